@@ -1,0 +1,307 @@
+#include "engine/basic.h"
+
+#include <iconv.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace eng {
+
+void RaiseError(ErrorCode code, Where where) {
+  throw RuntimeError{static_cast<int>(where.line()), static_cast<int>(code)};
+}
+
+std::int64_t Whole(Num v, Where where) {
+  if (std::isnan(v)) RaiseError(ErrorCode::kOverflow, where);
+  constexpr double kBound = 9007199254740992.0;  // 2^53
+  double r = std::round(static_cast<double>(v));
+  if (r > kBound) r = kBound;
+  if (r < -kBound) r = -kBound;
+  return static_cast<std::int64_t>(r);
+}
+
+Num Checked(Num v, Where where) {
+  if (!std::isfinite(v)) RaiseError(ErrorCode::kOverflow, where);
+  return v;
+}
+
+Num S_PnFInt(Num v) { return std::floor(v); }
+
+Num Mod(Num a, Num b, Where where) {
+  std::int64_t x = Whole(a, where);
+  std::int64_t y = Whole(b, where);
+  if (y == 0) RaiseError(ErrorCode::kDivisionByZero, where);
+  return static_cast<Num>(x % y);
+}
+
+Num Div(Num a, Num b, Where where) {
+  if (b == 0) RaiseError(ErrorCode::kDivisionByZero, where);
+  return Checked(a / b, where);
+}
+
+Num S_PnFXy(Num x, Num y, Where where) {
+  if (x == 0 && y < 0) RaiseError(ErrorCode::kDivisionByZero, where);
+  Num r = std::pow(x, y);
+  if (std::isnan(r)) RaiseError(ErrorCode::kIllegalCall, where);
+  return Checked(r, where);
+}
+
+Num S_PnFAtn(Num v) { return std::atan(v); }
+Num S_PnFChs(Num v) { return -v; }
+
+Num Sqr(Num v, Where where) {
+  if (v < 0) RaiseError(ErrorCode::kIllegalCall, where);
+  return std::sqrt(v);
+}
+
+Num Abs(Num v) { return std::fabs(v); }
+Num Sgn(Num v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+Num Sin(Num v) { return std::sin(v); }
+Num Cos(Num v) { return std::cos(v); }
+Num Tan(Num v) { return std::tan(v); }
+
+// ---- strings ----------------------------------------------------------------------
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+std::size_t CharLength(const Str& s, std::size_t pos) {
+  if (pos >= s.size()) return 0;
+  if (IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size()) return 2;
+  return 1;
+}
+
+Str S_PfSTR244(Num v) {
+  if (v == 0) return " 0";  // -0 included
+  char buf[48];
+  if (v == std::floor(v) && std::fabs(v) < 1e7f) {
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+  } else {
+    // Seven significant digits, as single precision holds them.
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    Str t = buf;
+    std::size_t e = t.find('e');
+    if (e != Str::npos) t[e] = 'E';
+    std::snprintf(buf, sizeof buf, "%s", t.c_str());
+  }
+  Str out = buf;
+  if (v > 0) out.insert(out.begin(), ' ');
+  return out;
+}
+
+Num S_PfVAL(const Str& s) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  std::size_t start = i;
+  Str spelled;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) spelled += s[i++];
+  bool digits = false;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') spelled += s[i++], digits = true;
+  if (i < s.size() && s[i] == '.') {
+    spelled += s[i++];
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') spelled += s[i++], digits = true;
+  }
+  if (!digits) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    Str exp = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+    bool exp_digits = false;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp += s[j++], exp_digits = true;
+    if (exp_digits) spelled += exp;
+  }
+  (void)start;
+  if (spelled[0] == '+') spelled.erase(0, 1);
+  double value = 0;
+  auto result = std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    value = spelled[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    if (spelled.find("e-") != Str::npos) value = 0;
+  }
+  return static_cast<Num>(value);
+}
+
+Str S_PfCHR24(Num code, Where where) {
+  std::int64_t c = Whole(code, where);
+  if (c < 0 || c > 255) RaiseError(ErrorCode::kIllegalCall, where);
+  return Str(1, static_cast<char>(c));
+}
+
+Num S_PfASC(const Str& s, Where where) {
+  if (s.empty()) RaiseError(ErrorCode::kIllegalCall, where);
+  return static_cast<unsigned char>(s[0]);
+}
+
+namespace {
+
+// A count or position as the string functions take it: rounded, never negative.
+std::size_t Count(Num n) {
+  std::int64_t k = Whole(n);
+  return k < 0 ? 0 : static_cast<std::size_t>(k);
+}
+
+// Byte offsets at which each character of s starts, and s.size() at the end.
+std::vector<std::size_t> CharStarts(const Str& s) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) starts.push_back(i);
+  starts.push_back(s.size());
+  return starts;
+}
+
+}  // namespace
+
+Num S_PfLEN(const Str& s) { return static_cast<Num>(s.size()); }
+
+Str S_PfLEFT24(const Str& s, Num n) { return s.substr(0, std::min(Count(n), s.size())); }
+
+Str S_PfRIGHT24(const Str& s, Num n) {
+  std::size_t k = std::min(Count(n), s.size());
+  return s.substr(s.size() - k);
+}
+
+Str S_PfMID24(const Str& s, Num start, Num n) {
+  std::size_t from = Count(start);
+  if (from < 1) from = 1;
+  if (from > s.size()) return "";
+  if (n < 0) return s.substr(from - 1);
+  return s.substr(from - 1, Count(n));
+}
+
+Num S_PfINSTR(const Str& s, const Str& find, Num start) {
+  std::size_t from = Count(start);
+  if (from < 1) from = 1;
+  if (from > s.size() + 1) return 0;
+  std::size_t p = s.find(find, from - 1);
+  return p == Str::npos ? 0 : static_cast<Num>(p + 1);
+}
+
+Num S_PfKLEN(const Str& s) { return static_cast<Num>(CharStarts(s).size() - 1); }
+
+Str S_PfKLEFT24(const Str& s, Num n) {
+  auto starts = CharStarts(s);
+  std::size_t k = std::min(Count(n), starts.size() - 1);
+  return s.substr(0, starts[k]);
+}
+
+Str S_PfKRIGHT24(const Str& s, Num n) {
+  auto starts = CharStarts(s);
+  std::size_t chars = starts.size() - 1;
+  std::size_t k = std::min(Count(n), chars);
+  return s.substr(starts[chars - k]);
+}
+
+Str S_PfKMID24(const Str& s, Num start, Num n) {
+  auto starts = CharStarts(s);
+  std::size_t chars = starts.size() - 1;
+  std::size_t from = Count(start);
+  if (from < 1) from = 1;
+  if (from > chars) return "";
+  std::size_t to = n < 0 ? chars : std::min(chars, from - 1 + Count(n));
+  return s.substr(starts[from - 1], starts[to] - starts[from - 1]);
+}
+
+Num S_PfKINSTR(const Str& s, const Str& find, Num start) {
+  auto starts = CharStarts(s);
+  std::size_t chars = starts.size() - 1;
+  std::size_t from = Count(start);
+  if (from < 1) from = 1;
+  for (std::size_t c = from - 1; c <= chars; ++c) {
+    if (s.compare(starts[c], find.size(), find) == 0 && starts[c] + find.size() <= s.size())
+      return static_cast<Num>(c + 1);
+    if (c == chars) break;
+  }
+  return 0;
+}
+
+// ---- code page 932 -------------------------------------------------------------------
+
+namespace {
+
+std::string Convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no code page 932");
+  std::string out;
+  out.resize(in.size() * 4 + 8);
+  char* src = const_cast<char*>(in.data());
+  std::size_t src_left = in.size();
+  char* dst = out.data();
+  std::size_t dst_left = out.size();
+  while (src_left > 0) {
+    std::size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+    if (r == static_cast<std::size_t>(-1)) {
+      // A character with no counterpart: skip one byte and go on.
+      ++src;
+      --src_left;
+    }
+  }
+  iconv_close(cd);
+  out.resize(out.size() - dst_left);
+  return out;
+}
+
+}  // namespace
+
+Str ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
+
+std::string ToUtf8(const Str& cp932) {
+  std::string out;
+  for (std::size_t i = 0; i < cp932.size();) {
+    std::size_t n = CharLength(cp932, i);
+    char32_t cp = Cp932CharToCodePoint(cp932.substr(i, n));
+    if (cp == 0) cp = 0xFFFD;
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    i += n;
+  }
+  return out;
+}
+
+char32_t Cp932CharToCodePoint(const Str& ch) {
+  if (ch.empty()) return 0;
+  unsigned char b0 = static_cast<unsigned char>(ch[0]);
+  if (ch.size() == 1) {
+    if (b0 < 0x80) return b0;
+    if (b0 >= 0xA1 && b0 <= 0xDF) return 0xFF61 + (b0 - 0xA1);  // half-width katakana
+    return 0;
+  }
+  static std::mutex mutex;
+  static std::unordered_map<std::uint16_t, char32_t> cache;
+  std::uint16_t key = static_cast<std::uint16_t>((b0 << 8) | static_cast<unsigned char>(ch[1]));
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  std::string u32 = Convert("UTF-32LE", "CP932", std::string_view(ch.data(), 2));
+  char32_t cp = 0;
+  if (u32.size() >= 4) {
+    cp = static_cast<unsigned char>(u32[0]) | (static_cast<unsigned char>(u32[1]) << 8) |
+         (static_cast<unsigned char>(u32[2]) << 16);
+  }
+  cache.emplace(key, cp);
+  return cp;
+}
+
+namespace literals {
+
+const Str& operator""_sj(const char* s, std::size_t n) {
+  static std::mutex mutex;
+  static std::unordered_map<const char*, Str> cache;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = cache.find(s);
+  if (it == cache.end()) it = cache.emplace(s, ToCp932(std::string_view(s, n))).first;
+  return it->second;
+}
+
+}  // namespace literals
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#pragma once
+// The lesson engine as the lessons see it: the runtime's operations, the shared
+// variables and every engine routine.
+#include "engine/basic.h"
+#include "engine/figures/figures.h"
+#include "engine/input/input.h"
+#include "engine/shared.h"
+#include "engine/text/text.h"
+#include "platform/runtime.h"

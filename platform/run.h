@@ -1,0 +1,29 @@
+#pragma once
+// Running a program on a host: the window host for learners, the headless host for
+// tests and lesson-replay. `program` is the program's start (StartProgram with its
+// title and main menu); the result is the process's exit status.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Program = void (*)();
+
+// Opens the window, runs the program, and returns 0 when it ended through its end
+// item or the window was closed.
+int RunInWindow(Program program);
+
+struct HeadlessOptions {
+  std::string keys;                // what the learner types, escapes already resolved
+  std::string time = "00:00:00";   // the fixed clock, and so the seed
+  std::string trace_path;          // JSON Lines; empty: no trace
+  std::string png_path;            // the last screen; empty: none
+  std::string snapshots_dir;       // one PNG per key wait; empty: none
+  std::vector<float> random_script;  // values RND gives first (tests); then the generator
+};
+
+// Exit status: 0 the program ended through its end item; 2 the keys ran out at a key
+// wait; 4 the program reached the error screen.
+int RunHeadless(const HeadlessOptions& options, Program program);
+
+}  // namespace platform
