@@ -32,8 +32,11 @@ class Host {
   virtual void DrawLine(Pt a, Pt b, int colour, int width) = 0;
   // A box outline in `colour`, or (filled) a box filled with `fill` and framed in `colour`.
   virtual void DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) = 0;
-  // An arc from `start` to `end` (fractions of a turn, counter-clockwise from 3 o'clock
-  // as seen on screen), or a whole filled dot when `filled`.
+  // A circle about `centre`. `start` and `end` are arc positions, fractions of a turn:
+  // position t is the screen direction (cos 2πt, sin 2πt) with y downward, so positions
+  // grow clockwise as seen; start = end = 0 is the whole circle; an arc runs from start
+  // to end through increasing positions (through 1 = 0 when end < start). `filled`
+  // fills the figure (a disc, or for an arc the sector between its radii) with `fill`.
   virtual void DrawCircle(Pt centre, float radius, int colour, int width, float start, float end,
                           bool filled, int fill) = 0;
   // A polyline in `colour`, or (filled) a polygon filled with `fill` and outlined in `colour`.
