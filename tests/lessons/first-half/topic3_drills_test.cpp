@@ -214,26 +214,24 @@ std::vector<float> BinomialCoverage() {
   return rnd;
 }
 
-TEST(Topic3SquareRootDrill, KindTwoRevealsTheSideOfTheSquare) {
-  ReplayResult r = RunKind(2, 14, BinomialCoverage(), "09:00:00");
-  ASSERT_FALSE(r.ReachedErrorScreen());
-  auto problems = RevealedProblems(r, "② ");
-  ASSERT_EQ(problems.size(), 14u);
-  BinomialSeen seen;
-  for (const auto& g : problems) CheckKindTwo(g, seen);
-  EXPECT_EQ(seen.right_sides, kSquaresAndNonSquares);
-  EXPECT_EQ(seen.shifts, kAllShifts);
-}
-
-TEST(Topic3SquareRootDrill, KindThreeRevealsTheRightSide) {
-  ReplayResult r = RunKind(3, 14, BinomialCoverage(), "09:00:00");
-  ASSERT_FALSE(r.ReachedErrorScreen());
-  auto problems = RevealedProblems(r, "③ ");
-  ASSERT_EQ(problems.size(), 14u);
-  BinomialSeen seen;
-  for (const auto& g : problems) CheckKindThree(g, seen);
-  EXPECT_EQ(seen.right_sides, kSquaresAndNonSquares);
-  EXPECT_EQ(seen.shifts, kAllShifts);
+// Kind 2 reveals the side of the square, kind 3 the right side.
+TEST(Topic3SquareRootDrill, KindsTwoAndThreeCoverEveryRightSideAndShift) {
+  struct {
+    int kind;
+    const char* marker;
+    void (*check)(const std::vector<TraceEvent>&, BinomialSeen&);
+  } kinds[] = {{2, "② ", CheckKindTwo}, {3, "③ ", CheckKindThree}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.marker);
+    ReplayResult r = RunKind(k.kind, 14, BinomialCoverage(), "09:00:00");
+    ASSERT_FALSE(r.ReachedErrorScreen());
+    auto problems = RevealedProblems(r, k.marker);
+    ASSERT_EQ(problems.size(), 14u);
+    BinomialSeen seen;
+    for (const auto& g : problems) k.check(g, seen);
+    EXPECT_EQ(seen.right_sides, kSquaresAndNonSquares);
+    EXPECT_EQ(seen.shifts, kAllShifts);
+  }
 }
 
 // ---- kinds 4 and 5: x=-a±√n in the right column ----
@@ -289,26 +287,24 @@ std::vector<float> SolveForXCoverage() {
   return rnd;
 }
 
-TEST(Topic3SquareRootDrill, KindFourSolvesForX) {
-  ReplayResult r = RunKind(4, 10, SolveForXCoverage(), "09:00:00");
-  ASSERT_FALSE(r.ReachedErrorScreen());
-  auto problems = RevealedProblems(r, "④ ");
-  ASSERT_EQ(problems.size(), 10u);
-  BinomialSeen seen;
-  for (const auto& g : problems) CheckRightColumnKind(g, "④ ", 310, seen);
-  EXPECT_EQ(seen.right_sides, kNonSquares);
-  EXPECT_EQ(seen.shifts, kAllShifts);
-}
-
-TEST(Topic3SquareRootDrill, KindFiveSolvesForX) {
-  ReplayResult r = RunKind(5, 10, SolveForXCoverage(), "09:00:00");
-  ASSERT_FALSE(r.ReachedErrorScreen());
-  auto problems = RevealedProblems(r, "⑤ ");
-  ASSERT_EQ(problems.size(), 10u);
-  BinomialSeen seen;
-  for (const auto& g : problems) CheckRightColumnKind(g, "⑤ ", 470, seen);
-  EXPECT_EQ(seen.right_sides, kNonSquares);
-  EXPECT_EQ(seen.shifts, kAllShifts);
+// Kind 4 shows (x+a)^2=n, kind 5 (x+a)^2-n=0; both reveal -a±√n.
+TEST(Topic3SquareRootDrill, KindsFourAndFiveCoverEveryNonSquareAndShift) {
+  struct {
+    int kind;
+    const char* marker;
+    double y;
+  } kinds[] = {{4, "④ ", 310}, {5, "⑤ ", 470}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.marker);
+    ReplayResult r = RunKind(k.kind, 10, SolveForXCoverage(), "09:00:00");
+    ASSERT_FALSE(r.ReachedErrorScreen());
+    auto problems = RevealedProblems(r, k.marker);
+    ASSERT_EQ(problems.size(), 10u);
+    BinomialSeen seen;
+    for (const auto& g : problems) CheckRightColumnKind(g, k.marker, k.y, seen);
+    EXPECT_EQ(seen.right_sides, kNonSquares);
+    EXPECT_EQ(seen.shifts, kAllShifts);
+  }
 }
 
 // A positive drawn value stands bare in front of ±√n: (x-4)^2=2 gives 4±√2.
