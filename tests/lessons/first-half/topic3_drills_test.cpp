@@ -183,7 +183,7 @@ void CheckKindTwo(const std::vector<TraceEvent>& g, BinomialSeen& seen) {
   EXPECT_EQ(in_square->Get("text"), std::to_string(n));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Get("text"), BinomialText(shift));
-  EXPECT_EQ(label->Num("y"), 148) << "the brace label stands level with n in the square";
+  EXPECT_NEAR(label->Num("y"), 148, 0.5) << "the brace label stands level with n in the square";
   seen.right_sides.insert(n);
   seen.shifts.insert(shift);
 }

@@ -89,11 +89,11 @@ inline std::vector<std::vector<TraceEvent>> ProblemGroups(const std::vector<Trac
   return groups;
 }
 
-// The last non-empty box text of a group: the revealed answer.
+// The last non-empty answer box of a group: the revealed answer.
 inline std::string Revealed(const std::vector<TraceEvent>& group) {
   std::string out;
   for (const auto& e : group)
-    if (IsBox(e) && !e.Get("text").empty()) out = e.Get("text");
+    if (e.Get("routine") == "DrawTextBoxOnLine" && !e.Get("text").empty()) out = e.Get("text");
   return out;
 }
 

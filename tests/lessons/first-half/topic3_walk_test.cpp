@@ -53,9 +53,11 @@ struct MenuCase {
   Outcome outcome;
 };
 
-// Halves are rounded away from zero, as every menu of the program does.
+// The range is checked before rounding (4.4 is above the last item, 0.6 below the
+// first); halves are rounded away from zero, as every menu of the program does.
 const MenuCase kMenuCases[] = {
-    {"1.4", Outcome::kStep1},  {"4.4", Outcome::kMainMenu}, {"4.6", Outcome::kRedraw},
+    {"1.4", Outcome::kStep1},  {"4.4", Outcome::kRedraw},   {"4.6", Outcome::kRedraw},
+    {"3.6", Outcome::kMainMenu}, {"4", Outcome::kMainMenu},
     {"0.6", Outcome::kRedraw}, {"0", Outcome::kRedraw},     {"", Outcome::kRedraw},
     {"4/0", Outcome::kRedraw}, {"0/0", Outcome::kRedraw},   {"5/", Outcome::kRedraw},
     {"/", Outcome::kRedraw},   {"2.5", Outcome::kStep3},    {"3.5", Outcome::kMainMenu},
@@ -127,7 +129,7 @@ TEST(Topic3Walk, Snapshots) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::absolute("topic3_snapshots");
   const fs::path raw = dir / "waits";
-  fs::remove_all(dir);
+  fs::remove_all(raw);
   fs::create_directories(raw);
   ReplayOptions options = Halvane(kOpenTopic + kStep1Keys + kStep2Keys + kStep3Keys + "4\r7\r", "10:20:30");
   options.snapshots_dir = raw.string();
@@ -145,7 +147,7 @@ TEST(Topic3Walk, Snapshots) {
     char file[16];
     std::snprintf(file, sizeof file, "%04d.png", static_cast<int>(e.Num("n")));
     ASSERT_TRUE(fs::exists(raw / file)) << file;
-    fs::copy_file(raw / file, dir / (std::string(names[i++]) + ".png"));
+    fs::copy_file(raw / file, dir / (std::string(names[i++]) + ".png"), fs::copy_options::overwrite_existing);
   }
   EXPECT_EQ(i, std::size(names));
 }
