@@ -307,15 +307,56 @@ TEST(Topic3SquareRootDrill, KindsFourAndFiveCoverEveryNonSquareAndShift) {
   }
 }
 
-// A positive drawn value stands bare in front of ±√n: (x-4)^2=2 gives 4±√2.
-TEST(Topic3SquareRootDrill, KindFourWritesANegativeShiftAsAPositiveRootPart) {
-  std::vector<float> rnd = {Rnd(1, 7, 1)};
-  PushShift(rnd, 4);  // the drawn value 4 is -a
-  ReplayResult r = RunKind(4, 1, rnd, "09:00:00");
-  auto problems = RevealedProblems(r, "④ ");
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].front().Get("text"), "④ (x-4)^2=2");
-  EXPECT_EQ(Revealed(problems[0]), "4@!2ﾝ");
+// The edge cases of each kind, text for text: a square right side is written without
+// a root, a two-digit radicand stays under one bar, a negative shift keeps its own
+// minus sign, and the drawn value of kinds 4 and 5 stands bare in front of ±√n.
+struct KindCase {
+  int kind;
+  std::vector<float> rnd;  // the kind's own draws
+  const char* problem;
+  const char* answer_line;  // the line's fixed text beside the blank
+  const char* revealed;
+};
+
+std::vector<float> Draws(std::initializer_list<std::pair<int, int>> value_and_count, int low_of_last = 1) {
+  std::vector<float> rnd;
+  std::size_t i = 0;
+  for (auto [value, count] : value_and_count) {
+    ++i;
+    rnd.push_back(Rnd(value, count, i == value_and_count.size() ? low_of_last : 1));
+  }
+  return rnd;
+}
+
+TEST(Topic3SquareRootDrill, EdgeCasesOfEachKind) {
+  const KindCase cases[] = {
+      {1, Draws({{1, 7}, {2, 2}, {11, 5}}, 11), "① x^2=1", "=@1", "x"},
+      {1, Draws({{7, 7}, {2, 2}, {12, 5}}, 11), "① y^2=49", "=@7", "y"},
+      {1, Draws({{7, 7}, {1, 2}, {14, 5}}, 11), "① N^2=11", "=@!11ﾝ", "N"},
+      {2, Draws({{5, 7}, {2, 2}, {1, 5}, {2, 2}}), "② (x+1)^2=25", "=@5", "x+1"},
+      {2, Draws({{2, 7}, {1, 2}, {4, 5}, {1, 2}}), "② (x-4)^2=3", "=@!3ﾝ", "x-4"},
+      {3, Draws({{4, 7}, {2, 2}, {1, 5}, {1, 2}}), "③ (x-1)^2=16", "x-1=", "@4"},
+      {3, Draws({{5, 7}, {1, 2}, {5, 5}, {2, 2}}), "③ (x+5)^2=7", "x+5=", "@!7ﾝ"},
+      {4, Draws({{1, 7}, {4, 5}, {2, 2}}), "④ (x-4)^2=2", "x=", "4@!2ﾝ"},
+      {4, Draws({{1, 7}, {4, 5}, {1, 2}}), "④ (x+4)^2=2", "x=", "-4@!2ﾝ"},
+      {5, Draws({{5, 7}, {2, 5}, {1, 2}}), "⑤ (x+2)^2-7=0", "x=", "-2@!7ﾝ"},
+  };
+  const char* markers[] = {"", "① ", "② ", "③ ", "④ ", "⑤ "};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    ReplayResult r = RunKind(c.kind, 1, c.rnd, "09:00:00");
+    ASSERT_FALSE(r.ReachedErrorScreen());
+    auto problems = RevealedProblems(r, markers[c.kind]);
+    ASSERT_GE(problems.size(), 1u);
+    const auto& g = problems.front();
+    EXPECT_EQ(g.front().Get("text"), c.problem);
+    std::vector<std::string> lines;
+    for (const auto& e : g)
+      if (!IsBox(e)) lines.push_back(e.Get("text"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], c.answer_line);
+    EXPECT_EQ(Revealed(g), c.revealed);
+  }
 }
 
 // Free draws at a few clock values: every kind, every problem solved.
@@ -452,19 +493,29 @@ TEST(Topic3IntegerRootsDrill, EveryLineHoldsBothRoots) {
   EXPECT_EQ(seen.ds, kAllShifts);
 }
 
-TEST(Topic3IntegerRootsDrill, SignedTextsOfTheRootLine) {
-  // d = -2, k = 5: (x+2)^2=25, 5-2 and -5-2, x=3, x=-7.
-  std::vector<float> rnd = {Rnd(5, 7, 1)};
-  PushShift(rnd, -2);
-  ReplayResult r = RunHalvane(kOpenTopic + "2\r" + std::string(9, ' ') + "1\r", "09:00:00", rnd);
-  auto groups = ProblemGroups(PageTexts(r), "⑦ ");
-  ASSERT_EQ(groups.size(), 1u);
-  auto lines = Lines(groups[0]);
-  EXPECT_EQ(groups[0].front().Get("text"), "⑦ (x+2)^2=25");
-  EXPECT_EQ(lines[180], "x+2=@5");
-  EXPECT_EQ(lines[250], "x+2=5,x+2=-5");
-  EXPECT_EQ(lines[320], "x=5-2,x=-5-2");
-  EXPECT_EQ(lines[390], "x=3,x=-7");
+// The signed texts of the root line, the root 0 and k = 1, text for text.
+TEST(Topic3IntegerRootsDrill, EdgeCasesTextForText) {
+  struct {
+    int k, d;
+    const char* lines[5];  // y 110, 180, 250, 320, 390
+  } cases[] = {
+      {5, -2, {"⑦ (x+2)^2=25", "x+2=@5", "x+2=5,x+2=-5", "x=5-2,x=-5-2", "x=3,x=-7"}},
+      {4, 3, {"⑦ (x-3)^2=16", "x-3=@4", "x-3=4,x-3=-4", "x=4+3,x=-4+3", "x=7,x=-1"}},
+      {3, 3, {"⑦ (x-3)^2=9", "x-3=@3", "x-3=3,x-3=-3", "x=3+3,x=-3+3", "x=6,x=0"}},
+      {3, -3, {"⑦ (x+3)^2=9", "x+3=@3", "x+3=3,x+3=-3", "x=3-3,x=-3-3", "x=0,x=-6"}},
+      {1, 4, {"⑦ (x-4)^2=1", "x-4=@1", "x-4=1,x-4=-1", "x=1+4,x=-1+4", "x=5,x=3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines[0]);
+    std::vector<float> rnd = {Rnd(c.k, 7, 1)};
+    PushShift(rnd, c.d);
+    ReplayResult r = RunHalvane(kOpenTopic + "2\r" + std::string(9, ' ') + "1\r", "09:00:00", rnd);
+    auto groups = ProblemGroups(PageTexts(r), "⑦ ");
+    ASSERT_EQ(groups.size(), 1u);
+    auto lines = Lines(groups[0]);
+    const double ys[] = {110, 180, 250, 320, 390};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(lines[ys[i]], c.lines[i]);
+  }
 }
 
 TEST(Topic3IntegerRootsDrill, SeededDrawsAreAllSolvedWithNineKeys) {
