@@ -57,7 +57,9 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
-void Canvas::SetColour(int index) { cairo_set_source_rgba(cr_, 0, 0, 0, index / 255.0); }
+void Canvas::SetColour(int index) {
+  cairo_set_source_rgba(cr_, 0, 0, 0, (index + kStoredOffset) / 255.0);
+}
 
 void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
   // One sample of margin each way covers the rounding of the rasteriser.
@@ -192,7 +194,7 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
 
 void Canvas::Clear() {
   cairo_surface_flush(surface_);
-  std::memset(data_, kBackground, static_cast<std::size_t>(stride_) * kCanvasHeight);
+  std::memset(data_, kBackground + kStoredOffset, static_cast<std::size_t>(stride_) * kCanvasHeight);
   cairo_surface_mark_dirty(surface_);
   changed_.assign(1, Rect{0, 0, kCanvasWidth, kCanvasHeight});
 }

@@ -52,8 +52,14 @@ class Canvas {
   void Clear();
   void DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font, const std::string& text);
 
-  std::uint8_t At(int sx, int sy) const { return data_[sy * stride_ + sx]; }
+  // The palette index of one sample.
+  int At(int sx, int sy) const { return data_[sy * stride_ + sx] - kStoredOffset; }
+  // One row of samples as stored: palette index + kStoredOffset.
   const std::uint8_t* Row(int sy) const { return data_ + sy * stride_; }
+  // Samples hold the palette index plus one: Cairo takes a colour of alpha 0 as a
+  // clearing operation and rasterises some glyphs a little differently for it, so
+  // colour 0 would leave a different set of samples than colour 15 erases.
+  static constexpr int kStoredOffset = 1;
 
   // The rectangles changed since the last call (few, possibly overlapping).
   std::vector<Rect> TakeChanged();

@@ -21,7 +21,8 @@ const std::array<std::uint64_t, 256>& Spread() {
   static const std::array<std::uint64_t, 256> table = [] {
     std::array<std::uint64_t, 256> t{};
     for (std::size_t i = 0; i < t.size(); ++i) {
-      const Rgb& c = kPalette[i < kPalette.size() ? i : kBackground];
+      std::size_t index = i - Canvas::kStoredOffset;
+      const Rgb& c = kPalette[index < kPalette.size() ? index : kBackground];
       t[i] = c.r | (static_cast<std::uint64_t>(c.g) << kShiftG) |
              (static_cast<std::uint64_t>(c.b) << kShiftB);
     }

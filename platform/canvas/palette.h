@@ -24,10 +24,10 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
     {0x8A, 0x5A, 0x00},  //  6 brown
     {0x60, 0x60, 0x60},  //  7 grey
     {0x40, 0x40, 0x40},  //  8 dark grey
-    {0xDD, 0xEE, 0xFF},  //  9 pale blue: text inside the prompt boxes
+    {0xC8, 0xE0, 0xFF},  //  9 pale blue: text inside the prompt boxes
     {0x38, 0x84, 0x38},  // 10 green panel: mid-tone, so that black and white text both read on it
-    {0x14, 0x78, 0xA0},  // 11 steel blue
-    {0xC0, 0x20, 0x50},  // 12 raspberry: next-step prompt box fill
+    {0x30, 0x50, 0xD0},  // 11 cobalt
+    {0xA8, 0x18, 0x48},  // 12 raspberry: next-step prompt box fill
     {0xB0, 0x30, 0x9A},  // 13 purple: prompt box borders, the error message
     {0xD8, 0xA8, 0x00},  // 14 gold: grid lines every fifth
     {0xFF, 0xFF, 0xFF},  // 15 white: the background
