@@ -23,9 +23,10 @@ inline constexpr int kLogicalHeight = 720;
 //   2.84; at 3 every display up to 4K gets at least one sample per pixel (2 would
 //   stretch samples on 4K screens and leave edges stair-stepped), and the headless
 //   1350x720 picture gets 9 samples a pixel, 10 levels of edge coverage;
-// - 4 (5400x2880, 15.6 MB) costs 78% more memory and filtering time for every full
-//   page than 3 (4050x2160, 8.7 MB) with no visible gain below 4K: measured in
-//   bench/platform_bench.cpp, a full page draws and presents in about half the time.
+// - 4 (5400x2880, 15.6 MB) shows no gain below 4K and costs more for every page
+//   that changes all over. Measured (bench/platform_bench.cpp, a cleared page with a
+//   panel, 20 lines and 60 glyphs, drawn and filtered to 1350x720): 2: 5.4 ms,
+//   3: 9.1 ms, 4: 13.8 ms.
 inline constexpr int kSamples = 3;
 inline constexpr int kCanvasWidth = kLogicalWidth * kSamples;
 inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;

@@ -69,31 +69,42 @@ Rect Downsampler::OutputRect(const Rect& changed) const {
 void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                          int stride_words) const {
   const auto& spread = Spread();
-  std::vector<std::uint64_t> sums(static_cast<std::size_t>(std::max(out.x1 - out.x0, 0)));
+  const int width = std::max(out.x1 - out.x0, 0);
+  // The sample columns of each output column of the rectangle, worked out once.
+  std::vector<int> sx0(static_cast<std::size_t>(width)), sx1(static_cast<std::size_t>(width));
+  for (int i = 0; i < width; ++i) {
+    std::size_t px = static_cast<std::size_t>(out.x0 + i);
+    sx0[static_cast<std::size_t>(i)] = std::min(col_start_[px], kCanvasWidth - 1);
+    sx1[static_cast<std::size_t>(i)] = std::max(col_start_[px + 1], sx0[static_cast<std::size_t>(i)] + 1);
+  }
+  std::vector<std::uint64_t> sums(static_cast<std::size_t>(width));
   for (int py = out.y0; py < out.y1; ++py) {
     int sy0 = std::min(row_start_[static_cast<std::size_t>(py)], kCanvasHeight - 1);
     int sy1 = std::max(row_start_[static_cast<std::size_t>(py) + 1], sy0 + 1);
     std::fill(sums.begin(), sums.end(), 0);
     for (int sy = sy0; sy < sy1; ++sy) {
       const std::uint8_t* row = canvas.Row(sy);
-      for (int px = out.x0; px < out.x1; ++px) {
-        int sx0 = std::min(col_start_[static_cast<std::size_t>(px)], kCanvasWidth - 1);
-        int sx1 = std::max(col_start_[static_cast<std::size_t>(px) + 1], sx0 + 1);
+      for (int i = 0; i < width; ++i) {
         std::uint64_t s = 0;
-        for (int sx = sx0; sx < sx1; ++sx) s += spread[row[sx]];
-        sums[static_cast<std::size_t>(px - out.x0)] += s;
+        for (int sx = sx0[static_cast<std::size_t>(i)]; sx < sx1[static_cast<std::size_t>(i)]; ++sx)
+          s += spread[row[sx]];
+        sums[static_cast<std::size_t>(i)] += s;
       }
     }
-    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
-    for (int px = out.x0; px < out.x1; ++px) {
-      int sx0 = std::min(col_start_[static_cast<std::size_t>(px)], kCanvasWidth - 1);
-      int sx1 = std::max(col_start_[static_cast<std::size_t>(px) + 1], sx0 + 1);
-      std::uint64_t n = static_cast<std::uint64_t>(sx1 - sx0) * static_cast<std::uint64_t>(sy1 - sy0);
-      std::uint64_t s = sums[static_cast<std::size_t>(px - out.x0)];
-      std::uint32_t r = static_cast<std::uint32_t>(((s & kField) * 2 + n) / (2 * n));
-      std::uint32_t g = static_cast<std::uint32_t>((((s >> kShiftG) & kField) * 2 + n) / (2 * n));
-      std::uint32_t b = static_cast<std::uint32_t>((((s >> kShiftB) & kField) * 2 + n) / (2 * n));
-      dst[px] = (r << 16) | (g << 8) | b;
+    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words + out.x0;
+    int last_n = 0;
+    double inverse = 1.0;
+    for (int i = 0; i < width; ++i) {
+      int n = (sx1[static_cast<std::size_t>(i)] - sx0[static_cast<std::size_t>(i)]) * (sy1 - sy0);
+      if (n != last_n) {  // a multiplication instead of three divisions a pixel
+        last_n = n;
+        inverse = 1.0 / n;
+      }
+      std::uint64_t s = sums[static_cast<std::size_t>(i)];
+      auto mean = [&](int shift) {
+        return static_cast<std::uint32_t>(static_cast<double>((s >> shift) & kField) * inverse + 0.5);
+      };
+      dst[i] = (mean(0) << 16) | (mean(kShiftG) << 8) | mean(kShiftB);
     }
   }
 }
