@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/tool_paths.h"
 #include "tests/support/replay.h"
 
 namespace topic3_test {
@@ -24,6 +25,7 @@ inline const std::string kOpenTopic = "3\r";
 // A run of Halvane with these keys, clock and first random values.
 inline ReplayOptions Halvane(const std::string& keys, const std::string& time = "00:00:00",
                              const std::vector<float>& random = {}) {
+  platform_tests::UseBuiltReplayTool();  // also when ctest did not pass its place
   ReplayOptions o;
   o.program = "halvane";
   o.keys = keys;
