@@ -7,21 +7,17 @@
 #include <numeric>
 
 #include "engine/engine.h"
+#include "tests/engine/input/readable_markup.h"
 #include "tests/support/recording_host.h"
 
 namespace {
 
 using namespace eng;
+using input_tests::Mk;
 using testing_support::EngineFixture;
 
 class Fractions : public EngineFixture, public ::testing::Test {};
 
-// Markup written readably: "F" stands for the fraction mark.
-std::string Mk(const std::string& readable) {
-  std::string out;
-  for (char c : readable) out += c == 'F' ? markup::kFraction : c;
-  return out;
-}
 
 TEST_F(Fractions, WorkedRows) {
   struct Row {

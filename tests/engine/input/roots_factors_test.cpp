@@ -6,23 +6,19 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "tests/engine/input/readable_markup.h"
 #include "tests/support/recording_host.h"
 
 namespace {
 
 using namespace eng;
+using input_tests::Mk;
 using testing_support::DrawCall;
 using testing_support::EngineFixture;
 using testing_support::KeysRanOut;
 
 class RootsAndFactors : public EngineFixture, public ::testing::Test {};
 
-// "R" stands for the end-of-root mark in readable markup.
-std::string Mk(const std::string& readable) {
-  std::string out;
-  for (char c : readable) out += c == 'R' ? markup::kRootEnd : c;
-  return out;
-}
 
 int ErrorOf(void (*routine)()) {
   try {
