@@ -216,9 +216,11 @@ TEST_F(RootsAndFactors, LadderDivision) {
     EXPECT_EQ(l.rules, r.rules) << r.n;
     EXPECT_EQ(l.bottom, 100 + 64 * r.rules) << r.n;
     EXPECT_EQ(NASI, 0);
-    if (r.rules == 0) EXPECT_TRUE(host.calls.empty()) << r.n;
+    if (r.rules == 0) {
+      EXPECT_TRUE(host.calls.empty()) << r.n;
+    }
   }
-  // The rules of 124 run under its three digits, 46 below the top.
+  // The rule under 124 is as long as its number text, blank included, 46 below the top.
   DrawLadderOf(host, 124);
   auto lines = host.Of(DrawCall::kLine);
   ASSERT_EQ(lines.size(), 1u);
