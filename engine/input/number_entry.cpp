@@ -3,6 +3,7 @@
 #include "engine/input/bar.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
+#include "platform/keys.h"
 #include "platform/runtime.h"
 
 namespace eng {
@@ -17,6 +18,8 @@ constexpr std::size_t kFieldChars = 10;
 void DrawCursor(Num colour) { S_PsCIRCLE(XX + 8, YY + 8, 4, colour, 0, 0, 1, colour); }
 
 bool IsEntryKey(const Str& key) { return key.size() == 1 && key >= "-" && key <= "9"; }
+
+bool IsKey(const Str& key, char code) { return key.size() == 1 && key[0] == code; }
 
 }  // namespace
 
@@ -50,7 +53,8 @@ void NumberEntryKeyLoop() {
     waited = false;
     // A full field is cleared by the next key, whatever it is, Enter included, so
     // at most nine characters are ever taken.
-    if (I_S == "\x08" || I_S == "\x0C" || AINP_S.size() >= kFieldChars) {
+    if (IsKey(I_S, platform::keys::kBackspace) || IsKey(I_S, platform::keys::kClearEntry) ||
+        AINP_S.size() >= kFieldChars) {
       EraseRect(KAIX, KAIY - 8, KAIX + 192, KAIY + 22);
       AINP_S.clear();
       I_S.clear();
@@ -60,7 +64,7 @@ void NumberEntryKeyLoop() {
       DrawCursor(5);
       continue;
     }
-    if (I_S == "\r") {
+    if (IsKey(I_S, platform::keys::kEnter)) {
       DrawCursor(15);
       return;
     }
