@@ -1,0 +1,34 @@
+// Bookkeeping shared by the text routines: the outermost call, the fraction-part
+// measuring flag, and the small helpers on characters and faces.
+#include "engine/text/text_call.h"
+
+#include "platform/runtime.h"
+
+namespace eng::text_detail {
+
+using namespace literals;
+
+namespace {
+int g_depth = 0;
+bool g_fraction_part = false;
+}  // namespace
+
+TextCall::TextCall() : outermost_(g_depth == 0) { ++g_depth; }
+
+TextCall::~TextCall() { --g_depth; }
+
+void TextCall::Trace(const char* routine, Num x, Num y, Num colour, const Str& text) const {
+  if (outermost_) TraceText(routine, x, y, colour, text);
+}
+
+bool MeasuringFractionPart() { return g_fraction_part; }
+
+FractionPartScope::FractionPartScope() : was_(g_fraction_part) { g_fraction_part = true; }
+
+FractionPartScope::~FractionPartScope() { g_fraction_part = was_; }
+
+Str CharAt(const Str& s, std::size_t pos) { return s.substr(pos, CharLength(s, pos)); }
+
+const Str& GothicFace() { return "ゴシック"_sj; }
+
+}  // namespace eng::text_detail
