@@ -8,7 +8,6 @@
 namespace eng {
 
 using text_detail::CharAt;
-using text_detail::Measuring;
 using text_detail::TextCall;
 
 namespace {
@@ -78,25 +77,8 @@ void DrawMathText() {
 }
 
 void MeasureMathText() {
-  Measuring measuring;
-  // Each measuring keeps its own note of the pen and the text, so an outer one gives
-  // back its caller's values however many ran inside it.
-  const Num x = X;
-  const Num y = Y;
   const Str text = A_S;
-  XX1 = x;
-  YY1 = y;
-  AA1_S = text;
-  X = 0;
-  Y = 1800;  // far below the window: nothing of the measuring is ever seen
-  AA_S = text;
-  DrawMathText();
-  LLT = X;
-  XX1 = x;
-  YY1 = y;
-  AA1_S = text;
-  X = x;
-  Y = y;
+  LLT = text_detail::DrawOffScreen(text, DrawMathText);
   A_S = text;
 }
 

@@ -8,7 +8,7 @@ namespace eng {
 
 using text_detail::CharAt;
 using text_detail::GothicFace;
-using text_detail::Measuring;
+using text_detail::BoxMargin;
 using text_detail::TextCall;
 
 namespace {
@@ -50,13 +50,6 @@ Num DrawSmallGlyph() {
   }
   S_PsSYMBOL40(x, y, 3, 2, CCC1, B_S);
   return 20;
-}
-
-// Left margin of a text `width` wide in a box HABA wide; a text wider than the box
-// starts at its left edge.
-Num Pad(Num width) {
-  Num pad = (HABA - width) / 2;
-  return pad < 0 ? 0 : pad;
 }
 
 Num MeasureSmall(const Str& text) {
@@ -102,20 +95,8 @@ void DrawSmallText() {
 }
 
 void MeasureSmallText() {
-  Measuring measuring;
-  const Num x = X;
-  const Num y = Y;
   const Str text = A_S;
-  XX1 = x;
-  YY1 = y;
-  AA1_S = text;
-  X = 0;
-  Y = 1800;  // never visible
-  AA_S = text;
-  DrawSmallText();
-  LLT = X;
-  X = x;
-  Y = y;
+  LLT = text_detail::DrawOffScreen(text, DrawSmallText);
   AA_S = text;
 }
 
@@ -128,7 +109,7 @@ void DrawSmallTextBox() {
   Y1 = top;
   const Str text = A_S;
   MOTOA_S = text;
-  LT1 = Pad(MeasureSmall(text));
+  LT1 = BoxMargin(MeasureSmall(text));
   Y2 = top + S_PnFInt((TATE - 26) / 2);  // 26: the height the box gives a line of small text
   const Num text_top = Y2;
   S_PsLINE(left, top, 0, left + HABA, top + TATE, CCC2, 2, CCC3);
@@ -147,14 +128,14 @@ void DrawTwoLineTextBox() {
   Y1 = top;
   const Str upper = A1_S;
   const Str lower = A2_S;
-  const Num upper_pad = Pad(MeasureSmall(upper));
+  const Num upper_pad = BoxMargin(MeasureSmall(upper));
   const Num upper_top = top + S_PnFInt((TATE / 2 - 26) / 2);
   Y2 = upper_top;
   S_PsLINE(left, top, 0, left + HABA, top + TATE, CCC2, 2, CCC3);
   // A single line sits 15 units lower, near the middle of the box.
   Y22 = lower.empty() ? upper_top + 15 : upper_top;
   DrawSmallAt(left + upper_pad, Y22, upper);
-  const Num lower_pad = Pad(MeasureSmall(lower));
+  const Num lower_pad = BoxMargin(MeasureSmall(lower));
   Y4 = upper_top + 30;
   DrawSmallAt(left + lower_pad, Y4, lower);
   X = left + HABA;

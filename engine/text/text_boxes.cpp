@@ -6,6 +6,7 @@
 
 namespace eng {
 
+using text_detail::BoxMargin;
 using text_detail::TextCall;
 
 namespace {
@@ -22,11 +23,6 @@ Num MeasureKeepingBrackets(const Str& text) {
   MeasureMathText();
   KAKKO = kakko;
   return LLT;
-}
-
-Num LeftMargin(Num width) {
-  Num margin = (HABA - width) / 2;
-  return margin < 0 ? 0 : margin;
 }
 
 void FilledBox(Num x1, Num y1, Num x2, Num y2) { S_PsLINE(x1, y1, 0, x2, y2, CCC2, 2, CCC3); }
@@ -51,7 +47,7 @@ void DrawTextBoxAt() {
   MOTOA_S = text;
   N1 = FractionMarkAt(text);
   const Num width = MeasureKeepingBrackets(text);
-  LT1 = LeftMargin(width);
+  LT1 = BoxMargin(width);
   const Num text_top = y1 + S_PnFInt((TATE - (N1 != 0 ? 50 : 44)) / 2);
   Y2 = text_top;
   Y3 = y1 + TATE;
@@ -73,7 +69,7 @@ void DrawTextBoxOnLine() {
   const Str text = A_S;
   MOTOA_S = text;
   const Num width = MeasureKeepingBrackets(text);
-  LT1 = LeftMargin(width);
+  LT1 = BoxMargin(width);
   // The box is centred on a text 44 high standing at the line, whatever the text holds.
   const Num rise = S_PnFInt((TATE - 44) / 2);
   Y2 = y1 - rise;
@@ -97,7 +93,7 @@ void DrawStackedTextBox() {
 
   MOTOA_S = upper;
   N1 = FractionMarkAt(upper);
-  LT1 = LeftMargin(MeasureKeepingBrackets(upper));
+  LT1 = BoxMargin(MeasureKeepingBrackets(upper));
   Y2 = y1 + S_PnFInt((TATE / 2 - (N1 != 0 ? 50 : 44)) / 2);
   FilledBox(x1, y1, x1 + HABA, y1 + TATE);
   Y22 = lower.empty() ? Y2 + 25 : Y2;
@@ -105,7 +101,7 @@ void DrawStackedTextBox() {
 
   MOTOA_S = lower;
   N1 = FractionMarkAt(lower);
-  LT1 = LeftMargin(MeasureKeepingBrackets(lower));
+  LT1 = BoxMargin(MeasureKeepingBrackets(lower));
   const Num line = N1 != 0 ? 50 : 44;
   Y4 = y1 + line + S_PnFInt((TATE / 2 - line) / 2);
   DrawTextAt(x1 + LT1, Y4, lower);

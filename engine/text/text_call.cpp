@@ -29,6 +29,31 @@ FractionPartScope::~FractionPartScope() { g_fraction_part = was_; }
 
 Str CharAt(const Str& s, std::size_t pos) { return s.substr(pos, CharLength(s, pos)); }
 
+Num DrawOffScreen(const Str& text, void (*draw)()) {
+  Measuring measuring;
+  const Num x = X;
+  const Num y = Y;
+  XX1 = x;
+  YY1 = y;
+  AA1_S = text;
+  X = 0;
+  Y = 1800;
+  AA_S = text;
+  draw();
+  const Num width = X;
+  XX1 = x;
+  YY1 = y;
+  AA1_S = text;
+  X = x;
+  Y = y;
+  return width;
+}
+
+Num BoxMargin(Num width) {
+  Num margin = (HABA - width) / 2;
+  return margin < 0 ? 0 : margin;
+}
+
 const Str& GothicFace() { return "ゴシック"_sj; }
 
 }  // namespace eng::text_detail

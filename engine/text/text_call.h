@@ -43,6 +43,16 @@ class FractionPartScope {
 
 // The character of `s` that starts at byte `pos` (one or two bytes; "" at the end).
 Str CharAt(const Str& s, std::size_t pos);
+// Draws `text` with `draw` (which reads AA$ at the pen) at y 1800, far below the
+// window, so that nothing of it is ever seen, and gives the width it took. X, Y and
+// the noted XX1, YY1, AA1$ are the caller's again afterwards, however many
+// measurings ran inside this one.
+Num DrawOffScreen(const Str& text, void (*draw)());
+
+// Left margin of a text `width` wide centred in a box HABA wide; a text wider than
+// the box starts at its left edge and runs out past the right one.
+Num BoxMargin(Num width);
+
 // The Gothic face as the formula and small-text drawers name it.
 const Str& GothicFace();
 
