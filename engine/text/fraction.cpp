@@ -72,11 +72,14 @@ void DrawFraction() {
   TBSI1 = (length - numerator_width) / 2;
   TBBO1 = (length - denominator_width) / 2;
 
-  FE_S_SETDRAWWIDTH(4);
   BSEN = yt + 25;
-  S_PsLINE(xt, BSEN, 0, xt + length, BSEN, CCC1, 0);
-  FE_S_SETDRAWWIDTH(pen);
-  if (HROOT == 22) {
+  // An empty fraction ("ﾀﾀ") has a bar of no length: drawing it could leave a dot.
+  if (length > 0) {
+    FE_S_SETDRAWWIDTH(4);
+    S_PsLINE(xt, BSEN, 0, xt + length, BSEN, CCC1, 0);
+    FE_S_SETDRAWWIDTH(pen);
+  }
+  if (HROOT == 22 && length > 0) {
     // The tall root's bar across the whole fraction; the parts draw none of it.
     FE_S_SETDRAWWIDTH(3);
     S_PsLINE(xt, yt - 14, 0, xt + length, yt - 14, CCC1, 0);
