@@ -13,14 +13,6 @@ class Fraction : public ::testing::Test {
  protected:
   testing_support::EngineFixture engine;
   RecordingHost& host = engine.host;
-
-  // The calls drawn in view (the measuring draws at y 1800).
-  std::vector<DrawCall> InView(DrawCall::Kind kind) const {
-    std::vector<DrawCall> out;
-    for (const DrawCall& c : host.Of(kind))
-      if (c.points[0].y < 1000) out.push_back(c);
-    return out;
-  }
 };
 
 struct GeometryCase {
@@ -64,13 +56,13 @@ TEST_F(Fraction, GeometryOfEachFraction) {
 TEST_F(Fraction, BarAndPartsAreDrawnWhereTheGeometrySays) {
   FE_S_SETDRAWWIDTH(2);
   DrawMath("ﾀ5/16ﾀ");
-  auto lines = InView(DrawCall::kLine);
+  auto lines = InView(host, DrawCall::kLine);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].width, 4);
   EXPECT_FLOAT_EQ(lines[0].points[0].x, 100);
   EXPECT_FLOAT_EQ(lines[0].points[1].x, 164);
   EXPECT_FLOAT_EQ(lines[0].points[0].y, 225);
-  auto glyphs = InView(DrawCall::kText);
+  auto glyphs = InView(host, DrawCall::kText);
   ASSERT_EQ(glyphs.size(), 3u);  // denominator first, then the numerator
   EXPECT_EQ(glyphs[0].text, "1");
   EXPECT_FLOAT_EQ(glyphs[0].points[0].x, 100);
@@ -86,7 +78,7 @@ TEST_F(Fraction, BarAndPartsAreDrawnWhereTheGeometrySays) {
 
 TEST_F(Fraction, TallRootBarRunsAcrossTheFractionOnly) {
   DrawMath("#ﾀ5/16ﾀﾝ=3");
-  auto lines = InView(DrawCall::kLine);
+  auto lines = InView(host, DrawCall::kLine);
   std::vector<DrawCall> root_bars;
   for (const DrawCall& l : lines)
     if (l.points[0].y == 186) root_bars.push_back(l);
@@ -102,7 +94,7 @@ TEST_F(Fraction, TallRootOverAFractionAndOnContinuesFromTheNumerator) {
   // After the fraction the bar's start is the numerator's right end (148 + 32), so
   // the bar over "+1" joins the one across the fraction without a gap.
   float max_end = 0;
-  for (const DrawCall& l : InView(DrawCall::kLine)) {
+  for (const DrawCall& l : InView(host, DrawCall::kLine)) {
     if (l.points[0].y != 186) continue;
     EXPECT_LE(l.points[0].x, 196);
     max_end = std::max(max_end, l.points[1].x);
@@ -113,7 +105,7 @@ TEST_F(Fraction, TallRootOverAFractionAndOnContinuesFromTheNumerator) {
 TEST_F(Fraction, RootBeforeAFractionPutsItsBarOverEachPart) {
   DrawMath("!ﾀ3/4ﾀﾝ");  // sign to 128
   std::vector<float> bar_ys;
-  for (const DrawCall& l : InView(DrawCall::kLine))
+  for (const DrawCall& l : InView(host, DrawCall::kLine))
     if (l.width == 3) bar_ys.push_back(l.points[0].y);
   // No bar across the fraction: one over the denominator (228 - 4), one over the
   // numerator (190 - 4).
@@ -127,7 +119,7 @@ TEST_F(Fraction, PendingRaiseIsUsedUpByTheMeasuring) {
   DrawMath("ﾀ12/3ﾀ");
   EXPECT_FLOAT_EQ(NAGA, 24 + 32);  // the numerator measured with the exponent's advance
   EXPECT_EQ(JYOU, 0);
-  for (const DrawCall& g : InView(DrawCall::kText)) EXPECT_EQ(g.mag_x, 4);  // none raised
+  for (const DrawCall& g : InView(host, DrawCall::kText)) EXPECT_EQ(g.mag_x, 4);  // none raised
 }
 
 TEST_F(Fraction, SmallModeEndsWithTheFraction) {
@@ -155,7 +147,7 @@ TEST_F(Fraction, BodyWithoutSlashIsADenominator) {
   EXPECT_FLOAT_EQ(TBBOYAKY, 228);
   EXPECT_FLOAT_EQ(TBSIYAKX, 132);
   std::string shown;
-  for (const DrawCall& g : InView(DrawCall::kText)) shown += g.text;
+  for (const DrawCall& g : InView(host, DrawCall::kText)) shown += g.text;
   EXPECT_EQ(shown, "34");
 }
 
@@ -175,7 +167,7 @@ TEST_F(Fraction, TallRootMarkInsideABodyIsAGlyph) {
   EXPECT_EQ(HROOT, 0);
   EXPECT_TRUE(host.Of(DrawCall::kPolygon).empty());  // no tall sign, not even off screen
   bool hash_drawn = false;
-  for (const DrawCall& g : InView(DrawCall::kText)) hash_drawn |= g.text == "#";
+  for (const DrawCall& g : InView(host, DrawCall::kText)) hash_drawn |= g.text == "#";
   EXPECT_TRUE(hash_drawn);
   host.calls.clear();
   DrawMath("5", 132);

@@ -31,6 +31,14 @@ inline std::vector<DrawCall> Inked(const RecordingHost& host) {
   return out;
 }
 
+// The calls of one kind drawn in view (measuring draws at y 1800).
+inline std::vector<DrawCall> InView(const RecordingHost& host, DrawCall::Kind kind) {
+  std::vector<DrawCall> out;
+  for (const DrawCall& c : host.Of(kind))
+    if (c.points[0].y < 1000) out.push_back(c);
+  return out;
+}
+
 // Every point of every call made so far lies out of view (y beyond the window).
 inline bool AllOutOfView(const RecordingHost& host) {
   for (const DrawCall& c : host.calls)
