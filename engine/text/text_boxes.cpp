@@ -15,13 +15,13 @@ namespace {
 Num FractionMarkAt(const Str& text) { return S_PfKINSTR(text, Str(1, markup::kFraction)); }
 
 // Measures `text` as the formula drawer would draw it with the switches in force;
-// the measuring may meet a tall ")", so KAKKO is put back as it was found.
-Num MeasureKeepingBrackets(const Str& text) {
-  KAKKO1 = KAKKO;
-  const Num kakko = KAKKO;
+// the measuring may meet a tall ")", so KAKKO is put back to what the box routine
+// found when it began (`kakko`), and the text is drawn with that.
+Num MeasureKeepingBrackets(const Str& text, Num kakko) {
   A_S = text;
   MeasureMathText();
   KAKKO = kakko;
+  KAKKO1 = kakko;
   return LLT;
 }
 
@@ -43,10 +43,11 @@ void DrawTextBoxAt() {
   const Num y1 = Y;
   X1 = x1;
   Y1 = y1;
+  const Num kakko = KAKKO;
   const Str text = A_S;
   MOTOA_S = text;
   N1 = FractionMarkAt(text);
-  const Num width = MeasureKeepingBrackets(text);
+  const Num width = MeasureKeepingBrackets(text, kakko);
   LT1 = BoxMargin(width);
   const Num text_top = y1 + S_PnFInt((TATE - (N1 != 0 ? 50 : 44)) / 2);
   Y2 = text_top;
@@ -66,9 +67,10 @@ void DrawTextBoxOnLine() {
   const Num y1 = Y;
   X1 = x1;
   Y1 = y1;
+  const Num kakko = KAKKO;
   const Str text = A_S;
   MOTOA_S = text;
-  const Num width = MeasureKeepingBrackets(text);
+  const Num width = MeasureKeepingBrackets(text, kakko);
   LT1 = BoxMargin(width);
   // The box is centred on a text 44 high standing at the line, whatever the text holds.
   const Num rise = S_PnFInt((TATE - 44) / 2);
@@ -88,12 +90,13 @@ void DrawStackedTextBox() {
   const Num y1 = Y;
   X1 = x1;
   Y1 = y1;
+  const Num kakko = KAKKO;
   const Str upper = A1_S;
   const Str lower = A2_S;
 
   MOTOA_S = upper;
   N1 = FractionMarkAt(upper);
-  LT1 = BoxMargin(MeasureKeepingBrackets(upper));
+  LT1 = BoxMargin(MeasureKeepingBrackets(upper, kakko));
   Y2 = y1 + S_PnFInt((TATE / 2 - (N1 != 0 ? 50 : 44)) / 2);
   FilledBox(x1, y1, x1 + HABA, y1 + TATE);
   Y22 = lower.empty() ? Y2 + 25 : Y2;
@@ -101,7 +104,7 @@ void DrawStackedTextBox() {
 
   MOTOA_S = lower;
   N1 = FractionMarkAt(lower);
-  LT1 = BoxMargin(MeasureKeepingBrackets(lower));
+  LT1 = BoxMargin(MeasureKeepingBrackets(lower, kakko));
   const Num line = N1 != 0 ? 50 : 44;
   Y4 = y1 + line + S_PnFInt((TATE / 2 - line) / 2);
   DrawTextAt(x1 + LT1, Y4, lower);

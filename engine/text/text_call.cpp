@@ -54,6 +54,9 @@ Num BoxMargin(Num width) {
   return margin < 0 ? 0 : margin;
 }
 
-const Str& GothicFace() { return "ゴシック"_sj; }
+const Str& GothicFace() {
+  static const Str& face = "ゴシック"_sj;
+  return face;
+}
 
 }  // namespace eng::text_detail

@@ -154,6 +154,18 @@ TEST_F(TextBoxes, StackedBoxPlacesBothTexts) {
   EXPECT_FLOAT_EQ(FirstGlyph().y, 225);
 }
 
+TEST_F(TextBoxes, StackedBoxDrawsBothTextsWithTheBracketsItFound) {
+  SetBox(200, 88, "");
+  A1_S = "(1)";
+  A2_S = "(2)";
+  KAKKO = 1;
+  DrawStackedTextBox();
+  int tall_in_view = 0;
+  for (const DrawCall& g : InView(host, DrawCall::kText))
+    if (g.mag_y == 4) ++tall_in_view;
+  EXPECT_EQ(tall_in_view, 4);  // the upper text's ")" does not end them for the lower
+}
+
 TEST_F(TextBoxes, EachBoxIsTracedOnceWithItsText) {
   SetBox(80, 50, "x^2=ﾀ3/4ﾀ");
   DrawTextBoxAt();
