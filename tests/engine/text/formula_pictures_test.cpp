@@ -35,10 +35,7 @@ void DrawLines(Num colour) {
   for (const Line& line : kFormulaLines) {
     CCC1 = colour;
     KAKKO = line.kakko;
-    X = line.x;
-    Y = line.y;
-    AA_S = Sj(line.text);
-    DrawMathText();
+    DrawMath(line.text, line.x, line.y);
   }
 }
 
@@ -46,10 +43,7 @@ void DrawLines(Num colour) {
 void DrawBoxesAndTexts(int erase) {
   auto colour = [&](Num c) { return erase >= 0 ? Num(erase) : c; };
   CCC1 = colour(0);
-  X = 700;
-  Y = 400;
-  AA_S = Sj("x=");
-  DrawMathText();
+  DrawMath("x=", 700, 400);
   HABA = 88;
   TATE = 60;
   CCC1 = colour(5);
@@ -58,8 +52,7 @@ void DrawBoxesAndTexts(int erase) {
   A_S = Sj("①");
   DrawTextBoxOnLine();
   CCC1 = colour(0);
-  AA_S = Sj(",");
-  DrawMathText();
+  DrawMath(",", X, Y);
   HABA = 120;
   TATE = 60;
   CCC1 = colour(5);
@@ -89,23 +82,14 @@ TEST_F(FormulaPictures, EveryFeatureTogether) {
 TEST_F(FormulaPictures, SmallModeTextsMatchTheFractionParts) {
   // The parts drawn alone in the small size, as the lessons reveal them, above the
   // whole fraction.
-  BUN = 1;
   CCC1 = 3;
-  X = 100;
-  Y = 100;
-  AA_S = Sj("-b@!b^2-4acﾝ");
-  DrawMathText();
   BUN = 1;
-  X = 100;
-  Y = 200;
-  AA_S = Sj("2a");
-  DrawMathText();
+  DrawMath("-b@!b^2-4acﾝ", 100, 100);
+  BUN = 1;
+  DrawMath("2a", 100, 200);
   BUN = 0;
   CCC1 = 5;
-  X = 100;
-  Y = 300;
-  AA_S = Sj("x=ﾀ-b@!b^2-4acﾝ/2aﾀ");
-  DrawMathText();
+  DrawMath("x=ﾀ-b@!b^2-4acﾝ/2aﾀ", 100, 300);
   EXPECT_TRUE(testing_support::MatchesReference(screen, "engine/text/reference/small_mode",
                                                 testing_support::kWithText));
 }
