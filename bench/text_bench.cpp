@@ -32,27 +32,47 @@ void SetUpEngine(platform::HeadlessHost& host) {
   FE_S_SETDRAWWIDTH(3);
 }
 
+void DrawFormulaPage(const std::vector<Str>& lines) {
+  // 30 lines in two columns of 15, 44 units apart.
+  for (int i = 0; i < 30; ++i) {
+    CCC1 = static_cast<Num>(i % 2 == 0 ? 0 : 3);
+    KAKKO = (i % 8 == 4) ? 1 : 0;
+    X = i < 15 ? 20 : 680;
+    Y = static_cast<Num>(30 + (i % 15) * 44);
+    AA_S = lines[static_cast<std::size_t>(i) % lines.size()];
+    DrawMathText();
+  }
+}
+
+std::vector<Str> PageLines() {
+  std::vector<Str> lines;
+  for (const char* line : kLines) lines.push_back(ToCp932(line));
+  return lines;
+}
+
+// A new page as the lessons make one: erased, drawn, presented.
 void BM_DrawFormulaPageAndPresent(benchmark::State& state) {
   platform::HeadlessHost host;
   SetUpEngine(host);
-  std::vector<Str> lines;
-  for (const char* line : kLines) lines.push_back(ToCp932(line));
+  const std::vector<Str> lines = PageLines();
   for (auto _ : state) {
     S_PsCLS();
-    // 30 lines in two columns of 15, 44 units apart.
-    for (int i = 0; i < 30; ++i) {
-      CCC1 = static_cast<Num>(i % 2 == 0 ? 0 : 3);
-      KAKKO = (i % 8 == 4) ? 1 : 0;
-      X = i < 15 ? 20 : 680;
-      Y = static_cast<Num>(30 + (i % 15) * 44);
-      AA_S = lines[static_cast<std::size_t>(i) % lines.size()];
-      DrawMathText();
-    }
-    benchmark::DoNotOptimize(host.Present());
+    DrawFormulaPage(lines);
+    benchmark::DoNotOptimize(&host.Present());
   }
   platform::SetHost(nullptr);
 }
 BENCHMARK(BM_DrawFormulaPageAndPresent)->Unit(benchmark::kMillisecond);
+
+// The same page drawn only: the formula layer and the canvas, without the picture.
+void BM_DrawFormulaPage(benchmark::State& state) {
+  platform::HeadlessHost host;
+  SetUpEngine(host);
+  const std::vector<Str> lines = PageLines();
+  for (auto _ : state) DrawFormulaPage(lines);
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_DrawFormulaPage)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureFormulaLine(benchmark::State& state) {
   platform::HeadlessHost host;
