@@ -118,25 +118,29 @@ void DrawLadderDivision() {
     AA_S = text;
     DrawMathText();
   };
-  // Where the number text of TA starts: right-aligned under the first dividend.
-  const auto dividend_x = [] {
-    TA2 = S_PfKLEN(S_PfSTR244(TA));
-    return XTAKE + 30 * (1 + TA1 - TA2);
-  };
   TA = SOSU;
   TA1 = S_PfKLEN(S_PfSTR244(TA));
+  // The text routines and the key wait use TA1, TA2 and N for their own ends, so the
+  // ladder keeps its measures and its counts where they cannot reach them.
+  const Num first_length = TA1;
+  const auto dividend_x = [first_length] {
+    TA2 = S_PfKLEN(S_PfSTR244(TA));
+    return XTAKE + 30 * (1 + first_length - TA2);
+  };
   // With no prime row (Q below 1) there is nothing to divide and nothing is drawn.
-  for (II = 1; II <= Q; II = II + 1) {
+  const Num rows = Q;
+  for (II = 1; II <= rows; II = II + 1) {
     A_S = S_PfSTR244(G_A(II, 1));
     RemoveSpaces();
     SO_S = A_S;
     // The last row's last factor stays as the bottom number.
-    N = II == Q ? G_A(II, 2) - 1 : G_A(II, 2);
-    for (J = 1; J <= N; J = J + 1) {
+    N = II == rows ? G_A(II, 2) - 1 : G_A(II, 2);
+    const Num steps = N;
+    for (J = 1; J <= steps; J = J + 1) {
       draw(XTAKE, YTAKE, SO_S + ")");
       draw(dividend_x(), YTAKE, S_PfSTR244(TA));
       YTAKE = YTAKE + 46;
-      S_PsLINE(XTAKE + 30, YTAKE, 0, XTAKE + 30 * (TA1 + 1), YTAKE, 0, 0);
+      S_PsLINE(XTAKE + 30, YTAKE, 0, XTAKE + 30 * (first_length + 1), YTAKE, 0, 0);
       if (NASI == 1) WaitForAnyKey();
       TA = Div(TA, G_A(II, 1));
       YTAKE = YTAKE + 18;
