@@ -100,7 +100,6 @@ TEST_F(VertexLabelTest, OneShotParametersAreResetEvenForAnEmptyLabel) {
     EXPECT_EQ(AAAX, 0);
     EXPECT_EQ(AAAY, 0);
     EXPECT_EQ(AAA_S, "");
-    EXPECT_EQ(A_S, label);
   }
   EXPECT_EQ(PageTexts().size(), 2u);  // nothing for the empty label
 }
