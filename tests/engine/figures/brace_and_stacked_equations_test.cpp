@@ -8,6 +8,14 @@ using namespace figures_test;
 
 class BraceAndStackedEquationsTest : public FigureTest {
  protected:
+  // The rule under the rows: the line from (x0 + 27, y0 + 2 TAKASA); the formula
+  // drawer draws its minus and plus signs as lines too.
+  std::vector<DrawCall> Rules() const {
+    std::vector<DrawCall> out;
+    for (const auto& l : Lines())
+      if (l.points[0].x == 599 && l.points[0].y == 250) out.push_back(l);
+    return out;
+  }
   void Stacked(const Str& first, const Str& second) {
     X = 572, Y = 150, TAKASA = 50, CCC1 = 0, CCC2 = 0;
     A1_S = first, A2_S = second, ENZAN_S = "-";
@@ -46,7 +54,7 @@ TEST_F(BraceAndStackedEquationsTest, StackedEquationsAtTheLessonsPlace) {
   EXPECT_AT(TextReading(")"), 572 + wop, 206, 0);
   EXPECT_AT(TextReading("3a+b=-9"), 626, 200, 0);
   for (const auto& t : PageTexts()) EXPECT_EQ(t.colour, 0);
-  auto rule = Lines();
+  auto rule = Rules();
   ASSERT_EQ(rule.size(), 1u);
   EXPECT_AT(rule[0].points[0], 599, 250, 0);
   EXPECT_AT(rule[0].points[1], 626 + std::max(w1, w2) + 3, 250, 0);
@@ -66,7 +74,8 @@ TEST_F(BraceAndStackedEquationsTest, RuleEndsPastTheWiderRow) {
     host.calls.clear();
     Str narrow = "x=1", wide = "2x+3y=12";
     Stacked(second_wider ? narrow : wide, second_wider ? wide : narrow);
-    EXPECT_EQ(Lines().at(0).points[1].x, 626 + LabelWidth(wide) + 3);
+    ASSERT_EQ(Rules().size(), 1u);
+    EXPECT_EQ(Rules()[0].points[1].x, 626 + LabelWidth(wide) + 3);
   }
 }
 

@@ -25,11 +25,12 @@ class FigureTest : public ::testing::Test {
   std::vector<DrawCall> Lines() const { return host.Of(DrawCall::kLine); }
   std::vector<DrawCall> Circles() const { return host.Of(DrawCall::kCircle); }
   std::vector<DrawCall> Polylines() const { return host.Of(DrawCall::kPolygon); }
-  // Texts that the formula drawer placed on the page (measuring draws far below it).
+  // Texts that the formula drawer placed on the page (measuring draws far below it);
+  // an empty text shows nothing.
   std::vector<TextEvent> PageTexts() const {
     std::vector<TextEvent> out;
     for (const auto& t : host.texts)
-      if (t.y < 1700) out.push_back(t);
+      if (t.y < 1700 && !t.text.empty()) out.push_back(t);
     return out;
   }
   // The one page text that reads `text`; fails the test when there is not exactly one.
