@@ -7,28 +7,30 @@
 
 namespace eng {
 
+namespace {
+
+// One leg of the triangle: an arrow with its head of size 16 at (x, y).
+void DrawLeg(Num x0, Num y0, Num x, Num y, Num colour) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX = x;
+  ZY = y;
+  MUKI = 1;
+  CCC2 = colour;
+  NAGASA = 16;
+  DrawArrow();
+}
+
+}  // namespace
+
 void DrawSlopeTriangle() {
   if (GX3 > GX4) {
     S_PsSWAP(GX3, GX4);
     S_PsSWAP(GY3, GY4);
   }
   FE_S_SETDRAWWIDTH(4);
-  ZX0 = GX3;
-  ZY0 = GY3;
-  ZX = GX4;
-  ZY = GY3;
-  MUKI = 1;
-  CCC2 = 7;
-  NAGASA = 16;
-  DrawArrow();
-  ZX0 = GX4;
-  ZY0 = GY3;
-  ZX = GX4;
-  ZY = GY4;
-  MUKI = 1;
-  CCC2 = 3;
-  NAGASA = 16;
-  DrawArrow();
+  DrawLeg(GX3, GY3, GX4, GY3, 7);  // the run, to the corner under or over the second point
+  DrawLeg(GX4, GY3, GX4, GY4, 3);  // the rise, to the second point
   X_S = figures::NumberText(Div(GX4 - GX3, SIZE));
   // The rise below one cell reads with its "0" (-0.5, not -.5).
   Y_S = figures::NumberText(Div(GY3 - GY4, SIZE));
