@@ -104,13 +104,32 @@ TEST_F(VertexLabelTest, OneShotParametersAreResetEvenForAnEmptyLabel) {
   EXPECT_EQ(PageTexts().size(), 2u);  // nothing for the empty label
 }
 
-TEST_F(VertexLabelTest, KeepsTheBracketSwitchForTheDrawing) {
+TEST_F(VertexLabelTest, TallBracketsInBothMeasureAndDrawing) {
+  // What "(x)" looks like drawn with tall brackets at the label's place.
   RaysWithMidDirection(0);
   KAKKO = 1;
-  AAA_S = "x+1";
-  PlaceVertexLabel();
+  X = 400, Y = 300 - 22, CCC1 = 4, AA_S = "(x)";
+  DrawMathText();
+  auto page_glyphs = [&] {
+    std::vector<DrawCall> out;
+    for (const auto& c : host.calls)
+      if (c.points[0].y < 1700) out.push_back(c);
+    return out;
+  };
+  auto tall = page_glyphs();
+  host.calls.clear();
+  KAKKO = 1;
+  AAA_S = "(x)";
+  PlaceVertexLabel();  // measuring clears the switch; the label puts it back to draw
+  auto drawn = page_glyphs();
+  ASSERT_EQ(drawn.size(), tall.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(drawn[i].kind, tall[i].kind) << i;
+    EXPECT_EQ(drawn[i].text, tall[i].text) << i;
+    EXPECT_EQ(drawn[i].mag_y, tall[i].mag_y) << i;
+    EXPECT_AT(drawn[i].points[0], tall[i].points[0].x, tall[i].points[0].y, 0.01) << i;
+  }
   EXPECT_EQ(KAKKO1, 1);
-  EXPECT_EQ(KAKKO, 1);
 }
 
 }  // namespace
