@@ -147,6 +147,7 @@ TEST(Topic3AreaSquare, NewSquareErasesTheOldOneAndItsLabel) {
 
 // A person looks at this one: kind 1's =±√10 whole beside the square.
 TEST(Topic3AreaSquare, Snapshot) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   namespace fs = std::filesystem;
   const fs::path dir = fs::absolute("topic3_snapshots");
   fs::create_directories(dir);

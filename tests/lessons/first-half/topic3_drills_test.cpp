@@ -121,6 +121,7 @@ void CheckKindOne(const std::vector<TraceEvent>& g, KindOneSeen& seen) {
 }
 
 TEST(Topic3SquareRootDrill, KindOneCoversEveryRightSideAndLetter) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   std::vector<float> rnd;
   for (int i = 0; i < 14; ++i) {
     PushRightSide(rnd, i % 7 + 1, i / 7 + 1);
@@ -216,6 +217,7 @@ std::vector<float> BinomialCoverage() {
 
 // Kind 2 reveals the side of the square, kind 3 the right side.
 TEST(Topic3SquareRootDrill, KindsTwoAndThreeCoverEveryRightSideAndShift) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   struct {
     int kind;
     const char* marker;
@@ -289,6 +291,7 @@ std::vector<float> SolveForXCoverage() {
 
 // Kind 4 shows (x+a)^2=n, kind 5 (x+a)^2-n=0; both reveal -a±√n.
 TEST(Topic3SquareRootDrill, KindsFourAndFiveCoverEveryNonSquareAndShift) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   struct {
     int kind;
     const char* marker;
@@ -329,6 +332,7 @@ std::vector<float> Draws(std::initializer_list<std::pair<int, int>> value_and_co
 }
 
 TEST(Topic3SquareRootDrill, EdgeCasesOfEachKind) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   const KindCase cases[] = {
       {1, Draws({{1, 7}, {2, 2}, {11, 5}}, 11), "① x^2=1", "=@1", "x"},
       {1, Draws({{7, 7}, {2, 2}, {12, 5}}, 11), "① y^2=49", "=@7", "y"},
@@ -361,6 +365,7 @@ TEST(Topic3SquareRootDrill, EdgeCasesOfEachKind) {
 
 // Free draws at a few clock values: every kind, every problem solved.
 TEST(Topic3SquareRootDrill, SeededDrawsAreAllSolved) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   for (const char* time : {"07:59:13", "11:30:00", "14:45:27"}) {
     SCOPED_TRACE(time);
     std::string keys = kOpenTopic + "1\r";
@@ -464,6 +469,7 @@ void CheckIntegerRoots(const std::vector<TraceEvent>& g, IntegerRootsSeen& seen)
 }
 
 TEST(Topic3IntegerRootsDrill, EveryLineHoldsBothRoots) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   std::vector<float> rnd;
   std::vector<std::pair<int, int>> cases;  // (k, d)
   for (int i = 0; i < 10; ++i) cases.push_back({i % 7 + 1, ShiftOf(i)});
@@ -495,6 +501,7 @@ TEST(Topic3IntegerRootsDrill, EveryLineHoldsBothRoots) {
 
 // The signed texts of the root line, the root 0 and k = 1, text for text.
 TEST(Topic3IntegerRootsDrill, EdgeCasesTextForText) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   struct {
     int k, d;
     const char* lines[5];  // y 110, 180, 250, 320, 390
@@ -519,6 +526,7 @@ TEST(Topic3IntegerRootsDrill, EdgeCasesTextForText) {
 }
 
 TEST(Topic3IntegerRootsDrill, SeededDrawsAreAllSolvedWithNineKeys) {
+  SKIP_WHILE_MAIN_MENU_PENDING();
   for (const char* time : {"08:05:40", "12:00:01", "15:20:33"}) {
     SCOPED_TRACE(time);
     std::string keys = kOpenTopic + "2\r";

@@ -39,6 +39,19 @@ inline ReplayResult RunHalvane(const std::string& keys, const std::string& time 
   return testing_support::Replay(Halvane(keys, time, random));
 }
 
+// Whether the program still ends at once, before its main menu has been built: the
+// runs that reach topic 3 through the main menu cannot run then.
+inline bool MainMenuPending() {
+  static const bool pending = [] {
+    ReplayResult r = RunHalvane("");
+    return r.status == 0 && r.KeyWaits() == 0;
+  }();
+  return pending;
+}
+
+#define SKIP_WHILE_MAIN_MENU_PENDING() \
+  if (topic3_test::MainMenuPending()) GTEST_SKIP() << "the main menu is not built yet"
+
 // A whole number's text, or false.
 inline bool ParseInt(const std::string& s, int& out) {
   if (s.empty()) return false;
