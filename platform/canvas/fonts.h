@@ -30,5 +30,6 @@ const cairo_font_options_t* TextOptions();
 inline constexpr double kAscent = 1802.0 / 2048.0;  // IPAGothic's ascender over its em
 // Where the proportional faces (the italic letters) stand in their cells.
 inline constexpr double kLetterBaseline = 1.14;
+inline constexpr double kSmallLetterSize = 12;
 
 }  // namespace platform
