@@ -36,7 +36,7 @@ inline ReplayResult RunHalvane(const std::string& keys, std::vector<float> rando
 // texts it drew above the prompt bar and the key waits, up to the next number read.
 struct Segment {
   std::vector<TraceEvent> texts;
-  int key_waits = 0;
+  int key_waits = 0;  // WaitForAnyKey's (the number entry's own waits are not counted)
   bool ended = false;  // the program ended in this segment
   bool error = false;  // the error screen came up in this segment
 
@@ -62,7 +62,7 @@ inline std::vector<Segment> Segments(const ReplayResult& result) {
       out.emplace_back();
     } else if (e.type == "text") {
       if (e.Num("y") < kPromptBarTop && !e.Get("text").empty()) out.back().texts.push_back(e);
-    } else if (e.type == "keywait") {
+    } else if (e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") {
       ++out.back().key_waits;
     } else if (e.type == "end") {
       out.back().ended = true;

@@ -262,7 +262,7 @@ TEST(Topic2Drills, RepeatGuardCarriesAcrossKindsStepsAndVisits) {
       {"⑪ ", 2, 4, 3, leave},
       {"⑫ ", 2, 4, 2, leave + " 1\\r"},
       // Step 1 again: the guard holds 2 from step 3.
-      {"① ", 2, 10, 5, next},
+      {"① ", 2, 10, 5, ""},
   };
   std::string keys = "2\\r1\\r";
   std::vector<float> random;
