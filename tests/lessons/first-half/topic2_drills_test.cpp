@@ -302,10 +302,20 @@ TEST(Topic2Drills, OnlyAnEntryWorthOneLeavesAKind) {
     std::vector<Segment> seg = Segments(r);
     ASSERT_EQ(seg.size(), 4u);  // main menu, step menu, the drill prompt, then keys run out
     std::string label;
+    double x = 0, y = 0;
     for (const TraceEvent& t : seg[3].texts)
       for (const char* l : {"① ", "② "})
-        if (t.Get("text").rfind(l, 0) == 0) label = l;
+        if (t.Get("text").rfind(l, 0) == 0) {
+          label = l;
+          x = t.Num("x");
+          y = t.Num("y");
+        }
     EXPECT_EQ(label, e.leaves ? "② " : "① ");
+    // A new problem of the same kind stands where the last one stood.
+    if (!e.leaves) {
+      EXPECT_EQ(x, 44);
+      EXPECT_EQ(y, 110);
+    }
   }
 }
 
