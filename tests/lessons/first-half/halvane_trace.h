@@ -3,7 +3,6 @@
 // after each number it read, which is how a walk through menus and drills is checked.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,12 +13,6 @@ namespace halvane_test {
 
 using testing_support::ReplayResult;
 using testing_support::TraceEvent;
-
-// Skips the test while lesson-replay is not part of the build.
-#define REQUIRE_LESSON_REPLAY()                                             \
-  do {                                                                      \
-    if (std::getenv("LESSON_REPLAY") == nullptr) GTEST_SKIP() << "no lesson-replay"; \
-  } while (0)
 
 inline ReplayResult RunHalvane(const std::string& keys, std::vector<float> random = {},
                                const std::string& time = "10:20:30", const std::string& png = "") {

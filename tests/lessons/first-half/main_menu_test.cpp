@@ -77,7 +77,6 @@ Outcome Classify(const Segment& s) {
 }
 
 TEST(MainMenu, EachEntryLeadsWhereTheMenuSays) {
-  REQUIRE_LESSON_REPLAY();
   for (const MenuCase& c : kMenuCases) {
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\", expected " + Name(c.outcome));
     // After a redraw, 7 ends the program.
@@ -100,7 +99,6 @@ TEST(MainMenu, EachEntryLeadsWhereTheMenuSays) {
 }
 
 TEST(MainMenu, ShowsTheTitleAndTheSevenItemsOnItsPanel) {
-  REQUIRE_LESSON_REPLAY();
   struct Item {
     std::string text;
     double y;
@@ -161,7 +159,6 @@ std::vector<WalkStep> Topic2Walk() {
 class HalvaneWalk : public testing::TestWithParam<const char*> {};
 
 TEST_P(HalvaneWalk, EveryStepOfTopics1And2ThenTheEndItem) {
-  REQUIRE_LESSON_REPLAY();
   std::string keys = "1\\r";
   std::vector<WalkStep> steps = Topic1Walk();
   for (const WalkStep& s : steps) keys += s.keys;

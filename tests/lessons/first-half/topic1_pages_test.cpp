@@ -29,7 +29,6 @@ void ExpectPlaced(const Segment& s, const Placed& p) {
 }
 
 TEST(Topic1Pages, EveryStepEndsAtItsStepMenuWithItsKeyWaits) {
-  REQUIRE_LESSON_REPLAY();
   for (int k = 1; k <= 10; ++k) {
     SCOPED_TRACE("step " + std::to_string(k));
     ReplayResult r = RunStep(k, (SnapshotDir("halvane-topic1") / ("step" + std::to_string(k) + ".png")).string());
@@ -43,7 +42,6 @@ TEST(Topic1Pages, EveryStepEndsAtItsStepMenuWithItsKeyWaits) {
 }
 
 TEST(Topic1Pages, IntroductionLabelsTheAreasInsideTheirRectangles) {
-  REQUIRE_LESSON_REPLAY();
   Segment s = Segments(RunStep(1))[2];
   ExpectPlaced(s, {"35m^2", 880, 110, 0});
   ExpectPlaced(s, {"20m^2", 880, 330, 0});
@@ -64,7 +62,6 @@ TEST(Topic1Pages, IntroductionLabelsTheAreasInsideTheirRectangles) {
 }
 
 TEST(Topic1Pages, RevealsLandRightOfTheTextBeforeThem) {
-  REQUIRE_LESSON_REPLAY();
   // Step 2's second screen: three rows that grow to the right.
   Segment definitions = Segments(RunStep(2))[2];
   const char* rows[3][3] = {{"③7x=2x+15", "5x-15=0", "(1次式)=0"},
@@ -111,7 +108,6 @@ TEST(Topic1Pages, RevealsLandRightOfTheTextBeforeThem) {
 }
 
 TEST(Topic1Pages, SubstitutionStepsFindTheirSolutions) {
-  REQUIRE_LESSON_REPLAY();
   // The verdicts agree with the sides the step shows, computed here for 0, 1 and 2.
   struct Equation {
     int step;

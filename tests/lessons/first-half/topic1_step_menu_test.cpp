@@ -9,7 +9,6 @@ namespace halvane_test {
 namespace {
 
 TEST(Topic1StepMenu, EachEntryLeadsWhereTheMenuSays) {
-  REQUIRE_LESSON_REPLAY();
   CheckStepMenu(1, 11, kTopic1FirstTexts,
                 {
                     {"1", "step 1"},      {"2", "step 2"},     {"10", "step 10"},   {"11", "main menu"},

@@ -157,7 +157,6 @@ const std::vector<KindRange> kKinds = {
 };
 
 TEST(Topic2Drills, EveryRevealedAnswerSolvesItsProblem) {
-  REQUIRE_LESSON_REPLAY();
   for (const KindRange& kind : kKinds) {
     for (const char* clock : {"08:15:00", "11:42:37", "14:03:51"}) {
       SCOPED_TRACE(kind.label + std::string(" at ") + clock);
@@ -190,13 +189,12 @@ TEST(Topic2Drills, EveryRevealedAnswerSolvesItsProblem) {
 }
 
 TEST(Topic2Drills, KindOnesSquareShowsTheAreaOfItsEquation) {
-  REQUIRE_LESSON_REPLAY();
   ReplayResult r = RunHalvane(DrillKeys(1, 0, 20), {}, "16:30:10");
   std::string area;
   int checked = 0;
   for (const TraceEvent& e : r.Texts()) {
     const std::string t = e.Get("text");
-    if (e.Num("y") == 148) area = t;  // the text line of the 160 by 160 square at y 90
+    if (e.Get("routine") == "DrawTextBoxAt" && e.Num("x") == 660 && e.Num("y") == 90) area = t;
     if (t.rfind("① x^2=", 0) == 0) {
       EXPECT_EQ(t.substr(std::string("① x^2=").size()), area);
       ++checked;
@@ -232,7 +230,6 @@ int FurtherDraws(const std::string& label) {
 }
 
 TEST(Topic2Drills, RepeatGuardCarriesAcrossKindsStepsAndVisits) {
-  REQUIRE_LESSON_REPLAY();
   const std::string next = "2\\r", leave = "1\\r";
   const std::vector<Guarded> kWalk = {
       // Step 1. The first draw meets the guard at 0: taken as it comes.
@@ -285,7 +282,6 @@ TEST(Topic2Drills, RepeatGuardCarriesAcrossKindsStepsAndVisits) {
 // ---- the next-step prompt -----------------------------------------------------------
 
 TEST(Topic2Drills, OnlyAnEntryWorthOneLeavesAKind) {
-  REQUIRE_LESSON_REPLAY();
   struct Entry {
     const char* typed;
     bool leaves;
@@ -322,7 +318,6 @@ TEST(Topic2Drills, OnlyAnEntryWorthOneLeavesAKind) {
 // ---- last screens -------------------------------------------------------------------
 
 TEST(Topic2Drills, LastScreensOfEveryStepWithThePenWidthsTheyInherit) {
-  REQUIRE_LESSON_REPLAY();
   const std::string step1 = "1\\r 1\\r 1\\r 1\\r 1\\r 1\\r   ";
   const std::string step2 = "2\\r 1\\r 1\\r 1\\r    ";
   const std::string step3 = "3\\r 1\\r 1\\r ";

@@ -8,7 +8,6 @@ namespace halvane_test {
 namespace {
 
 TEST(Topic2StepMenu, EachEntryLeadsWhereTheMenuSays) {
-  REQUIRE_LESSON_REPLAY();
   CheckStepMenu(2, 5, kTopic2FirstTexts,
                 {
                     {"1", "step 1"},    {"2", "step 2"},    {"3", "step 3"},       {"4", "step 4"},
