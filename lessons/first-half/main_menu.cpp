@@ -29,11 +29,23 @@ constexpr Num kEndItem = 7;
 constexpr Step kTopicEntries[] = {QuadraticAndSolutionsTopic, SquareRootMethodTopic, SquaredBinomialTopic,
                                   CompletingSquareTopic, QuadraticFormulaTopic};
 
+// The title in display glyphs: through the formula drawer its "a" and "l" would come
+// out as an italic letter and a script ℓ.
+Str TitleInDisplayGlyphs() {
+  Str out;
+  for (Num i = 1; i <= S_PfKLEN(TITLE_S); i = i + 1) {
+    B_S = S_PfKMID24(TITLE_S, i, 1);
+    ToFullWidthChar();
+    out += B_S;
+  }
+  return out;
+}
+
 void DrawMainMenu() {
   ClearWorkArea();
   ErasePage();
   S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
-  Put(15, 264, 30, "＜"_sj + TITLE_S + "　メニュー＞"_sj);
+  Put(15, 264, 30, "＜"_sj + TitleInDisplayGlyphs() + "　メニュー＞"_sj);
   for (const MenuItem& item : kMenuItems) Put(item.colour, 44, item.y, ToCp932(item.text));
 }
 

@@ -76,7 +76,8 @@ inline std::filesystem::path SnapshotDir(const std::string& name) {
 // A key wait answered: a space, which a following number field ignores.
 inline std::string Keys(int waits) { return std::string(static_cast<std::size_t>(waits), ' '); }
 
-inline const std::string kMenuHeading = "＜Halvane　メニュー＞";
+// The title is drawn in display glyphs, so its "a" and "l" are not formula letters.
+inline const std::string kMenuHeading = "＜Ｈａｌｖａｎｅ　メニュー＞";
 inline const std::string kTopic1Goal = "2次方程式とその解の意味を理解しよう。";
 inline const std::string kTopic2Goal = "平方根の考えを使って、２次方程式を解こう。";
 
