@@ -63,7 +63,10 @@ void DrawPieces(const Piece (&pieces)[N]) {
 }
 // A template's text: its literal parts in code page 932 and T$(n) in place of "{n}".
 Str ExpandText(const char* utf8);
-// The answer box on the text line at (x, y); leaves X, XI2 at its right edge.
+// A box on the text line at (x, y), border 3, fill 13, its text in colour 5; leaves X
+// and XI2 at its right edge.
+void DrawBoxOnLine(Num x, Num y, Num width, Num height, const Str& text);
+// The answer box, 88 by 60.
 void DrawAnswerBox(Num x, Num y, const Str& text);
 
 }  // namespace halvane

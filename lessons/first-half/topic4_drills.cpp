@@ -68,11 +68,13 @@ Str ExpandText(const char* utf8) {
   return out;
 }
 
-void DrawAnswerBox(Num x, Num y, const Str& text) {
+void DrawAnswerBox(Num x, Num y, const Str& text) { DrawBoxOnLine(x, y, 88, 60, text); }
+
+void DrawBoxOnLine(Num x, Num y, Num width, Num height, const Str& text) {
   X = x;
   Y = y;
-  HABA = 88;
-  TATE = 60;
+  HABA = width;
+  TATE = height;
   CCC2 = 3;
   CCC3 = 13;
   CCC1 = 5;
@@ -258,16 +260,8 @@ void CompleteSquareDrill() {
   YI1 = 30;
   Put(0, 44, 30, "課1 次の"_sj);
   Y_A(1) = 30;
-  X = XI2 + 10;
-  Y = YI1;
-  HABA = 132;
-  TATE = 48;
-  CCC2 = 3;
-  CCC3 = 13;
-  CCC1 = 5;
-  A_S = "①②"_sj;
-  DrawTextBoxOnLine();
-  Put(0, X + 10, YI1, "をいいなさい。"_sj);
+  DrawBoxOnLine(XI2 + 10, YI1, 132, 48, "①②"_sj);
+  Put(0, XI2 + 10, YI1, "をいいなさい。"_sj);
   for (const DrillKind& kind : kKinds) RunCompleteSquareKind(kind);
   Put(5, 616, 540, ExpandText("xの係数{14}の半分の2乗を両辺にたす。"));
   WaitForAnyKey();

@@ -143,15 +143,7 @@ void DrawSquareAreaFigure() {
 
 void DrawFigureEquation() {
   FigureText(5, X_A(35), Y_A(31) + 40, "="_sj);
-  X = X_A(36);
-  Y = Y_A(31);
-  HABA = 80;
-  TATE = 120;
-  CCC2 = 3;
-  CCC3 = 15;
-  CCC1 = 0;
-  A_S = T_S;
-  DrawTextBoxAt();
+  Cell(X_A(36), Y_A(31), 80, 120, 15, T_S);
 }
 
 void AnimateSquareCompletion() {
