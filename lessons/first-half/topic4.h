@@ -32,7 +32,7 @@ void AnimateSquareCompletionBothSides();  // 8 key waits
 // ---- how the steps of this topic draw their lines ----
 
 // Where a piece stands.
-enum class At {
+enum class Spot {
   kLine,   // a new line: (XI1 + dx, YI1 + dy)
   kAfter,  // on the line, after the previous piece: (XI2 + dx, YI1 + dy)
   kXJ1,    // a place kept earlier in XJ1/YJ1
@@ -44,9 +44,9 @@ enum class At {
 // colour 5) on its line, holding the text.
 inline constexpr Num kBox = -1;
 
-struct Piece {
+struct RevealPiece {
   bool key;          // a key wait before the piece
-  At at;
+  Spot at;
   Num dx, dy;
   Num colour;        // 15 hides the piece: it only takes its room on the line
   const char* text;  // UTF-8 markup; "{n}" stands for T$(n)
@@ -56,10 +56,10 @@ struct Piece {
 };
 
 // Draws one piece with the text idiom and leaves XI2, YI1 where it ended.
-void DrawPiece(const Piece& piece);
+void DrawPiece(const RevealPiece& piece);
 template <std::size_t N>
-void DrawPieces(const Piece (&pieces)[N]) {
-  for (const Piece& piece : pieces) DrawPiece(piece);
+void DrawPieces(const RevealPiece (&pieces)[N]) {
+  for (const RevealPiece& piece : pieces) DrawPiece(piece);
 }
 // A template's text: its literal parts in code page 932 and T$(n) in place of "{n}".
 Str ExpandText(const char* utf8);

@@ -97,16 +97,16 @@ void KeepPlace(int slot, Num x, Num y) {
 
 }  // namespace
 
-void DrawPiece(const Piece& piece) {
+void DrawPiece(const RevealPiece& piece) {
   if (piece.key) WaitForAnyKey();
   Num x = 0;
   Num y = 0;
   switch (piece.at) {
-    case At::kLine: x = XI1 + piece.dx; y = YI1 + piece.dy; break;
-    case At::kAfter: x = XI2 + piece.dx; y = YI1 + piece.dy; break;
-    case At::kXJ1: x = XJ1; y = YJ1; break;
-    case At::kXJ2: x = XJ2; y = YJ2; break;
-    case At::kXJ3: x = XJ3; y = YJ3; break;
+    case Spot::kLine: x = XI1 + piece.dx; y = YI1 + piece.dy; break;
+    case Spot::kAfter: x = XI2 + piece.dx; y = YI1 + piece.dy; break;
+    case Spot::kXJ1: x = XJ1; y = YJ1; break;
+    case Spot::kXJ2: x = XJ2; y = YJ2; break;
+    case Spot::kXJ3: x = XJ3; y = YJ3; break;
   }
   const Str text = ExpandText(piece.text);
   if (piece.colour == kBox) {
@@ -175,51 +175,51 @@ void ShowFigureOfKind3() {
 }
 
 // x^2+2ax+② = (x+①)^2
-constexpr Piece kKind1Problem[] = {
-    {false, At::kLine, -44, 70, 0, "(1) x^2{4}x+"},
-    {false, At::kAfter, 10, 0, kBox, "②", 1},
-    {false, At::kLine, 44, 70, 0, "=(x+"},
-    {false, At::kAfter, 10, 0, kBox, "①", 2},
-    {false, At::kAfter, 0, 0, 0, ")^2"},
+constexpr RevealPiece kKind1Problem[] = {
+    {false, Spot::kLine, -44, 70, 0, "(1) x^2{4}x+"},
+    {false, Spot::kAfter, 10, 0, kBox, "②", 1},
+    {false, Spot::kLine, 44, 70, 0, "=(x+"},
+    {false, Spot::kAfter, 10, 0, kBox, "①", 2},
+    {false, Spot::kAfter, 0, 0, 0, ")^2"},
 };
 // x^2+2ax+② = q+a^2, (x+①)^2 = q+a^2
-constexpr Piece kKind2Problem[] = {
-    {false, At::kLine, 0, 80, 0, "(2) x^2{4}x+"},
-    {false, At::kAfter, 10, 0, kBox, "②", 1},
-    {false, At::kAfter, 0, 0, 0, "={2}"},
-    {false, At::kLine, 132, 70, 0, "(x+"},
-    {false, At::kAfter, 10, 0, kBox, "①", 2},
-    {false, At::kAfter, 0, 0, 0, ")^2={2}"},
+constexpr RevealPiece kKind2Problem[] = {
+    {false, Spot::kLine, 0, 80, 0, "(2) x^2{4}x+"},
+    {false, Spot::kAfter, 10, 0, kBox, "②", 1},
+    {false, Spot::kAfter, 0, 0, 0, "={2}"},
+    {false, Spot::kLine, 132, 70, 0, "(x+"},
+    {false, Spot::kAfter, 10, 0, kBox, "①", 2},
+    {false, Spot::kAfter, 0, 0, 0, ")^2={2}"},
 };
 // Kinds (1) and (2): ① is a, then ② is a^2.
-constexpr Piece kKind12Answers[] = {
-    {true, At::kXJ2, 0, 0, kBox, "{3}"},
-    {true, At::kXJ1, 0, 0, kBox, "{5}"},
+constexpr RevealPiece kKind12Answers[] = {
+    {true, Spot::kXJ2, 0, 0, kBox, "{3}"},
+    {true, Spot::kXJ1, 0, 0, kBox, "{5}"},
 };
 // x^2+2ax = q, x^2+2ax+② = q+②, (x+①)^2 = q+a^2
-constexpr Piece kKind3Problem[] = {
-    {false, At::kLine, -44, 80, 0, "(3) x^2{4}x={6}"},
-    {false, At::kLine, 44, 70, 0, "x^2{4}x+"},
-    {false, At::kAfter, 10, 0, kBox, "②", 1},
-    {false, At::kAfter, 0, 0, 0, "={6}+"},
-    {false, At::kAfter, 10, 0, kBox, "②", 2},
-    {false, At::kLine, 88, 70, 0, "(x+"},
-    {false, At::kAfter, 10, 0, kBox, "①", 3},
-    {false, At::kAfter, 0, 0, 0, ")^2={2}"},
+constexpr RevealPiece kKind3Problem[] = {
+    {false, Spot::kLine, -44, 80, 0, "(3) x^2{4}x={6}"},
+    {false, Spot::kLine, 44, 70, 0, "x^2{4}x+"},
+    {false, Spot::kAfter, 10, 0, kBox, "②", 1},
+    {false, Spot::kAfter, 0, 0, 0, "={6}+"},
+    {false, Spot::kAfter, 10, 0, kBox, "②", 2},
+    {false, Spot::kLine, 88, 70, 0, "(x+"},
+    {false, Spot::kAfter, 10, 0, kBox, "①", 3},
+    {false, Spot::kAfter, 0, 0, 0, ")^2={2}"},
 };
 // Both ② boxes are filled by one key.
-constexpr Piece kKind3Answers[] = {
-    {true, At::kXJ3, 0, 0, kBox, "{3}"},
-    {true, At::kXJ1, 0, 0, kBox, "{5}"},
-    {false, At::kXJ2, 0, 0, kBox, "{5}"},
+constexpr RevealPiece kKind3Answers[] = {
+    {true, Spot::kXJ3, 0, 0, kBox, "{3}"},
+    {true, Spot::kXJ1, 0, 0, kBox, "{5}"},
+    {false, Spot::kXJ2, 0, 0, kBox, "{5}"},
 };
 
 struct DrillKind {
   Num xi1;                       // the block's x; its y is Y(1)
   Num erase_dy, erase_w, erase_h;  // the drill area, from (0, Y(1) + erase_dy)
-  const Piece* problem;
+  const RevealPiece* problem;
   std::size_t problem_count;
-  const Piece* answers;
+  const RevealPiece* answers;
   std::size_t answer_count;
   void (*figure)();
 };
@@ -288,43 +288,43 @@ void PrefixPlusIfPositive(int slot) {
 }
 
 // ① x^2+2ax = r-a^2, solved to -a±√r.
-constexpr Piece kEquationKind1[] = {
-    {false, At::kLine, 0, 0, 0, "① x^2{4}x={6}"},
-    {false, At::kLine, 45, 70, 0, "x^2{4}x", 1},
-    {false, At::kAfter, 0, 0, 15, "{5}"},
-    {false, At::kAfter, 0, 0, 0, "={6}", 2},
-    {true, At::kXJ1, 0, 0, 7, "{5}"},
-    {true, At::kXJ2, 0, 0, 7, "{5}"},
-    {true, At::kLine, 88, 70, 0, "(x", 1},
-    {false, At::kAfter, 0, 0, 15, "{3}"},
-    {false, At::kAfter, 0, 0, 0, ")^2=", 2},
-    {true, At::kXJ1, 0, 0, 7, "{3}"},
-    {true, At::kXJ2, 0, 0, 7, "{2}"},
-    {true, At::kLine, 88, 70, 0, "x{3}="},
-    {true, At::kAfter, 0, 0, 7, "@!{2}ﾝ"},
-    {true, At::kLine, 88, 70, 0, "x="},
-    {true, At::kAfter, 0, 0, 5, "{1}@!{2}ﾝ"},
+constexpr RevealPiece kEquationKind1[] = {
+    {false, Spot::kLine, 0, 0, 0, "① x^2{4}x={6}"},
+    {false, Spot::kLine, 45, 70, 0, "x^2{4}x", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{5}"},
+    {false, Spot::kAfter, 0, 0, 0, "={6}", 2},
+    {true, Spot::kXJ1, 0, 0, 7, "{5}"},
+    {true, Spot::kXJ2, 0, 0, 7, "{5}"},
+    {true, Spot::kLine, 88, 70, 0, "(x", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{3}"},
+    {false, Spot::kAfter, 0, 0, 0, ")^2=", 2},
+    {true, Spot::kXJ1, 0, 0, 7, "{3}"},
+    {true, Spot::kXJ2, 0, 0, 7, "{2}"},
+    {true, Spot::kLine, 88, 70, 0, "x{3}="},
+    {true, Spot::kAfter, 0, 0, 7, "@!{2}ﾝ"},
+    {true, Spot::kLine, 88, 70, 0, "x="},
+    {true, Spot::kAfter, 0, 0, 5, "{1}@!{2}ﾝ"},
 };
 
 // ② x^2-2ax+(a^2-r) = 0, solved to a±√r, in the right column.
-constexpr Piece kEquationKind2[] = {
-    {false, At::kLine, 0, 0, 0, "② x^2{4}x{7}=0"},
-    {true, At::kLine, 45, 70, 0, "x^2{4}x="},
-    {true, At::kAfter, 0, 0, 3, "{6}"},
-    {true, At::kLine, 45, 70, 0, "x^2{4}x", 1},
-    {false, At::kAfter, 0, 0, 15, "{5}"},
-    {false, At::kAfter, 0, 0, 0, "={6}", 2},
-    {true, At::kXJ1, 0, 0, 3, "{5}"},
-    {true, At::kXJ2, 0, 0, 3, "{5}"},
-    {true, At::kLine, 88, 70, 0, "(x", 1},
-    {false, At::kAfter, 0, 0, 15, "{3}"},
-    {false, At::kAfter, 0, 0, 0, ")^2=", 2},
-    {true, At::kXJ1, 0, 0, 3, "{3}"},
-    {true, At::kXJ2, 0, 0, 3, "{2}"},
-    {true, At::kLine, 88, 70, 0, "x{3}="},
-    {true, At::kAfter, 0, 0, 3, "@!{2}ﾝ"},
-    {true, At::kLine, 88, 70, 0, "x="},
-    {true, At::kAfter, 0, 0, 5, "{1}@!{2}ﾝ"},
+constexpr RevealPiece kEquationKind2[] = {
+    {false, Spot::kLine, 0, 0, 0, "② x^2{4}x{7}=0"},
+    {true, Spot::kLine, 45, 70, 0, "x^2{4}x="},
+    {true, Spot::kAfter, 0, 0, 3, "{6}"},
+    {true, Spot::kLine, 45, 70, 0, "x^2{4}x", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{5}"},
+    {false, Spot::kAfter, 0, 0, 0, "={6}", 2},
+    {true, Spot::kXJ1, 0, 0, 3, "{5}"},
+    {true, Spot::kXJ2, 0, 0, 3, "{5}"},
+    {true, Spot::kLine, 88, 70, 0, "(x", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{3}"},
+    {false, Spot::kAfter, 0, 0, 0, ")^2=", 2},
+    {true, Spot::kXJ1, 0, 0, 3, "{3}"},
+    {true, Spot::kXJ2, 0, 0, 3, "{2}"},
+    {true, Spot::kLine, 88, 70, 0, "x{3}="},
+    {true, Spot::kAfter, 0, 0, 3, "@!{2}ﾝ"},
+    {true, Spot::kLine, 88, 70, 0, "x="},
+    {true, Spot::kAfter, 0, 0, 5, "{1}@!{2}ﾝ"},
 };
 
 }  // namespace
@@ -382,33 +382,33 @@ void CompleteSquareEquationDrill() {
 namespace {
 
 // x^2+2ax = k^2-a^2 up to (x+a)^2 = k^2.
-constexpr Piece kIntegerRootsSquare[] = {
-    {false, At::kLine, 0, 0, 0, " x^2{2}x={6}"},
-    {false, At::kLine, 45, 70, 0, "x^2{2}x", 1},
-    {false, At::kAfter, 0, 0, 15, "{3}"},
-    {false, At::kAfter, 0, 0, 0, "={6}", 2},
-    {true, At::kXJ1, 0, 0, 3, "{3}"},
-    {true, At::kXJ2, 0, 0, 3, "{3}"},
+constexpr RevealPiece kIntegerRootsSquare[] = {
+    {false, Spot::kLine, 0, 0, 0, " x^2{2}x={6}"},
+    {false, Spot::kLine, 45, 70, 0, "x^2{2}x", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{3}"},
+    {false, Spot::kAfter, 0, 0, 0, "={6}", 2},
+    {true, Spot::kXJ1, 0, 0, 3, "{3}"},
+    {true, Spot::kXJ2, 0, 0, 3, "{3}"},
 };
 // From (x+a)^2 = k^2 to the roots k-a and -k-a.
-constexpr Piece kIntegerRootsSolve[] = {
-    {true, At::kLine, 88, 70, 0, "(x", 1},
-    {false, At::kAfter, 0, 0, 15, "{1}"},
-    {false, At::kAfter, 0, 0, 0, ")^2=", 2},
-    {true, At::kXJ1, 0, 0, 3, "{1}"},
-    {true, At::kXJ2, 0, 0, 3, "{5}"},
-    {true, At::kLine, 88, 70, 0, "x{1}="},
-    {true, At::kAfter, 0, 0, 3, "@{4}"},
-    {true, At::kLine, 45, 70, 0, "x=", 1},
-    {false, At::kAfter, 0, 0, 15, "{4}{11}"},
-    {false, At::kAfter, 0, 0, 0, ",x=", 2},
-    {true, At::kXJ1, 0, 0, 3, "{4}{11}"},
-    {true, At::kXJ2, 0, 0, 3, "-{4}{11}"},
-    {true, At::kLine, 81, 70, 0, "x=", 1},
-    {false, At::kAfter, 0, 0, 15, "{7}"},
-    {false, At::kAfter, 27, 0, 0, ",x=", 2},
-    {true, At::kXJ1, 0, 0, 5, "{7}"},
-    {true, At::kXJ2, 0, 0, 5, "{8}"},
+constexpr RevealPiece kIntegerRootsSolve[] = {
+    {true, Spot::kLine, 88, 70, 0, "(x", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{1}"},
+    {false, Spot::kAfter, 0, 0, 0, ")^2=", 2},
+    {true, Spot::kXJ1, 0, 0, 3, "{1}"},
+    {true, Spot::kXJ2, 0, 0, 3, "{5}"},
+    {true, Spot::kLine, 88, 70, 0, "x{1}="},
+    {true, Spot::kAfter, 0, 0, 3, "@{4}"},
+    {true, Spot::kLine, 45, 70, 0, "x=", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{4}{11}"},
+    {false, Spot::kAfter, 0, 0, 0, ",x=", 2},
+    {true, Spot::kXJ1, 0, 0, 3, "{4}{11}"},
+    {true, Spot::kXJ2, 0, 0, 3, "-{4}{11}"},
+    {true, Spot::kLine, 81, 70, 0, "x=", 1},
+    {false, Spot::kAfter, 0, 0, 15, "{7}"},
+    {false, Spot::kAfter, 27, 0, 0, ",x=", 2},
+    {true, Spot::kXJ1, 0, 0, 5, "{7}"},
+    {true, Spot::kXJ2, 0, 0, 5, "{8}"},
 };
 
 }  // namespace
