@@ -172,7 +172,7 @@ constexpr RevealPiece kOddCoefficient[] = {
     {true, Spot::kLine, 243, 80, 0, "x="},
     {true, Spot::kAfter, 0, 0, 3, "-ﾀ3/2ﾀ@ﾀ!5ﾝ/2ﾀ"},
     {true, Spot::kLine, 243, 90, 5, "x=ﾀ-3@!5ﾝ/2ﾀ"},
-    {false, Spot::kAfter, 40, 10, 0, "教科書P77 問6　をしなさい。"},
+    {true, Spot::kAfter, 40, 10, 0, "教科書P77 問6　をしなさい。"},
 };
 
 }  // namespace

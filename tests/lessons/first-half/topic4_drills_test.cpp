@@ -63,9 +63,11 @@ class Side {
 
  private:
   bool At(char32_t c) const { return i_ < s_.size() && s_[i_] == c; }
+  // What may follow a factor to multiply it, as in 6x or x(x+1). Not "ﾀ": it also closes
+  // a fraction.
   bool StartsFactor() const {
-    return i_ < s_.size() && ((s_[i_] >= U'0' && s_[i_] <= U'9') || s_[i_] == U'x' || s_[i_] == U'(' ||
-                              s_[i_] == U'!' || s_[i_] == kFraction);
+    return i_ < s_.size() &&
+           ((s_[i_] >= U'0' && s_[i_] <= U'9') || s_[i_] == U'x' || s_[i_] == U'(' || s_[i_] == U'!');
   }
   double Sum() {
     double v = Product();
@@ -245,13 +247,13 @@ struct Problem {
     }
     return out;
   }
+  // The first text drawn in a region in a colour.
   std::optional<TraceEvent> TextAt(double x0, double y0, double x1, double y1, int colour) const {
-    std::optional<TraceEvent> found;
     for (const TraceEvent& t : texts)
       if (t.Get("routine") == "DrawMathText" && !t.Get("text").empty() && t.Num("x") >= x0 && t.Num("x") < x1 &&
           t.Num("y") >= y0 && t.Num("y") < y1 && t.Num("colour") == colour)
-        found = t;
-    return found;
+        return t;
+    return std::nullopt;
   }
   bool Shows(const std::string& prefix) const {
     for (const TraceEvent& t : texts)

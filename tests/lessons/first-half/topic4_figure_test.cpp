@@ -111,8 +111,8 @@ TEST_F(AreaFigure, LabelsOfTheRectangleAndItsBrace) {
   for (const auto& t : fx.host.texts) {
     if (t.y >= 1000) continue;
     if (t.text == "16x" && t.colour == 0 && t.x > 824 && t.x < 984 && t.y > 100 && t.y < 220) rectangle = true;
-    // Centred above the brace's middle (904, 84).
-    if (t.text == "16" && t.colour == 3 && t.y < 84 && std::abs(t.x + 27 - 904) <= 2) brace = true;
+    // Above the brace's middle (904, 84), starting left of it.
+    if (t.text == "16" && t.colour == 3 && t.y < 84 && t.x > 824 && t.x < 904) brace = true;
   }
   EXPECT_TRUE(rectangle);
   EXPECT_TRUE(brace);

@@ -56,7 +56,7 @@ std::vector<AfterNumber> SplitAtNumbers(const ReplayResult& run) {
     if (e.type == "number") {
       out.emplace_back();
       out.back().typed = e.Get("typed");
-    } else if (!out.empty() && e.type == "keywait") {
+    } else if (!out.empty() && e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") {
       ++out.back().key_waits;
     } else if (!out.empty() && e.type == "text") {
       out.back().texts.push_back(e);
@@ -144,8 +144,8 @@ TEST(CompletingSquareStepMenu, TypedValues) {
     EXPECT_EQ(run.status, 2) << run.stderr_text;
     EXPECT_FALSE(run.ReachedErrorScreen());
     auto parts = SplitAtNumbers(run);
-    ASSERT_EQ(parts.size(), 3u);
-    const AfterNumber& after = parts[2];
+    ASSERT_EQ(parts.size(), 2u);
+    const AfterNumber& after = parts[1];
     EXPECT_EQ(after.typed, c.typed);
     if (c.what == "main menu") {
       EXPECT_TRUE(after.Drew("＜")) << "the main menu's heading";
