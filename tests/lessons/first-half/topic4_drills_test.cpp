@@ -223,6 +223,12 @@ testing::AssertionResult HasRoots(const std::string& line, std::vector<double> e
   return f << "}";
 }
 
+// A text of the page: the formula drawer's, or a box's (traced at the box's corner).
+bool IsPageText(const TraceEvent& t) {
+  const std::string r = t.Get("routine");
+  return (r == "DrawMathText" || r == "DrawTextBoxOnLine" || r == "DrawTextBoxAt") && t.Num("y") < 639;
+}
+
 // What one problem showed: the texts drawn after one number was read and before the next.
 struct Problem {
   std::vector<TraceEvent> texts;
@@ -233,7 +239,7 @@ struct Problem {
     std::map<double, std::map<double, std::string>> rows;
     for (const TraceEvent& t : texts) {
       double x = t.Num("x"), y = t.Num("y");
-      if (t.Get("routine") != "DrawMathText" || y >= 639 || t.Num("colour") == 15 || x < x_from || x >= x_to)
+      if (!IsPageText(t) || t.Num("colour") == 15 || x < x_from || x >= x_to)
         continue;
       std::string text = t.Get("text");
       if (text == "①" || text == "②" || text == "③") continue;
@@ -250,7 +256,7 @@ struct Problem {
   // The first text drawn in a region in a colour.
   std::optional<TraceEvent> TextAt(double x0, double y0, double x1, double y1, int colour) const {
     for (const TraceEvent& t : texts)
-      if (t.Get("routine") == "DrawMathText" && !t.Get("text").empty() && t.Num("x") >= x0 && t.Num("x") < x1 &&
+      if (IsPageText(t) && !t.Get("text").empty() && t.Num("x") >= x0 && t.Num("x") < x1 &&
           t.Num("y") >= y0 && t.Num("y") < y1 && t.Num("colour") == colour)
         return t;
     return std::nullopt;
