@@ -1,6 +1,8 @@
 #pragma once
 // Topic 4, completing the square: its goal, step menu and steps, the area figure with
 // its animations, and the table of pieces through which its steps draw their lines.
+#include <span>
+
 #include "lessons/first-half/frame.h"
 
 namespace halvane {
@@ -57,16 +59,11 @@ struct RevealPiece {
 
 // Draws one piece with the text idiom and leaves XI2, YI1 where it ended.
 void DrawPiece(const RevealPiece& piece);
-template <std::size_t N>
-void DrawPieces(const RevealPiece (&pieces)[N]) {
-  for (const RevealPiece& piece : pieces) DrawPiece(piece);
-}
+void DrawPieces(std::span<const RevealPiece> pieces);
 // A template's text: its literal parts in code page 932 and T$(n) in place of "{n}".
 Str ExpandText(const char* utf8);
-// A box on the text line at (x, y), border 3, fill 13, its text in colour 5; leaves X
-// and XI2 at its right edge.
-void DrawBoxOnLine(Num x, Num y, Num width, Num height, const Str& text);
-// The answer box, 88 by 60.
+// The answer box of this topic, 88 by 60, on the text line at (x, y); the line goes on
+// at its right edge (XI2).
 void DrawAnswerBox(Num x, Num y, const Str& text);
 
 }  // namespace halvane

@@ -42,8 +42,7 @@ constexpr RevealPiece kExercise3Right[] = {
 constexpr const char* kExercise3Fillings[] = {"25", "25", "5", "31", "1", "1", "1", "3"};
 
 // Draws a column and keeps the place of each box in X(n), Y(n), counting on from `boxes`.
-template <std::size_t N>
-void DrawNumberedColumn(const RevealPiece (&pieces)[N], int& boxes) {
+void DrawNumberedColumn(std::span<const RevealPiece> pieces, int& boxes) {
   for (const RevealPiece& piece : pieces) {
     if (piece.colour == kBox) {
       ++boxes;

@@ -2,7 +2,6 @@
 // its steps draw, and its three random drills.
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 #include "lessons/first-half/halvane.h"
 #include "lessons/first-half/topic4.h"
@@ -68,18 +67,8 @@ Str ExpandText(const char* utf8) {
   return out;
 }
 
-void DrawAnswerBox(Num x, Num y, const Str& text) { DrawBoxOnLine(x, y, 88, 60, text); }
-
-void DrawBoxOnLine(Num x, Num y, Num width, Num height, const Str& text) {
-  X = x;
-  Y = y;
-  HABA = width;
-  TATE = height;
-  CCC2 = 3;
-  CCC3 = 13;
-  CCC1 = 5;
-  A_S = text;
-  DrawTextBoxOnLine();
+void DrawAnswerBox(Num x, Num y, const Str& text) {
+  DrawAnswerBox(x, y, 88, 60, text);
   XI2 = X;
   YI1 = Y;
 }
@@ -120,6 +109,10 @@ void DrawPiece(const RevealPiece& piece) {
   if (piece.tall) KAKKO = 0;
   // A text is followed later by what is drawn at its end.
   KeepPlace(piece.keep, XI2, YI1);
+}
+
+void DrawPieces(std::span<const RevealPiece> pieces) {
+  for (const RevealPiece& piece : pieces) DrawPiece(piece);
 }
 
 // ---- step ①: completing the square, with the area figure ----
@@ -217,38 +210,31 @@ constexpr RevealPiece kKind3Answers[] = {
 struct DrillKind {
   Num xi1;                       // the block's x; its y is Y(1)
   Num erase_dy, erase_w, erase_h;  // the drill area, from (0, Y(1) + erase_dy)
-  const RevealPiece* problem;
-  std::size_t problem_count;
-  const RevealPiece* answers;
-  std::size_t answer_count;
+  std::span<const RevealPiece> problem;
+  std::span<const RevealPiece> answers;
   void (*figure)();
 };
 
 const DrillKind kKinds[] = {
-    {88, 60, 638, 1300, kKind1Problem, std::size(kKind1Problem), kKind12Answers, std::size(kKind12Answers),
-     ShowFigureOfKind1},
-    {44, 70, 580, 1800, kKind2Problem, std::size(kKind2Problem), kKind12Answers, std::size(kKind12Answers),
-     ShowFigureOfKind2},
-    {88, 60, 638, 1300, kKind3Problem, std::size(kKind3Problem), kKind3Answers, std::size(kKind3Answers),
-     ShowFigureOfKind3},
+    {88, 60, 638, 1300, kKind1Problem, kKind12Answers, ShowFigureOfKind1},
+    {44, 70, 580, 1800, kKind2Problem, kKind12Answers, ShowFigureOfKind2},
+    {88, 60, 638, 1300, kKind3Problem, kKind3Answers, ShowFigureOfKind3},
 };
 
 // One kind's drill loop; leaves Y(1) 20 below the kind's last line for the next kind.
 void RunCompleteSquareKind(const DrillKind& kind) {
   Num last_line = Y_A(1);
-  AINP = kWithFigure;
-  while (AINP != 1) {
+  RunDrill([&] {
     MakeCompleteSquareProblem();
     XI1 = kind.xi1;
     YI1 = Y_A(1);
     EraseBox(0, YI1 + kind.erase_dy, kind.erase_w, kind.erase_h);
-    for (std::size_t i = 0; i < kind.problem_count; ++i) DrawPiece(kind.problem[i]);
+    DrawPieces(kind.problem);
     last_line = YI1;
     // Any other number leaves the last figure, with its old numbers, at the right.
     if (AINP == kWithFigure) kind.figure();
-    for (std::size_t i = 0; i < kind.answer_count; ++i) DrawPiece(kind.answers[i]);
-    PromptNextStep();
-  }
+    DrawPieces(kind.answers);
+  }, kWithFigure);
   Y_A(1) = last_line + 20;
 }
 
@@ -260,8 +246,8 @@ void CompleteSquareDrill() {
   YI1 = 30;
   Put(0, 44, 30, "課1 次の"_sj);
   Y_A(1) = 30;
-  DrawBoxOnLine(XI2 + 10, YI1, 132, 48, "①②"_sj);
-  Put(0, XI2 + 10, YI1, "をいいなさい。"_sj);
+  DrawAnswerBox(XI2 + 10, YI1, 132, 48, "①②"_sj);
+  Put(0, X + 10, YI1, "をいいなさい。"_sj);
   for (const DrillKind& kind : kKinds) RunCompleteSquareKind(kind);
   Put(5, 616, 540, ExpandText("xの係数{14}の半分の2乗を両辺にたす。"));
   WaitForAnyKey();
@@ -335,8 +321,7 @@ void CompleteSquareEquationDrill() {
   YI1 = 30;
   Put(3, 44, 30, "課2 方程式を解きなさい。"_sj);
 
-  AINP = 3;
-  while (AINP != 1) {
+  RunDrill([] {
     const Num a = DrawRadicandAndHalfCoefficient();
     T_A(1) = -a;
     T_A(3) = a;
@@ -351,11 +336,9 @@ void CompleteSquareEquationDrill() {
     YI1 = 90;
     EraseBox(0, 90, 1760, 1800);
     DrawPieces(kEquationKind1);
-    PromptNextStep();
-  }
+  });
 
-  AINP = 3;
-  while (AINP != 1) {
+  RunDrill([] {
     const Num a = DrawRadicandAndHalfCoefficient();
     T_A(1) = a;
     T_A(3) = -a;
@@ -373,8 +356,7 @@ void CompleteSquareEquationDrill() {
     // Only the right column: the last problem of kind ① stays beside it.
     EraseBox(616, 90, 1760, 1800);
     DrawPieces(kEquationKind2);
-    PromptNextStep();
-  }
+  });
 }
 
 // ---- step ④: whole-number roots ----
@@ -419,8 +401,7 @@ void CompleteSquareIntegerRootsDrill() {
   YI1 = 30;
   Put(3, 44, 30, "課3 方程式を解きなさい。"_sj);
 
-  AINP = 3;
-  while (AINP != 1) {
+  RunDrill([] {
     T_A(1) = RandomInt(6, 1);  // a
     P = RandomInt(2, 1);
     if (P == 1) T_A(1) = -T_A(1);
@@ -444,8 +425,7 @@ void CompleteSquareIntegerRootsDrill() {
     DrawPieces(kIntegerRootsSquare);
     PrefixPlusIfPositive(1);
     DrawPieces(kIntegerRootsSolve);
-    PromptNextStep();
-  }
+  });
 
   WaitForAnyKey();
   Put(6, 44, 570, "教科書P77 問4と問5　をしなさい。"_sj);
