@@ -10,12 +10,13 @@
 namespace halvane_test {
 namespace {
 
-enum class Outcome { kTopic1, kTopic2, kRedraw, kEnd, kAnyButError };
+enum class Outcome { kTopic1, kTopic2, kTopic4, kRedraw, kEnd, kAnyButError };
 
 const char* Name(Outcome o) {
   switch (o) {
     case Outcome::kTopic1: return "topic 1";
     case Outcome::kTopic2: return "topic 2";
+    case Outcome::kTopic4: return "topic 4";
     case Outcome::kRedraw: return "redraw";
     case Outcome::kEnd: return "end";
     case Outcome::kAnyButError: return "anything but the error screen";
@@ -28,12 +29,12 @@ struct MenuCase {
   Outcome outcome;
 };
 
-// Items 3 to 5 redraw until their topics are built: those rows are interim.
+// Items 3 and 5 redraw until their topics are built: those rows are interim.
 const MenuCase kMenuCases[] = {
     {"1", Outcome::kTopic1},
     {"2", Outcome::kTopic2},
     {"3", Outcome::kRedraw},
-    {"4", Outcome::kRedraw},
+    {"4", Outcome::kTopic4},
     {"5", Outcome::kRedraw},
     {"6", Outcome::kRedraw},
     {"7", Outcome::kEnd},
@@ -72,6 +73,7 @@ Outcome Classify(const Segment& s) {
   if (s.ended) return Outcome::kEnd;
   if (s.Has(kTopic1Goal)) return Outcome::kTopic1;
   if (s.Has(kTopic2Goal)) return Outcome::kTopic2;
+  if (s.Has("(x+△)^2=○　に変形して解こう。")) return Outcome::kTopic4;
   if (s.FirstText() == kMenuHeading) return Outcome::kRedraw;
   return Outcome::kAnyButError;
 }
