@@ -23,7 +23,8 @@ void RunStepMenu(const Topic& topic) {
     SENTAKU = AINP;
     ClearBottomBar();
     // The range is checked before rounding: 0.4 redraws, 10.6 of 11 items is item 11.
-    if (SENTAKU < 1 || SENTAKU > topic.items) continue;
+    // Written so that a value that is not a number also redraws.
+    if (!(SENTAKU >= 1 && SENTAKU <= topic.items)) continue;
     std::int64_t item = Whole(SENTAKU);
     if (item >= topic.items) return;
     topic.steps[item - 1]();
@@ -33,6 +34,14 @@ void RunStepMenu(const Topic& topic) {
 void RunTopic(const Topic& topic) {
   ShowGoal(topic);
   RunStepMenu(topic);
+}
+
+void RunDrill(const std::function<void()>& pass, Num start) {
+  AINP = start;
+  while (AINP != 1) {
+    pass();
+    PromptNextStep();
+  }
 }
 
 void Put(Num colour, Num x, Num y, const Str& text) {
@@ -47,6 +56,30 @@ void PutNext(Num colour, const Str& text) {
   DrawMathText();
   XI2 = X;
   YI1 = Y;
+}
+
+void DrawPieces(std::span<const Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    if (piece.key) WaitForAnyKey();
+    const Str text = ToCp932(piece.text);
+    switch (piece.at) {
+      case At::kPlace: Put(piece.colour, piece.x, piece.y, text); break;
+      case At::kPen: PutNext(piece.colour, text); break;
+      case At::kAfter: Put(piece.colour, XI2 + piece.x, piece.y, text); break;
+    }
+  }
+}
+
+void DrawAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
+  X = x;
+  Y = y;
+  HABA = width;
+  TATE = height;
+  CCC2 = 3;
+  CCC3 = 13;
+  CCC1 = 5;
+  A_S = text;
+  DrawTextBoxOnLine();
 }
 
 void EraseBox(Num x1, Num y1, Num w, Num h) { S_PsLINE(x1, y1, 1, w, h, 15, 2, 15); }
