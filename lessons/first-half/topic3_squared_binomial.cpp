@@ -27,70 +27,17 @@ constexpr Topic kSquaredBinomialTopic = {
     kSteps,
 };
 
-// A fixed line of a worked example or an answer page: drawn after a key wait or
-// together with the piece before it.
-struct Piece {
-  bool after_key;
-  Num colour;
-  Num x;
-  Num y;
-  const char* text;  // UTF-8 formula markup
-};
-
-// A piece at this x goes on where the previous one ended, on its line.
-constexpr Num kContinue = -1;
-
-void DrawPieces(const Piece* first, const Piece* last) {
-  for (const Piece* p = first; p != last; ++p) {
-    if (p->after_key) WaitForAnyKey();
-    if (p->x == kContinue) {
-      Put(p->colour, XI2, YI1, ToCp932(p->text));
-    } else {
-      Put(p->colour, p->x, p->y, ToCp932(p->text));
-    }
-  }
-}
-
-template <std::size_t N>
-void DrawPieces(const Piece (&pieces)[N]) {
-  DrawPieces(pieces, pieces + N);
-}
-
-// Runs one drill kind until 1 is typed at the next-step prompt; any other entry
-// (an empty or invalid one reads as 0) draws a new problem in the same place.
-void RunDrill(Step problem) {
-  AINP = 3;
-  while (AINP != 1) {
-    problem();
-    PromptNextStep();
-  }
-}
-
-// An answer blank on the text line y: border 3, fill 13, its text in colour 5.
-// Leaves X at its right edge.
-void DrawBlank(Num x, Num y, Num width, Num height, const Str& text) {
-  X = x;
-  Y = y;
-  HABA = width;
-  TATE = height;
-  CCC2 = 3;
-  CCC3 = 13;
-  CCC1 = 5;
-  A_S = text;
-  DrawTextBoxOnLine();
-}
-
 // The empty blank of a problem, its place kept in XJ1, YJ1 for the reveal.
 void OpenBlank(Num x, Num y, Num width, Num height) {
   XJ1 = x;
   YJ1 = y;
-  DrawBlank(x, y, width, height, "");
+  DrawAnswerBox(x, y, width, height, "");
 }
 
 // After a key, the kept blank again, now holding the answer.
 void RevealBlank(Num width, Num height, const Str& answer) {
   WaitForAnyKey();
-  DrawBlank(XJ1, YJ1, width, height, answer);
+  DrawAnswerBox(XJ1, YJ1, width, height, answer);
 }
 
 // ---- draws of the square-root drill ----
@@ -260,11 +207,11 @@ void SolveEqualsZeroProblem() {
 
 // Example 6, at the top of the right column.
 constexpr Piece kExample6[] = {
-    {false, 0, 748, 30, "⑥ 次の方程式を解きなさい。"},
-    {false, 0, 748, 90, "(x+2)^2-11=0"},
-    {true, 0, 836, 150, "(x+2)^2=11"},
-    {true, 0, 836, 210, "x+2=@!11ﾝ"},
-    {true, 3, 836, 270, "x=-2@!11ﾝ"},
+    {false, 0, At::kPlace, 748, 30, "⑥ 次の方程式を解きなさい。"},
+    {false, 0, At::kPlace, 748, 90, "(x+2)^2-11=0"},
+    {true, 0, At::kPlace, 836, 150, "(x+2)^2=11"},
+    {true, 0, At::kPlace, 836, 210, "x+2=@!11ﾝ"},
+    {true, 3, At::kPlace, 836, 270, "x=-2@!11ﾝ"},
 };
 
 // ---- the integer-roots drill ----
@@ -327,46 +274,46 @@ void IntegerRootsProblem() {
 
 // Example 8 in the right column, then the textbook exercise.
 constexpr Piece kExample8[] = {
-    {false, 0, 660, 110, "⑧ (x+2)^2-64=0"},
-    {true, 0, 748, 180, "(x+2)^2=64"},
-    {true, 0, 748, 250, "x+2=@8"},
-    {true, 0, 748, 320, "x+2=8,x+2=-8"},
-    {true, 0, 748, 390, "x=8-2,x=-8-2"},
-    {true, 5, 748, 460, "x=6,x=-10"},
-    {true, 6, 44, 570, "教科書P75 問2　をしなさい。"},
+    {false, 0, At::kPlace, 660, 110, "⑧ (x+2)^2-64=0"},
+    {true, 0, At::kPlace, 748, 180, "(x+2)^2=64"},
+    {true, 0, At::kPlace, 748, 250, "x+2=@8"},
+    {true, 0, At::kPlace, 748, 320, "x+2=8,x+2=-8"},
+    {true, 0, At::kPlace, 748, 390, "x=8-2,x=-8-2"},
+    {true, 5, At::kPlace, 748, 460, "x=6,x=-10"},
+    {true, 6, At::kPlace, 44, 570, "教科書P75 問2　をしなさい。"},
 };
 
 // ---- the answers of problem 2 ----
 
 // Two columns: problem numbers at XI0 (30, then 600), solution lines at XI1 = XI0+81.
 constexpr Piece kExercise2LeftColumn[] = {
-    {false, 3, 111, 20, "問2 解答"},
-    {false, 3, 30, 80, "(1)"},
-    {false, 0, kContinue, 80, "(x+2)^2=49"},
-    {true, 0, 111, 140, "x+2=@7"},
-    {true, 0, 111, 200, "x+2=7,x+2=-7"},
-    {true, 0, 111, 255, "x=7-2,x=-7-2"},
-    {true, 5, 111, 310, "x=5,x=-9"},
-    {false, 3, 30, 380, "(2)"},
-    {false, 0, kContinue, 380, "(x+7)^2-6=0"},
-    {true, 0, 111, 435, "(x+7)^2=6"},
-    {true, 0, 111, 490, "x+7=@!6ﾝ"},
-    {true, 5, 111, 550, "x=-7@!6ﾝ"},
+    {false, 3, At::kPlace, 111, 20, "問2 解答"},
+    {false, 3, At::kPlace, 30, 80, "(1)"},
+    {false, 0, At::kPen, 0, 0, "(x+2)^2=49"},
+    {true, 0, At::kPlace, 111, 140, "x+2=@7"},
+    {true, 0, At::kPlace, 111, 200, "x+2=7,x+2=-7"},
+    {true, 0, At::kPlace, 111, 255, "x=7-2,x=-7-2"},
+    {true, 5, At::kPlace, 111, 310, "x=5,x=-9"},
+    {false, 3, At::kPlace, 30, 380, "(2)"},
+    {false, 0, At::kPen, 0, 0, "(x+7)^2-6=0"},
+    {true, 0, At::kPlace, 111, 435, "(x+7)^2=6"},
+    {true, 0, At::kPlace, 111, 490, "x+7=@!6ﾝ"},
+    {true, 5, At::kPlace, 111, 550, "x=-7@!6ﾝ"},
 };
 
 constexpr Piece kExercise2RightColumn[] = {
-    {true, 3, 600, 20, "(3)"},
-    {false, 0, kContinue, 20, "(x-5)^2-4=0"},
-    {true, 0, 681, 80, "(x-5)^2=4"},
-    {true, 0, 681, 140, "x-5=@2"},
-    {true, 0, 681, 195, "x-5=2,x-5=-2"},
-    {true, 0, 681, 250, "x=2+5,x=-2+5"},
-    {true, 5, 681, 305, "x=7,x=3"},
-    {false, 3, 600, 365, "(4)"},
-    {false, 0, kContinue, 365, "(x+6)^2=18"},
-    {true, 0, 681, 420, "x+6=@!18ﾝ"},
-    {true, 0, 681, 475, "x+6=@3!2ﾝ"},
-    {true, 5, 681, 535, "x=-6@3!2ﾝ"},
+    {true, 3, At::kPlace, 600, 20, "(3)"},
+    {false, 0, At::kPen, 0, 0, "(x-5)^2-4=0"},
+    {true, 0, At::kPlace, 681, 80, "(x-5)^2=4"},
+    {true, 0, At::kPlace, 681, 140, "x-5=@2"},
+    {true, 0, At::kPlace, 681, 195, "x-5=2,x-5=-2"},
+    {true, 0, At::kPlace, 681, 250, "x=2+5,x=-2+5"},
+    {true, 5, At::kPlace, 681, 305, "x=7,x=3"},
+    {false, 3, At::kPlace, 600, 365, "(4)"},
+    {false, 0, At::kPen, 0, 0, "(x+6)^2=18"},
+    {true, 0, At::kPlace, 681, 420, "x+6=@!18ﾝ"},
+    {true, 0, At::kPlace, 681, 475, "x+6=@3!2ﾝ"},
+    {true, 5, At::kPlace, 681, 535, "x=-6@3!2ﾝ"},
 };
 
 }  // namespace
@@ -387,7 +334,7 @@ void SquareRootFormDrill() {
   // The step's width stays in force after it, for every later border too.
   FE_S_SETDRAWWIDTH(5);
   Put(0, XI1, YI1, "課1 次の"_sj);
-  DrawBlank(XI2 + 10, YI1, 66, 44, "");
+  DrawAnswerBox(XI2 + 10, YI1, 66, 44, "");
   Put(0, X + 10, YI1, "をいいなさい。"_sj);
   Y_A(1) = 30;
 
