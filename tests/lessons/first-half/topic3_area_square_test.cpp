@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "lessons/first-half/halvane.h"
+#include "tests/lessons/first-half/halvane_trace.h"
 #include "tests/lessons/first-half/topic3_trace.h"
 #include "tests/support/recording_host.h"
 
@@ -147,10 +148,8 @@ TEST(Topic3AreaSquare, NewSquareErasesTheOldOneAndItsLabel) {
 
 // A person looks at this one: kind 1's =±√10 whole beside the square.
 TEST(Topic3AreaSquare, Snapshot) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   namespace fs = std::filesystem;
-  const fs::path dir = fs::absolute("topic3_snapshots");
-  fs::create_directories(dir);
+  const fs::path dir = halvane_test::SnapshotDir("topic3");
   testing_support::ReplayOptions options =
       topic3_test::Halvane(topic3_test::kOpenTopic + "1\r 1\r", "00:00:00",
                            {Rnd(6, 7, 1), Rnd(1, 2, 1), Rnd(13, 5, 11), Rnd(3, 7, 1), Rnd(1, 2, 1), Rnd(3, 5, 1), Rnd(1, 2, 1)});

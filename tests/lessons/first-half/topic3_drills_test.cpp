@@ -121,7 +121,6 @@ void CheckKindOne(const std::vector<TraceEvent>& g, KindOneSeen& seen) {
 }
 
 TEST(Topic3SquareRootDrill, KindOneCoversEveryRightSideAndLetter) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   std::vector<float> rnd;
   for (int i = 0; i < 14; ++i) {
     PushRightSide(rnd, i % 7 + 1, i / 7 + 1);
@@ -217,7 +216,6 @@ std::vector<float> BinomialCoverage() {
 
 // Kind 2 reveals the side of the square, kind 3 the right side.
 TEST(Topic3SquareRootDrill, KindsTwoAndThreeCoverEveryRightSideAndShift) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   struct {
     int kind;
     const char* marker;
@@ -291,7 +289,6 @@ std::vector<float> SolveForXCoverage() {
 
 // Kind 4 shows (x+a)^2=n, kind 5 (x+a)^2-n=0; both reveal -a±√n.
 TEST(Topic3SquareRootDrill, KindsFourAndFiveCoverEveryNonSquareAndShift) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   struct {
     int kind;
     const char* marker;
@@ -332,7 +329,6 @@ std::vector<float> Draws(std::initializer_list<std::pair<int, int>> value_and_co
 }
 
 TEST(Topic3SquareRootDrill, EdgeCasesOfEachKind) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   const KindCase cases[] = {
       {1, Draws({{1, 7}, {2, 2}, {11, 5}}, 11), "① x^2=1", "=@1", "x"},
       {1, Draws({{7, 7}, {2, 2}, {12, 5}}, 11), "① y^2=49", "=@7", "y"},
@@ -365,7 +361,6 @@ TEST(Topic3SquareRootDrill, EdgeCasesOfEachKind) {
 
 // Free draws at a few clock values: every kind, every problem solved.
 TEST(Topic3SquareRootDrill, SeededDrawsAreAllSolved) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   for (const char* time : {"07:59:13", "11:30:00", "14:45:27"}) {
     SCOPED_TRACE(time);
     std::string keys = kOpenTopic + "1\r";
@@ -469,7 +464,6 @@ void CheckIntegerRoots(const std::vector<TraceEvent>& g, IntegerRootsSeen& seen)
 }
 
 TEST(Topic3IntegerRootsDrill, EveryLineHoldsBothRoots) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   std::vector<float> rnd;
   std::vector<std::pair<int, int>> cases;  // (k, d)
   for (int i = 0; i < 10; ++i) cases.push_back({i % 7 + 1, ShiftOf(i)});
@@ -501,7 +495,6 @@ TEST(Topic3IntegerRootsDrill, EveryLineHoldsBothRoots) {
 
 // The signed texts of the root line, the root 0 and k = 1, text for text.
 TEST(Topic3IntegerRootsDrill, EdgeCasesTextForText) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   struct {
     int k, d;
     const char* lines[5];  // y 110, 180, 250, 320, 390
@@ -526,7 +519,6 @@ TEST(Topic3IntegerRootsDrill, EdgeCasesTextForText) {
 }
 
 TEST(Topic3IntegerRootsDrill, SeededDrawsAreAllSolvedWithNineKeys) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   for (const char* time : {"08:05:40", "12:00:01", "15:20:33"}) {
     SCOPED_TRACE(time);
     std::string keys = kOpenTopic + "2\r";

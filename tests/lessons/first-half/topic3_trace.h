@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/tool_paths.h"
 #include "tests/support/replay.h"
 
 namespace topic3_test {
@@ -25,7 +24,6 @@ inline const std::string kOpenTopic = "3\r";
 // A run of Halvane with these keys, clock and first random values.
 inline ReplayOptions Halvane(const std::string& keys, const std::string& time = "00:00:00",
                              const std::vector<float>& random = {}) {
-  platform_tests::UseBuiltReplayTool();  // also when ctest did not pass its place
   ReplayOptions o;
   o.program = "halvane";
   o.keys = keys;
@@ -38,19 +36,6 @@ inline ReplayResult RunHalvane(const std::string& keys, const std::string& time 
                         const std::vector<float>& random = {}) {
   return testing_support::Replay(Halvane(keys, time, random));
 }
-
-// Whether the program still ends at once, before its main menu has been built: the
-// runs that reach topic 3 through the main menu cannot run then.
-inline bool MainMenuPending() {
-  static const bool pending = [] {
-    ReplayResult r = RunHalvane("");
-    return r.status == 0 && r.KeyWaits() == 0;
-  }();
-  return pending;
-}
-
-#define SKIP_WHILE_MAIN_MENU_PENDING() \
-  if (topic3_test::MainMenuPending()) GTEST_SKIP() << "the main menu is not built yet"
 
 // A whole number's text, or false.
 inline bool ParseInt(const std::string& s, int& out) {

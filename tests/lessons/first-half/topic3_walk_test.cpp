@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/lessons/first-half/halvane_trace.h"
 #include "tests/lessons/first-half/topic3_trace.h"
 
 namespace {
@@ -26,7 +27,6 @@ bool HasText(const ReplayResult& r, const std::string& text, int colour = -1) {
 }
 
 TEST(Topic3Walk, EveryStepAndBackToTheMainMenu) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   for (const char* time : {"00:00:00", "09:41:07", "13:12:55", "23:59:59"}) {
     SCOPED_TRACE(time);
     ReplayResult r = RunHalvane(kOpenTopic + kStep1Keys + kStep2Keys + kStep3Keys + "4\r7\r", time);
@@ -46,66 +46,23 @@ TEST(Topic3Walk, EveryStepAndBackToTheMainMenu) {
   }
 }
 
-// What the step menu does with a typed entry.
-enum class Outcome { kStep1, kStep3, kMainMenu, kRedraw };
-
-struct MenuCase {
-  const char* typed;
-  Outcome outcome;
-};
-
 // The range is checked before rounding (4.4 is above the last item, 0.6 below the
-// first); halves are rounded away from zero, as every menu of the program does.
-const MenuCase kMenuCases[] = {
-    {"1.4", Outcome::kStep1},  {"4.4", Outcome::kRedraw},   {"4.6", Outcome::kRedraw},
-    {"3.6", Outcome::kMainMenu}, {"4", Outcome::kMainMenu},
-    {"0.6", Outcome::kRedraw}, {"0", Outcome::kRedraw},     {"", Outcome::kRedraw},
-    {"4/0", Outcome::kRedraw}, {"0/0", Outcome::kRedraw},   {"5/", Outcome::kRedraw},
-    {"/", Outcome::kRedraw},   {"2.5", Outcome::kStep3},    {"3.5", Outcome::kMainMenu},
-    {"-1", Outcome::kRedraw},  {"5", Outcome::kRedraw},     {"1/1", Outcome::kStep1},
-};
-
+// first); halves are rounded away from zero, as every menu of the program does; an
+// entry with a zero divisor reads as 0.
 TEST(Topic3StepMenu, TypedValues) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
-  for (const auto& c : kMenuCases) {
-    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-    ReplayResult r = RunHalvane(kOpenTopic + c.typed + "\r");
-    EXPECT_EQ(r.status, 2) << "keys run out at the next wait";
-    ASSERT_FALSE(r.ReachedErrorScreen());
-    // The texts after the entry was read.
-    std::vector<TraceEvent> after;
-    int numbers = 0;
-    for (const auto& e : r.events) {
-      if (e.type == "number") ++numbers;
-      else if (numbers == 2 && e.type == "text") after.push_back(e);
-    }
-    ASSERT_EQ(numbers, 2) << "the main menu's number, then the step menu's";
-    ASSERT_FALSE(after.empty());
-    switch (c.outcome) {
-      case Outcome::kStep1:
-        EXPECT_EQ(after.front().Get("text"), "課1 次の");
-        break;
-      case Outcome::kStep3:
-        EXPECT_EQ(after.front().Get("text"), "問2 解答");
-        break;
-      case Outcome::kMainMenu: {
-        bool heading = false;
-        for (const auto& e : after) heading |= e.Get("text").find("メニュー") != std::string::npos;
-        EXPECT_TRUE(heading) << "back at the main menu";
-        break;
-      }
-      case Outcome::kRedraw:
-        // Only the menu line again; the goal above it stays.
-        EXPECT_EQ(after.front().Get("text"), kMenuLine);
-        for (const auto& e : after) EXPECT_GE(e.Num("y"), 639) << e.Get("text");
-        break;
-    }
-  }
+  halvane_test::CheckStepMenu(3, 4, {"課1 次の", "課2 次の方程式を解きなさい。", "問2 解答"},
+                              {
+                                  {"1.4", "step 1"},    {"1/1", "step 1"},     {"2", "step 2"},
+                                  {"2.5", "step 3"},    {"3.5", "main menu"},  {"3.6", "main menu"},
+                                  {"4", "main menu"},   {"4.4", "redraw"},     {"4.6", "redraw"},
+                                  {"5", "redraw"},      {"0.6", "redraw"},     {"0", "redraw"},
+                                  {"-1", "redraw"},     {"", "redraw"},        {"4/0", "redraw"},
+                                  {"0/0", "redraw"},    {"5/", "redraw"},      {"/", "redraw"},
+                              });
 }
 
 // An invalid entry at a next-step prompt reads as 0: a new problem, never the error screen.
 TEST(Topic3NextStepPrompt, InvalidEntriesDrawANewProblem) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   const std::string entries = std::string("4/0\r") + " 0/0\r" + " 5/\r" + " /\r" + " \r";
   struct Drill {
     const char* name;
@@ -129,9 +86,8 @@ TEST(Topic3NextStepPrompt, InvalidEntriesDrawANewProblem) {
 // PNG snapshots of step 1 after each kind and of each step's last screen, under the
 // build folder, for a person to look at.
 TEST(Topic3Walk, Snapshots) {
-  SKIP_WHILE_MAIN_MENU_PENDING();
   namespace fs = std::filesystem;
-  const fs::path dir = fs::absolute("topic3_snapshots");
+  const fs::path dir = halvane_test::SnapshotDir("topic3");
   const fs::path raw = dir / "waits";
   fs::remove_all(raw);
   fs::create_directories(raw);
