@@ -23,7 +23,8 @@ void RunStepMenu(const Topic& topic) {
     SENTAKU = AINP;
     ClearBottomBar();
     // The range is checked before rounding: 0.4 redraws, 10.6 of 11 items is item 11.
-    if (SENTAKU < 1 || SENTAKU > topic.items) continue;
+    // Written so that a value that is no number at all is refused too.
+    if (!(SENTAKU >= 1 && SENTAKU <= topic.items)) continue;
     std::int64_t item = Whole(SENTAKU);
     if (item >= topic.items) return;
     topic.steps[item - 1]();
@@ -54,5 +55,34 @@ void EraseBox(Num x1, Num y1, Num w, Num h) { S_PsLINE(x1, y1, 1, w, h, 15, 2, 1
 void ErasePage() { EraseBox(0, 0, 1760, 1800); }
 
 Num RandomInt(Num count, Num low) { return S_PnFInt(S_PaRnd() * count + low); }
+
+void ShowPage(std::span<const PagePiece> pieces) {
+  for (const PagePiece& p : pieces) {
+    switch (p.kind) {
+      case PagePiece::kKey:
+        WaitForAnyKey();
+        break;
+      case PagePiece::kErase:
+        EraseBox(p.x, p.y, p.w, p.h);
+        break;
+      case PagePiece::kText: {
+        if (p.tall) KAKKO = 1;
+        const Num x = p.on_line ? XI2 + p.x : p.x;
+        const Num y = p.on_line ? YI1 : p.y;
+        if (p.aside) {
+          CCC1 = p.colour;
+          X = x;
+          Y = y;
+          AA_S = ToCp932(p.text);
+          DrawMathText();
+        } else {
+          Put(p.colour, x, y, ToCp932(p.text));
+        }
+        if (p.tall) KAKKO = 0;
+        break;
+      }
+    }
+  }
+}
 
 }  // namespace halvane

@@ -1,6 +1,8 @@
 #pragma once
 // What every topic of Halvane shares: its goal screen, its step menu, the text idiom
 // of its steps, erasing, and the drill loop.
+#include <span>
+
 #include "engine/engine.h"
 
 namespace halvane {
@@ -38,5 +40,39 @@ void EraseBox(Num x1, Num y1, Num w, Num h);
 void ErasePage();
 // A random whole number from `low` to `low + count - 1`: INT(RND(1)*count + low).
 Num RandomInt(Num count, Num low);
+
+// One piece of a fixed page (a worked example, an answer page): a text, a key wait or
+// an erase. Build them with PageText, PageLine, PageKey and PageErase.
+struct PagePiece {
+  enum Kind : unsigned char { kText, kKey, kErase } kind = kText;
+  Num x = 0, y = 0;           // text: its place (on_line: x is a gap after the line's end); erase: corner
+  Num w = 0, h = 0;           // erase: size
+  Num colour = 0;             // text
+  const char* text = nullptr; // text, UTF-8
+  bool on_line = false;       // continue the line at (XI2 + x, YI1)
+  bool aside = false;         // a side line: XI2 and YI1 stay as they were
+  bool tall = false;          // KAKKO = 1 for this text
+};
+constexpr PagePiece PageText(Num x, Num y, Num colour, const char* text) {
+  return {.kind = PagePiece::kText, .x = x, .y = y, .colour = colour, .text = text};
+}
+// A text that continues the line, `gap` units after its end.
+constexpr PagePiece PageLine(Num colour, const char* text, Num gap = 0) {
+  return {.kind = PagePiece::kText, .x = gap, .colour = colour, .text = text, .on_line = true};
+}
+constexpr PagePiece PageKey() { return {.kind = PagePiece::kKey}; }
+constexpr PagePiece PageErase(Num x, Num y, Num w, Num h) {
+  return {.kind = PagePiece::kErase, .x = x, .y = y, .w = w, .h = h};
+}
+constexpr PagePiece Tall(PagePiece p) {
+  p.tall = true;
+  return p;
+}
+constexpr PagePiece Aside(PagePiece p) {
+  p.aside = true;
+  return p;
+}
+// Shows the pieces in order: texts with the text idiom, WaitForAnyKey for a key.
+void ShowPage(std::span<const PagePiece> pieces);
 
 }  // namespace halvane
