@@ -51,6 +51,14 @@ void DrawFractionBar(Num x1, Num x2, Num y) {
   FE_S_SETDRAWWIDTH(3);
 }
 
+// A root's bar carried on by hand over boxes, in the width the formula drawer gives it.
+// The width is a fixed value, set before and after, not one read and given back.
+void DrawRootBar(Num x1, Num x2, Num y) {
+  FE_S_SETDRAWWIDTH(3);
+  S_PsLINE(x1, y, 0, x2, y, 0, 0);
+  FE_S_SETDRAWWIDTH(3);
+}
+
 // A text at (x, y) that leaves the line (XI2, YI1) as it was.
 void PutAside(Num colour, Num x, Num y, const Str& text) {
   CCC1 = colour;
@@ -110,10 +118,8 @@ void DrawFormulaSkeleton() {
   Y_A(8) = YI1 - 28;
   AnswerBoxOnLine(X_A(8), Y_A(8), 120, 50, "⑤"_sj);
   XJ3 = X;
-  // The root's bar over the boxes, at the height and width of the bar over the blank.
-  FE_S_SETDRAWWIDTH(3);
-  S_PsLINE(XJ4, YI1 - 36, 0, XJ3, YI1 - 36, 0, 0);
-  FE_S_SETDRAWWIDTH(3);
+  // The root's bar over the boxes, at the height of the bar over the blank.
+  DrawRootBar(XJ4, XJ3, YI1 - 36);
   DrawFractionBar(XJ1, XJ3, YI1 + 25);
   Put(0, XJ2 - 44, YI1 + 38, "2*"_sj);
   X_A(4) = X;
@@ -191,9 +197,7 @@ void DrawBlankForRadicand() {
   AnswerBoxOnLine(X_A(6), Y_A(6), 400, 50, "①"_sj);
   XJ3 = X;
   // The root's bar carried on over the box.
-  FE_S_SETDRAWWIDTH(3);
-  S_PsLINE(XJ2, YI1 - 44, 0, XJ3, YI1 - 44, 0, 0);
-  FE_S_SETDRAWWIDTH(3);
+  DrawRootBar(XJ2, XJ3, YI1 - 44);
   DrawFractionBar(XJ1, XJ3, YI1 + 25);
   Put(0, XJ2 + 88, YI1 + 38, "2*" + T_S_A(4));
 }
