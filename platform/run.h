@@ -9,9 +9,10 @@ namespace platform {
 
 using Program = void (*)();
 
-// Opens the window, runs the program, and returns 0 when it ended through its end
-// item or the window was closed.
-int RunInWindow(Program program);
+// Opens the window (with `title` in its title bar), runs the program, and returns 0
+// when it ended through its end item or the window was closed; 1 when no window
+// could be opened.
+int RunInWindow(Program program, const char* title = "");
 
 struct HeadlessOptions {
   std::string keys;                // what the learner types, escapes already resolved

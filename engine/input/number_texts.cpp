@@ -33,8 +33,9 @@ void ShowRuntimeError(const RuntimeError& error) {
   A_S = S_PfSTR244(A);
   B = static_cast<Num>(error.code);
   B_S = S_PfSTR244(B);
-  S_PsSYMBOL40(288, 432, 1, 1, 13,
-               A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。"_sj);
+  const Str message = A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。"_sj;
+  S_PsSYMBOL40(288, 432, 1, 1, 13, message);
+  TraceText("ShowRuntimeError", 288, 432, 13, message);
   TraceErrorScreen(error.line, error.code);
   // Reads no keys: only the closing of the window ends this screen.
   for (;;) {

@@ -1,0 +1,95 @@
+// The platform layer's costs: start-up to the first key wait, one full page drawn and
+// presented on the headless host, and in a window at 1920x1080 (under Xvfb: run with
+// DISPLAY set to a 1920x1080 screen; skipped without a display). Peak memory is
+// reported as the counter peak_rss_mb.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/headless/headless_host.h"
+#include "platform/run.h"
+#include "platform/window/window_host.h"
+
+namespace {
+
+using namespace eng;
+using namespace eng::literals;
+
+double PeakRssMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+// A full page: a framed box, 20 lines and 60 glyphs.
+void DrawFullPage() {
+  S_PsCLS();
+  S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
+  for (int k = 0; k < 20; ++k) S_PsLINE(100 + 50 * k, 100, 0, 150 + 50 * k, 560, k % 15, 0);
+  S_PsSYMBOL40(44, 620, 1, 1, 0, "何かキーを押して下さい。ｶﾀｶﾅ 0123456789 abcdef"_sj);
+  S_PsSYMBOL40(44, 40, 2, 3, 3, "二次方程式 x^2-5x+6=0 の解"_sj);
+  S_PsSYMBOL40(44, 660, 1, 1, 5, "答 x=2, 3 です。１２３"_sj);
+}
+
+void FirstPage() {
+  DrawFullPage();
+  TraceKeyWait("Bench");
+  for (;;) {
+    S_PbCheckAll();
+    if (!S_PfINKEY24().empty()) break;
+    WaitForInput(-1);
+  }
+}
+
+void BM_StartUpToFirstKeyWait(benchmark::State& state) {
+  platform::HeadlessOptions options;  // no keys: the run ends at the first key wait
+  for (auto _ : state) {
+    int status = platform::RunHeadless(options, [] { StartProgram("Bench", FirstPage); });
+    if (status != platform::kStatusKeysRanOut) state.SkipWithError("the run did not reach its key wait");
+  }
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_StartUpToFirstKeyWait)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessFullPage(benchmark::State& state) {
+  platform::HeadlessHost host;
+  platform::SetHost(&host);
+  ResetRuntime();
+  FE_S_SETDRAWWIDTH(3);
+  for (auto _ : state) {
+    DrawFullPage();
+    benchmark::DoNotOptimize(&host.Present());
+  }
+  platform::SetHost(nullptr);
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_HeadlessFullPage)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFullPage(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("no display (run under Xvfb at 1920x1080)");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  platform::WindowHost host("Bench");
+  platform::SetHost(&host);
+  ResetRuntime();
+  FE_S_SETDRAWWIDTH(3);
+  host.Present();
+  for (auto _ : state) {
+    DrawFullPage();
+    host.Present();
+  }
+  platform::SetHost(nullptr);
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_WindowFullPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

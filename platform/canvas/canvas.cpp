@@ -1,0 +1,247 @@
+#include "platform/canvas/canvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/basic.h"
+#include "platform/canvas/fonts.h"
+#include "platform/canvas/palette.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+// More changed rectangles than this are merged into their bounding box: filtering a
+// little too much costs less than keeping a long list.
+constexpr std::size_t kMaxChanged = 16;
+
+// Pen positions name pixels (a line at x = 100 of width 1 covers logical column 100),
+// so strokes run through the pixel centres; fills of boxes cover whole pixels.
+constexpr double kCentre = 0.5;
+
+double PenWidth(int width) { return std::max(width, 1); }
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight);
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot create the canvas");
+  cr_ = cairo_create(surface_);
+  data_ = cairo_image_surface_get_data(surface_);
+  stride_ = cairo_image_surface_get_stride(surface_);
+  // Without anti-aliasing every sample is either the colour drawn or untouched, and
+  // SOURCE writes the palette index itself (as the alpha value) instead of blending.
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_font_options(cr_, TextOptions());
+  cairo_scale(cr_, kSamples, kSamples);
+  Clear();
+}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void Canvas::SetColour(int index) {
+  cairo_set_source_rgba(cr_, 0, 0, 0, (index + kStoredOffset) / 255.0);
+}
+
+void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
+  // One sample of margin each way covers the rounding of the rasteriser.
+  Rect r{static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
+         static_cast<int>(std::ceil(x1 * kSamples)) + 1, static_cast<int>(std::ceil(y1 * kSamples)) + 1};
+  r.x0 = std::clamp(r.x0, 0, kCanvasWidth);
+  r.x1 = std::clamp(r.x1, 0, kCanvasWidth);
+  r.y0 = std::clamp(r.y0, 0, kCanvasHeight);
+  r.y1 = std::clamp(r.y1, 0, kCanvasHeight);
+  if (r.empty()) return;
+  // Merge with every rectangle it touches, until it touches none.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+      if (Overlap(changed_[i], r)) {
+        r = Union(changed_[i], r);
+        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+    }
+  }
+  changed_.push_back(r);
+  if (changed_.size() > kMaxChanged) {
+    Rect all = changed_.front();
+    for (const Rect& c : changed_) all = Union(all, c);
+    changed_.assign(1, all);
+  }
+}
+
+std::vector<Rect> Canvas::TakeChanged() {
+  std::vector<Rect> out;
+  out.swap(changed_);
+  return out;
+}
+
+void Canvas::Stroke(int width) {
+  cairo_set_line_width(cr_, PenWidth(width));
+  cairo_stroke(cr_);
+}
+
+void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
+  SetColour(colour);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr_, a.x + kCentre, a.y + kCentre);
+  cairo_line_to(cr_, b.x + kCentre, b.y + kCentre);
+  Stroke(width);
+  float m = static_cast<float>(PenWidth(width)) / 2 + 1;
+  MarkChanged(std::min(a.x, b.x) - m, std::min(a.y, b.y) - m, std::max(a.x, b.x) + m,
+              std::max(a.y, b.y) + m);
+}
+
+void Canvas::DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) {
+  double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+  double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+  if (filled) {
+    SetColour(fill);
+    cairo_rectangle(cr_, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    cairo_fill(cr_);
+  }
+  SetColour(colour);
+  // Box corners stay square, as a frame is expected to look.
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_rectangle(cr_, x0 + kCentre, y0 + kCentre, x1 - x0, y1 - y0);
+  Stroke(width);
+  float m = static_cast<float>(PenWidth(width)) / 2 + 1;
+  MarkChanged(static_cast<float>(x0) - m, static_cast<float>(y0) - m, static_cast<float>(x1) + m,
+              static_cast<float>(y1) + m);
+}
+
+void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float start, float end,
+                        bool filled, int fill) {
+  double cx = centre.x + kCentre, cy = centre.y + kCentre;
+  bool whole = start == end;
+  auto path = [&] {
+    cairo_new_path(cr_);
+    if (whole) {
+      cairo_arc(cr_, cx, cy, radius, 0, kTwoPi);
+      cairo_close_path(cr_);
+    } else if (filled) {
+      cairo_move_to(cr_, cx, cy);
+      cairo_arc(cr_, cx, cy, radius, kTwoPi * start, kTwoPi * end);
+      cairo_close_path(cr_);
+    } else {
+      cairo_arc(cr_, cx, cy, radius, kTwoPi * start, kTwoPi * end);
+    }
+  };
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  if (filled) {
+    SetColour(fill);
+    path();
+    cairo_fill(cr_);
+  }
+  SetColour(colour);
+  path();
+  Stroke(width);
+  float m = radius + static_cast<float>(PenWidth(width)) / 2 + 1;
+  MarkChanged(centre.x - m, centre.y - m, centre.x + m, centre.y + m);
+}
+
+void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, bool filled,
+                         int fill) {
+  if (points.empty()) return;
+  auto path = [&] {
+    cairo_new_path(cr_);
+    for (const Pt& p : points) cairo_line_to(cr_, p.x + kCentre, p.y + kCentre);
+  };
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  if (filled) {
+    SetColour(fill);
+    path();
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+  }
+  SetColour(colour);
+  path();
+  if (filled) cairo_close_path(cr_);
+  Stroke(width);
+  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (const Pt& p : points) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  float m = static_cast<float>(PenWidth(width)) / 2 + 1;
+  MarkChanged(x0 - m, y0 - m, x1 + m, y1 + m);
+}
+
+void Canvas::Clear() {
+  cairo_surface_flush(surface_);
+  std::memset(data_, kBackground + kStoredOffset, static_cast<std::size_t>(stride_) * kCanvasHeight);
+  cairo_surface_mark_dirty(surface_);
+  changed_.assign(1, Rect{0, 0, kCanvasWidth, kCanvasHeight});
+}
+
+void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
+                      const std::string& text) {
+  const double cell_w = static_cast<double>(font.size) * mag_x;
+  const double cell_h = static_cast<double>(font.size) * mag_y;
+  // Texts measured off the page (at y 1800) and anything else wholly outside it
+  // cost nothing and change nothing.
+  if (at.y >= kLogicalHeight + 1 || at.y + 2 * cell_h < 0 || at.x >= kLogicalWidth + 1) return;
+  SetColour(colour);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, cell_w, cell_h);
+  const double baseline = at.y + kAscent * cell_h;
+  double x = at.x;
+  cairo_font_face_t* current = nullptr;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t len = eng::CharLength(text, pos);
+    const bool wide = len == 2;
+    const double w = wide ? cell_w : cell_w / 2;
+    char32_t cp = eng::Cp932CharToCodePoint(text.substr(pos, len));
+    pos += len;
+    if (cp > U' ' && cp != U'\u3000') {
+      GlyphSource g = FindGlyph(font, cp);
+      if (g.face != nullptr) {
+        if (g.face != current) {
+          cairo_set_font_face(cr_, g.face);
+          cairo_set_font_matrix(cr_, &m);
+          current = g.face;
+        }
+        cairo_glyph_t glyph{g.index, x, baseline};
+        if (!g.fixed_pitch) {
+          // A proportional glyph sits in the middle of its cell.
+          cairo_text_extents_t e;
+          cairo_glyph_extents(cr_, &glyph, 1, &e);
+          glyph.x += (w - e.x_advance) / 2;
+        }
+        cairo_show_glyphs(cr_, &glyph, 1);
+      }
+    }
+    x += w;
+  }
+  // Italic and bold glyphs lean and spread a little beyond their cells.
+  float mx = static_cast<float>(cell_h) / 2 + 1;
+  MarkChanged(at.x - mx, at.y - static_cast<float>(cell_h) / 4, static_cast<float>(x) + mx,
+              at.y + static_cast<float>(cell_h) * 1.25f);
+}
+
+}  // namespace platform

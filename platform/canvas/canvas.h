@@ -1,0 +1,81 @@
+#pragma once
+// The retained canvas: every drawing operation of the runtime, drawn without
+// anti-aliasing into one byte per sample holding the palette index, at a whole
+// multiple of the logical area. Hosts filter the changed rectangles down to the
+// pixels they show (see filter.h), so smooth edges come from the supersampling and
+// drawing a thing again in colour 15 restores exactly the samples it covered.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform {
+
+inline constexpr int kLogicalWidth = 1350;
+inline constexpr int kLogicalHeight = 720;
+
+// Samples per logical unit, each way. 3 was chosen over 2 and 4:
+// - a window of 1920x1080 shows a logical unit as 1.42 pixels and a 4K screen as
+//   2.84; at 3 every display up to 4K gets at least one sample per pixel (2 would
+//   stretch samples on 4K screens and leave edges stair-stepped), and the headless
+//   1350x720 picture gets 9 samples a pixel, 10 levels of edge coverage;
+// - 4 (5400x2880, 15.6 MB) shows no gain below 4K and costs more for every page
+//   that changes all over. Measured (bench/platform_bench.cpp, a cleared page with a
+//   panel, 20 lines and 60 glyphs, drawn and filtered to 1350x720): 2: 5.4 ms,
+//   3: 9.1 ms, 4: 13.8 ms.
+inline constexpr int kSamples = 3;
+inline constexpr int kCanvasWidth = kLogicalWidth * kSamples;
+inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;
+
+// A rectangle of samples (or of output pixels), half-open.
+struct Rect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+class Canvas {
+ public:
+  Canvas();  // cleared to the background
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // The operations of platform::Host, with its coordinates, colours and widths.
+  void DrawLine(Pt a, Pt b, int colour, int width);
+  void DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill);
+  void DrawCircle(Pt centre, float radius, int colour, int width, float start, float end,
+                  bool filled, int fill);
+  void DrawPolygon(const std::vector<Pt>& points, int colour, int width, bool filled, int fill);
+  void Clear();
+  void DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font, const std::string& text);
+
+  // The palette index of one sample.
+  int At(int sx, int sy) const { return data_[sy * stride_ + sx] - kStoredOffset; }
+  // One row of samples as stored: palette index + kStoredOffset.
+  const std::uint8_t* Row(int sy) const { return data_ + sy * stride_; }
+  // Samples hold the palette index plus one: Cairo takes a colour of alpha 0 as a
+  // clearing operation and rasterises some glyphs a little differently for it, so
+  // colour 0 would leave a different set of samples than colour 15 erases.
+  static constexpr int kStoredOffset = 1;
+
+  // The rectangles changed since the last call (few, possibly overlapping).
+  std::vector<Rect> TakeChanged();
+  bool HasChanges() const { return !changed_.empty(); }
+
+ private:
+  void SetColour(int index);
+  void MarkChanged(float x0, float y0, float x1, float y1);  // logical units
+  void Stroke(int width);
+
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  std::uint8_t* data_ = nullptr;
+  int stride_ = 0;
+  std::vector<Rect> changed_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Filters the canvas down (or up) to an image of the whole logical area at any pixel
+// size: each output pixel is the mean colour of the samples under it. The headless
+// host uses it at 1350x720 and the window host at the letterboxed size of the window,
+// so both show one picture.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+
+namespace platform {
+
+class Downsampler {
+ public:
+  explicit Downsampler(int out_width = kLogicalWidth, int out_height = kLogicalHeight);
+  int width() const { return out_w_; }
+  int height() const { return out_h_; }
+
+  // The output pixels that the samples of `changed` fall in.
+  Rect OutputRect(const Rect& changed) const;
+  // Writes the output pixels of `out` (from OutputRect) as 0x00RRGGBB words into
+  // `pixels`, whose row `y` begins at pixels + y * stride_words.
+  void Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+              int stride_words) const;
+
+ private:
+  int out_w_, out_h_;
+  std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
+  std::vector<int> row_start_;
+};
+
+// The picture of the whole logical area at 1350x720, as the headless host shows it:
+// brought up to date from the canvas's changed rectangles, written as PNG.
+class Picture {
+ public:
+  Picture();
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // Filters what changed on the canvas since the last update.
+  void Update(Canvas& canvas);
+  // The colour of one pixel, 0x00RRGGBB.
+  std::uint32_t At(int x, int y) const;
+  bool WritePng(const std::string& path) const;  // false when it could not be written
+
+ private:
+  cairo_surface_t* image_;
+  Downsampler down_;
+};
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+// lesson-replay on the engine demo: exit statuses, the trace, snapshots, usage errors;
+// and a headless run that reaches the error screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "platform/run.h"
+#include "tests/platform/tool_paths.h"
+#include "tests/support/replay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Replay;
+using testing_support::ReplayOptions;
+using testing_support::ReplayResult;
+
+class LessonReplay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { platform_tests::UseBuiltReplayTool(); }
+  static ReplayResult Demo(const std::string& keys) {
+    ReplayOptions o;
+    o.program = "demo";
+    o.keys = keys;
+    return Replay(o);
+  }
+};
+
+TEST_F(LessonReplay, AnyKeyEndsTheDemoThroughItsEndItem) {
+  ReplayResult r = Demo("x");
+  EXPECT_EQ(r.status, 0) << r.stderr_text;
+  ASSERT_FALSE(r.events.empty());
+  EXPECT_EQ(r.events.back().type, "end");
+  EXPECT_EQ(r.events.back().Num("status"), 0);
+  EXPECT_EQ(r.KeyWaits(), 1);
+  auto texts = r.Texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front().Get("text"), "＜Engine demo＞");  // UTF-8, the title from start-up
+  EXPECT_EQ(texts.back().Get("text"), "何かキーを押して下さい。");
+  EXPECT_EQ(texts.back().Num("x"), 128);
+  EXPECT_EQ(texts.back().Num("y"), 666);
+  EXPECT_EQ(texts.back().Num("colour"), 9);
+}
+
+TEST_F(LessonReplay, KeysRunningOutAtAKeyWaitEndWithStatusTwo) {
+  ReplayResult r = Demo("");
+  EXPECT_EQ(r.status, 2);
+  ASSERT_GE(r.events.size(), 2u);
+  EXPECT_EQ(r.events[r.events.size() - 2].type, "keywait");
+  EXPECT_EQ(r.events[r.events.size() - 2].Num("n"), 1);
+  EXPECT_EQ(r.events.back().type, "end");
+  EXPECT_EQ(r.events.back().Num("status"), 2);
+}
+
+TEST_F(LessonReplay, EscapedKeysAndFullWidthDigitsCountAsKeys) {
+  for (const char* keys : {"\\r", "\\b", "\\f", "\\\\", "３"}) EXPECT_EQ(Demo(keys).status, 0) << keys;
+}
+
+TEST_F(LessonReplay, SnapshotsArePicturesOfEachKeyWait) {
+  fs::path dir = fs::temp_directory_path() / ("replay-snapshots-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  ReplayOptions o;
+  o.program = "demo";
+  o.keys = "x";
+  o.snapshots_dir = dir.string();
+  o.png_path = (dir / "last.png").string();
+  ReplayResult r = Replay(o);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(fs::exists(dir / "0001.png"));
+  EXPECT_FALSE(fs::exists(dir / "0002.png"));
+  EXPECT_GT(fs::file_size(dir / "last.png"), 1000u);
+  fs::remove_all(dir);
+}
+
+TEST_F(LessonReplay, BadUsageEndsWithStatusOneAndAMessage) {
+  const char* tool = std::getenv("LESSON_REPLAY");
+  struct Case {
+    const char* args;
+  } cases[] = {{""}, {"nosuchprogram --keys x"}, {"demo"}, {"demo --keys '\\q'"},
+               {"demo --keys x --time 25:00:00"}, {"demo --keys x --random 0.5,1"},
+               {"demo --keys x --colour 3"}, {"demo --keys"}};
+  for (const Case& c : cases) {
+    std::string command = std::string(tool) + " " + c.args + " 2>/dev/null";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.args;
+  }
+}
+
+// In-process: a run that fails reaches the error screen, ends with status 4, and its
+// trace has the message, the error line and the end.
+void FailingMenu() {
+  eng::T_A(81) = 1;  // past the upper bound
+}
+
+TEST(HeadlessRun, ErrorScreenEndsTheRunWithStatusFour) {
+  fs::path trace = fs::temp_directory_path() / ("headless-trace-" + std::to_string(getpid()));
+  platform::HeadlessOptions options;
+  options.trace_path = trace.string();
+  int status = platform::RunHeadless(options, [] { eng::StartProgram("Test", FailingMenu); });
+  EXPECT_EQ(status, 4);
+  std::ifstream in(trace);
+  std::vector<testing_support::TraceEvent> events;
+  for (std::string line; std::getline(in, line);) events.push_back(testing_support::ParseTraceLine(line));
+  fs::remove(trace);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].Get("routine"), "ShowRuntimeError");
+  EXPECT_NE(events[0].Get("text").find("エラーが発生しました。"), std::string::npos);
+  EXPECT_EQ(events[1].type, "error");
+  EXPECT_EQ(events[1].Num("code"), 9);
+  EXPECT_GT(events[1].Num("line"), 0);
+  EXPECT_EQ(events[2].type, "end");
+  EXPECT_EQ(events[2].Num("status"), 4);
+}
+
+TEST(HeadlessRun, ScriptedRandomValuesComeFirst) {
+  static eng::Num drawn[3];
+  platform::HeadlessOptions options;
+  options.random_script = {0.125f, 0.75f};
+  platform::RunHeadless(options, [] {
+    for (eng::Num& v : drawn) v = eng::S_PaRnd();
+  });
+  EXPECT_EQ(drawn[0], 0.125f);
+  EXPECT_EQ(drawn[1], 0.75f);
+  EXPECT_LT(drawn[2], 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The palette's contrasts for the pairings the lessons draw (WCAG 2 contrast ratio).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/canvas/palette.h"
+
+namespace {
+
+double Linear(std::uint8_t c) {
+  double v = c / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(int index) {
+  const platform::Rgb& c = platform::kPalette[static_cast<std::size_t>(index)];
+  return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+double Contrast(int a, int b) {
+  double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Pairing {
+  int text;
+  int ground;
+  double at_least;
+  const char* where;
+};
+
+const Pairing kPairings[] = {
+    {0, 15, 4.5, "normal text"},
+    {1, 15, 4.5, "text in colour 1"},
+    {2, 15, 4.5, "text in colour 2"},
+    {3, 15, 4.5, "headings and revealed pieces"},
+    {4, 15, 4.5, "the default text colour"},
+    {5, 15, 4.5, "answers and typed input"},
+    {6, 15, 4.5, "text in colour 6"},
+    {7, 15, 4.5, "titles and labels"},
+    {8, 15, 4.5, "textbook lines"},
+    {11, 15, 4.5, "text in colour 11"},
+    {13, 15, 4.5, "the error message"},
+    // Black and white text on one panel pull against each other; both reach 4.5 here.
+    {15, 10, 4.5, "menu heading and items on the panel"},
+    {0, 10, 4.5, "menu items on the panel"},
+    {9, 4, 4.5, "the key prompt"},
+    {9, 12, 4.5, "the next-step prompt"},
+};
+
+TEST(Palette, EveryPairingTheLayoutUsesReads) {
+  for (const Pairing& p : kPairings) {
+    EXPECT_GE(Contrast(p.text, p.ground), p.at_least)
+        << p.where << ": colour " << p.text << " on " << p.ground << " has contrast "
+        << Contrast(p.text, p.ground);
+  }
+}
+
+TEST(Palette, BackgroundIsWhiteAndColoursAreTellApart) {
+  EXPECT_EQ(Luminance(platform::kBackground), 1.0);
+  // Two colours closer than this in RGB would read as one colour in a figure.
+  for (int a = 0; a < 16; ++a)
+    for (int b = a + 1; b < 16; ++b) {
+      const platform::Rgb& x = platform::kPalette[static_cast<std::size_t>(a)];
+      const platform::Rgb& y = platform::kPalette[static_cast<std::size_t>(b)];
+      double d = std::hypot(x.r - y.r, x.g - y.g, x.b - y.b);
+      EXPECT_GT(d, 40) << "colours " << a << " and " << b;
+    }
+}
+
+}  // namespace

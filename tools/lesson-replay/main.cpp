@@ -1,0 +1,120 @@
+// lesson-replay: runs a program on the headless host with scripted keys and a fixed
+// clock, and writes its trace and pictures. See README.md beside this file.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/run.h"
+#include "tools/engine-demo/demo.h"
+#ifdef HAVE_HALVANE
+#include "lessons/first-half/halvane.h"
+#endif
+
+namespace {
+
+// The programs lesson-replay runs, by the name given on its command line.
+const std::map<std::string, platform::Program>& Programs() {
+  static const std::map<std::string, platform::Program> programs = {
+      {"demo", engine_demo::Program},
+#ifdef HAVE_HALVANE
+      {"halvane", halvane::Program},
+#endif
+  };
+  return programs;
+}
+
+int Usage(const std::string& problem) {
+  std::cerr << "lesson-replay: " << problem << "\n"
+            << "usage: lesson-replay PROGRAM --keys KEYS [--time HH:MM:SS] [--trace FILE] "
+               "[--png FILE] [--snapshots DIR] [--random v1,v2,...]\n"
+            << "programs:";
+  for (const auto& [name, program] : Programs()) std::cerr << " " << name;
+  std::cerr << "\n";
+  return 1;
+}
+
+// Resolves the escapes \r \b \f \\ of KEYS; false on any other escape.
+bool Unescape(std::string_view in, std::string& out) {
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if (in[i] != '\\') {
+      out += in[i];
+      continue;
+    }
+    if (++i >= in.size()) return false;
+    switch (in[i]) {
+      case 'r': out += '\r'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case '\\': out += '\\'; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+bool ValidTime(const std::string& t) {
+  if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
+  for (int i : {0, 1, 3, 4, 6, 7})
+    if (t[i] < '0' || t[i] > '9') return false;
+  return std::stoi(t.substr(0, 2)) < 24 && std::stoi(t.substr(3, 2)) < 60 &&
+         std::stoi(t.substr(6, 2)) < 60;
+}
+
+bool ParseRandom(const std::string& list, std::vector<float>& out) {
+  std::size_t pos = 0;
+  while (pos <= list.size()) {
+    std::size_t comma = list.find(',', pos);
+    std::string item = list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+    char* end = nullptr;
+    float v = std::strtof(item.c_str(), &end);
+    if (item.empty() || *end != '\0' || !(v >= 0.0f && v < 1.0f)) return false;
+    out.push_back(v);
+    if (comma == std::string::npos) break;
+    pos = comma + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage("no program named");
+  std::string name = argv[1];
+  auto found = Programs().find(name);
+  if (found == Programs().end()) return Usage("unknown program \"" + name + "\"");
+
+  platform::HeadlessOptions options;
+  bool have_keys = false;
+  for (int i = 2; i < argc; ++i) {
+    std::string flag = argv[i];
+    if (i + 1 >= argc) return Usage(flag + " needs a value");
+    std::string value = argv[++i];
+    if (flag == "--keys") {
+      std::string typed;
+      if (!Unescape(value, typed)) return Usage("KEYS has an escape other than \\r \\b \\f \\\\");
+      for (const std::string& key : platform::KeysFromText(typed)) options.keys += key;
+      have_keys = true;
+    } else if (flag == "--time") {
+      if (!ValidTime(value)) return Usage("--time takes HH:MM:SS");
+      options.time = value;
+    } else if (flag == "--trace") {
+      options.trace_path = value;
+    } else if (flag == "--png") {
+      options.png_path = value;
+    } else if (flag == "--snapshots") {
+      options.snapshots_dir = value;
+    } else if (flag == "--random") {
+      if (!ParseRandom(value, options.random_script))
+        return Usage("--random takes numbers from 0 up to (not including) 1, separated by commas");
+    } else {
+      return Usage("unknown option " + flag);
+    }
+  }
+  if (!have_keys) return Usage("--keys is required (it may be empty)");
+  return platform::RunHeadless(options, found->second);
+}
