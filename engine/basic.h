@@ -12,12 +12,31 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <version>
 
 namespace eng {
 
 using Num = float;        // every number of the programs is single precision
 using Str = std::string;  // code page 932 bytes
+#if defined(__cpp_lib_source_location)
 using Where = std::source_location;
+#else
+// The place of a call where the standard library cannot give it (clang 14 over
+// libstdc++ 12, the compiler of the fuzz build): only the line, which is all the
+// error screen shows.
+class Where {
+ public:
+  static constexpr Where current(std::uint_least32_t line = __builtin_LINE()) noexcept {
+    Where where;
+    where.line_ = line;
+    return where;
+  }
+  constexpr std::uint_least32_t line() const noexcept { return line_; }
+
+ private:
+  std::uint_least32_t line_ = 0;
+};
+#endif
 
 // Error numbers shown on the error screen.
 enum class ErrorCode : int {

@@ -41,6 +41,7 @@ struct Xlib {
   decltype(&XSendEvent) SendEvent = Get<decltype(&XSendEvent)>("XSendEvent");
   decltype(&XFlush) Flush = Get<decltype(&XFlush)>("XFlush");
   decltype(&XGetWindowAttributes) GetAttributes = Get<decltype(&XGetWindowAttributes)>("XGetWindowAttributes");
+  decltype(&XGetWindowProperty) GetProperty = Get<decltype(&XGetWindowProperty)>("XGetWindowProperty");
   bool ok() const { return handle != nullptr && OpenDisplay != nullptr; }
 };
 
@@ -60,6 +61,20 @@ Window Find(Xlib& x, Display* d, Window w, const char* title) {
   for (unsigned i = 0; i < n && found == 0; ++i) found = Find(x, d, children[i], title);
   if (children != nullptr) x.Free(children);
   return found;
+}
+
+// True once a window manager has announced itself on the root window. A window mapped
+// while the manager is still starting may wait for ever for its map notification.
+bool WindowManagerReady(Xlib& x, Display* d) {
+  Atom check = x.InternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  int r = x.GetProperty(d, x.DefaultRoot(d), check, 0, 1, False, AnyPropertyType, &type, &format,
+                        &items, &after, &data);
+  if (data != nullptr) x.Free(data);
+  return r == Success && items > 0;
 }
 
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
@@ -140,6 +155,10 @@ TEST(RealWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
   Display* d = x.OpenDisplay(display.c_str());
   ASSERT_NE(d, nullptr);
   pid_t wm = Spawn({"openbox", "--sm-disable"}, display);
+  for (auto end = Clock::now() + std::chrono::seconds(20);
+       !WindowManagerReady(x, d) && Clock::now() < end;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   pid_t program = Spawn({demo.string()}, display);
 
   Window w = 0;

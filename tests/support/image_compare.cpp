@@ -42,7 +42,7 @@ int ChannelDifference(std::uint32_t a, std::uint32_t b) {
 
 std::string TestsFolder() {
   const char* dir = std::getenv("TEST_DATA");
-  return dir != nullptr ? dir : "tests";
+  return dir != nullptr ? dir : TEST_DATA_DIR;
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void RecordingHost::DrawText(platform::Pt at, int mag_x, int mag_y, int colour,
 }
 
 std::string RecordingHost::TakeKey() {
+  waits_without_key = 0;
   if (keys.empty()) return "";
   std::string k = keys.front();
   keys.pop_front();
@@ -75,7 +76,8 @@ std::string RecordingHost::TakeKey() {
 }
 
 void RecordingHost::WaitForInput(int) {
-  if (keys.empty()) throw KeysRanOut{};
+  // No key left, or keys queued that nobody reads (the error screen): the run is over.
+  if (keys.empty() || ++waits_without_key > 1000) throw KeysRanOut{};
 }
 
 void RecordingHost::OnText(const char* routine, float x, float y, int colour,

@@ -40,6 +40,7 @@ class RecordingHost : public platform::Host {
   std::vector<std::string> key_waits;
   std::deque<std::string> keys;
   std::string time = "00:00:00";
+  int waits_without_key = 0;  // a wait that keeps finding keys it never takes is a stall
 
   void DrawLine(platform::Pt a, platform::Pt b, int colour, int width) override;
   void DrawBox(platform::Pt a, platform::Pt b, int colour, int width, bool filled, int fill) override;

@@ -115,7 +115,7 @@ bool ReplayResult::ReachedErrorScreen() const {
 
 ReplayResult Replay(const ReplayOptions& options) {
   const char* tool = std::getenv("LESSON_REPLAY");
-  if (tool == nullptr) throw std::runtime_error("LESSON_REPLAY is not set");
+  if (tool == nullptr) tool = LESSON_REPLAY_PATH;
   std::string trace = TempPath("trace.jsonl");
   std::string err = TempPath("stderr.txt");
   std::vector<std::string> args = {tool, options.program, "--keys", options.keys, "--time",

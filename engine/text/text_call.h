@@ -1,0 +1,59 @@
+#pragma once
+// What the text routines share among themselves: the record of which call is the
+// outermost (only that one is traced), and whether the formula drawer is measuring
+// one part of a stacked fraction.
+#include "engine/shared.h"
+
+namespace eng::text_detail {
+
+// Marks one running text routine for as long as it lives. The routines nest (a box
+// measures and then draws its text, a fraction measures its parts through the
+// drawer, the plain-text drawer hands characters to DrawGlyphs); the trace must show
+// each text once, as its caller gave it, so only the outermost call writes it.
+class TextCall {
+ public:
+  TextCall();
+  ~TextCall();
+  TextCall(const TextCall&) = delete;
+  TextCall& operator=(const TextCall&) = delete;
+  // Writes the trace line if this is the outermost text routine running.
+  void Trace(const char* routine, Num x, Num y, Num colour, const Str& text) const;
+
+ private:
+  bool outermost_;
+};
+
+// Measuring counts as a text call that is never traced: everything it draws lies at
+// y 1800, out of view.
+using Measuring = TextCall;
+
+// True while DrawFraction measures a numerator or a denominator through the driver.
+bool MeasuringFractionPart();
+
+class FractionPartScope {
+ public:
+  FractionPartScope();
+  ~FractionPartScope();
+  FractionPartScope(const FractionPartScope&) = delete;
+  FractionPartScope& operator=(const FractionPartScope&) = delete;
+
+ private:
+  bool was_;
+};
+
+// The character of `s` that starts at byte `pos` (one or two bytes; "" at the end).
+Str CharAt(const Str& s, std::size_t pos);
+// Draws `text` with `draw` (which reads AA$ at the pen) at y 1800, far below the
+// window, so that nothing of it is ever seen, and gives the width it took. X, Y and
+// the noted XX1, YY1, AA1$ are the caller's again afterwards, however many
+// measurings ran inside this one.
+Num DrawOffScreen(const Str& text, void (*draw)());
+
+// Left margin of a text `width` wide centred in a box HABA wide; a text wider than
+// the box starts at its left edge and runs out past the right one.
+Num BoxMargin(Num width);
+
+// The Gothic face as the formula and small-text drawers name it.
+const Str& GothicFace();
+
+}  // namespace eng::text_detail
