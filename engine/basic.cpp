@@ -88,6 +88,9 @@ Str S_PfSTR244(Num v) {
     std::snprintf(buf, sizeof buf, "%s", t.c_str());
   }
   Str out = buf;
+  // No "0" before the point of a value whose magnitude is below 1: ".5", "-.25".
+  if (out.rfind("0.", 0) == 0) out.erase(0, 1);
+  if (out.rfind("-0.", 0) == 0) out.erase(1, 1);
   if (v > 0) out.insert(out.begin(), ' ');
   return out;
 }

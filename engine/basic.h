@@ -90,7 +90,7 @@ bool IsLeadByte(unsigned char c);
 // Byte length of the character starting at byte offset pos.
 std::size_t CharLength(const Str& s, std::size_t pos);
 
-Str S_PfSTR244(Num v);      // STR$: " 3", "-12", " 0" (also for -0), " 2.5"
+Str S_PfSTR244(Num v);      // STR$: " 3", "-12", " 0" (also for -0), " 2.5", " .5", "-.5"
 Num S_PfVAL(const Str& s);  // VAL: the number the leading characters spell; 0 when none
 Str S_PfCHR24(Num code, Where where = Where::current());
 Num S_PfASC(const Str& s, Where where = Where::current());  // first byte; "" is an error

@@ -23,7 +23,7 @@ void RunStepMenu(const Topic& topic) {
     SENTAKU = AINP;
     ClearBottomBar();
     // The range is checked before rounding: 0.4 redraws, 10.6 of 11 items is item 11.
-    // Written so that a value that is no number at all is refused too.
+    // Written so that a value that is not a number also redraws.
     if (!(SENTAKU >= 1 && SENTAKU <= topic.items)) continue;
     std::int64_t item = Whole(SENTAKU);
     if (item >= topic.items) return;
@@ -34,6 +34,14 @@ void RunStepMenu(const Topic& topic) {
 void RunTopic(const Topic& topic) {
   ShowGoal(topic);
   RunStepMenu(topic);
+}
+
+void RunDrill(const std::function<void()>& pass, Num start) {
+  AINP = start;
+  while (AINP != 1) {
+    pass();
+    PromptNextStep();
+  }
 }
 
 void Put(Num colour, Num x, Num y, const Str& text) {
@@ -50,39 +58,47 @@ void PutNext(Num colour, const Str& text) {
   YI1 = Y;
 }
 
+void DrawPieces(std::span<const Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    if (piece.key) WaitForAnyKey();
+    const Str text = ToCp932(piece.text);
+    switch (piece.at) {
+      case At::kPlace: Put(piece.colour, piece.x, piece.y, text); break;
+      case At::kPen: PutNext(piece.colour, text); break;
+      case At::kAfter: Put(piece.colour, XI2 + piece.x, piece.y, text); break;
+    }
+  }
+}
+
+namespace {
+
+void SetAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
+  X = x;
+  Y = y;
+  HABA = width;
+  TATE = height;
+  CCC2 = 3;
+  CCC3 = 13;
+  CCC1 = 5;
+  A_S = text;
+}
+
+}  // namespace
+
+void DrawAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
+  SetAnswerBox(x, y, width, height, text);
+  DrawTextBoxOnLine();
+}
+
+void DrawAnswerBoxAt(Num x, Num y, Num width, Num height, const Str& text) {
+  SetAnswerBox(x, y, width, height, text);
+  DrawTextBoxAt();
+}
+
 void EraseBox(Num x1, Num y1, Num w, Num h) { S_PsLINE(x1, y1, 1, w, h, 15, 2, 15); }
 
 void ErasePage() { EraseBox(0, 0, 1760, 1800); }
 
 Num RandomInt(Num count, Num low) { return S_PnFInt(S_PaRnd() * count + low); }
-
-void ShowPage(std::span<const PagePiece> pieces) {
-  for (const PagePiece& p : pieces) {
-    switch (p.kind) {
-      case PagePiece::kKey:
-        WaitForAnyKey();
-        break;
-      case PagePiece::kErase:
-        EraseBox(p.x, p.y, p.w, p.h);
-        break;
-      case PagePiece::kText: {
-        if (p.tall) KAKKO = 1;
-        const Num x = p.on_line ? XI2 + p.x : p.x;
-        const Num y = p.on_line ? YI1 : p.y;
-        if (p.aside) {
-          CCC1 = p.colour;
-          X = x;
-          Y = y;
-          AA_S = ToCp932(p.text);
-          DrawMathText();
-        } else {
-          Put(p.colour, x, y, ToCp932(p.text));
-        }
-        if (p.tall) KAKKO = 0;
-        break;
-      }
-    }
-  }
-}
 
 }  // namespace halvane

@@ -1,6 +1,7 @@
 #pragma once
 // What every topic of Halvane shares: its goal screen, its step menu, the text idiom
 // of its steps, erasing, and the drill loop.
+#include <functional>
 #include <span>
 
 #include "engine/engine.h"
@@ -30,49 +31,42 @@ void RunStepMenu(const Topic& topic);
 // A topic entry: the goal screen, then the step menu.
 void RunTopic(const Topic& topic);
 
+// A drill loop: AINP = `start`, then passes while AINP is not 1. `pass` draws one new
+// problem and reveals its answer; PromptNextStep after each pass reads the next AINP.
+void RunDrill(const std::function<void()>& pass, Num start = 3);
+
 // The text idiom: CCC1, X, Y and AA$ set, DrawMathText, then XI2 = X and YI1 = Y.
 void Put(Num colour, Num x, Num y, const Str& text);
 // The same, continuing at the pen (X, Y as the previous piece left them).
 void PutNext(Num colour, const Str& text);
+// One piece of a fixed page. Tables of pieces read like the pages they draw.
+enum class At {
+  kPlace,  // at (x, y)
+  kPen,    // continuing at the pen, just past the previous piece (no key wait between)
+  kAfter,  // at (XI2 + x, y): after the latest piece of the line, also after a key wait
+};
+struct Piece {
+  bool key;  // WaitForAnyKey before the piece
+  Num colour;
+  At at;
+  Num x, y;
+  const char* text;  // UTF-8, formula markup
+};
+// Draws the pieces in order by the text idiom, with the key waits they ask for.
+void DrawPieces(std::span<const Piece> pieces);
+
+// An answer box of the drills: DrawTextBoxOnLine with its left edge at `x` and the text
+// line `y`, border 3, fill 13, text colour 5. Drawn empty ("") it is a blank; drawn again
+// at the same place holding the answer, it covers the blank.
+void DrawAnswerBox(Num x, Num y, Num width, Num height, const Str& text);
+// The same answer box drawn by DrawTextBoxAt: its top-left corner at (x, y).
+void DrawAnswerBoxAt(Num x, Num y, Num width, Num height, const Str& text);
+
 // A filled box in colour 15 from (x1,y1) to (x1+w, y1+h): what steps erase with.
 void EraseBox(Num x1, Num y1, Num w, Num h);
 // A step's first erase: the whole page (0,0)-STEP(1760,1800).
 void ErasePage();
 // A random whole number from `low` to `low + count - 1`: INT(RND(1)*count + low).
 Num RandomInt(Num count, Num low);
-
-// One piece of a fixed page (a worked example, an answer page): a text, a key wait or
-// an erase. Build them with PageText, PageLine, PageKey and PageErase.
-struct PagePiece {
-  enum Kind : unsigned char { kText, kKey, kErase } kind = kText;
-  Num x = 0, y = 0;           // text: its place (on_line: x is a gap after the line's end); erase: corner
-  Num w = 0, h = 0;           // erase: size
-  Num colour = 0;             // text
-  const char* text = nullptr; // text, UTF-8
-  bool on_line = false;       // continue the line at (XI2 + x, YI1)
-  bool aside = false;         // a side line: XI2 and YI1 stay as they were
-  bool tall = false;          // KAKKO = 1 for this text
-};
-constexpr PagePiece PageText(Num x, Num y, Num colour, const char* text) {
-  return {.kind = PagePiece::kText, .x = x, .y = y, .colour = colour, .text = text};
-}
-// A text that continues the line, `gap` units after its end.
-constexpr PagePiece PageLine(Num colour, const char* text, Num gap = 0) {
-  return {.kind = PagePiece::kText, .x = gap, .colour = colour, .text = text, .on_line = true};
-}
-constexpr PagePiece PageKey() { return {.kind = PagePiece::kKey}; }
-constexpr PagePiece PageErase(Num x, Num y, Num w, Num h) {
-  return {.kind = PagePiece::kErase, .x = x, .y = y, .w = w, .h = h};
-}
-constexpr PagePiece Tall(PagePiece p) {
-  p.tall = true;
-  return p;
-}
-constexpr PagePiece Aside(PagePiece p) {
-  p.aside = true;
-  return p;
-}
-// Shows the pieces in order: texts with the text idiom, WaitForAnyKey for a key.
-void ShowPage(std::span<const PagePiece> pieces);
 
 }  // namespace halvane

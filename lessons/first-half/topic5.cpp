@@ -41,6 +41,62 @@ void QuadraticFormulaStepMenu() { RunStepMenu(kQuadraticFormulaTopic); }
 
 namespace {
 
+// The derivation's pieces. Besides texts and key waits it erases its right-hand column
+// between stages, draws some brackets tall and puts side lines at the left that leave
+// the line being written alone, which fixed pages drawn by DrawPieces never need.
+struct PagePiece {
+  enum Kind : unsigned char { kText, kKey, kErase } kind = kText;
+  Num x = 0, y = 0;            // text: its place; erase: corner
+  Num w = 0, h = 0;            // erase: size
+  Num colour = 0;              // text
+  const char* text = nullptr;  // text, UTF-8
+  bool on_line = false;        // continue the line at (XI2, YI1)
+  bool aside = false;          // XI2 and YI1 stay as they were
+  bool tall = false;           // KAKKO = 1 for this text
+};
+constexpr PagePiece PageText(Num x, Num y, Num colour, const char* text) {
+  return {.kind = PagePiece::kText, .x = x, .y = y, .colour = colour, .text = text};
+}
+constexpr PagePiece PageLine(Num colour, const char* text) {
+  return {.kind = PagePiece::kText, .colour = colour, .text = text, .on_line = true};
+}
+constexpr PagePiece PageKey() { return {.kind = PagePiece::kKey}; }
+constexpr PagePiece PageErase(Num x, Num y, Num w, Num h) {
+  return {.kind = PagePiece::kErase, .x = x, .y = y, .w = w, .h = h};
+}
+constexpr PagePiece Tall(PagePiece p) {
+  p.tall = true;
+  return p;
+}
+constexpr PagePiece Aside(PagePiece p) {
+  p.aside = true;
+  return p;
+}
+
+void ShowPage(std::span<const PagePiece> pieces) {
+  for (const PagePiece& p : pieces) {
+    switch (p.kind) {
+      case PagePiece::kKey:
+        WaitForAnyKey();
+        break;
+      case PagePiece::kErase:
+        EraseBox(p.x, p.y, p.w, p.h);
+        break;
+      case PagePiece::kText: {
+        const Num line_x = XI2, line_y = YI1;
+        if (p.tall) KAKKO = 1;
+        Put(p.colour, p.on_line ? XI2 : p.x, p.on_line ? YI1 : p.y, ToCp932(p.text));
+        if (p.tall) KAKKO = 0;
+        if (p.aside) {
+          XI2 = line_x;
+          YI1 = line_y;
+        }
+        break;
+      }
+    }
+  }
+}
+
 // The derivation after its first line: the right-hand column works one stage from
 // x 616 and is erased before the next; the left-hand column keeps each stage's result.
 // Every stage ends alike: the result copied to the left, a key, the column erased, a key.
@@ -178,23 +234,18 @@ void FormulaDerivationStep() {
 
 namespace {
 
-constexpr PagePiece kFormulaExample[] = {
-    PageText(748, 60, 5, "＜解の公式＞"),
-    PageText(682, 120, 0, "ax^2+bx+c=0 (a≠0)"),
-    PageText(682, 180, 0, " の解は"),
-    PageText(682, 280, 5, "x=ﾀ-b@!b^2-4acﾝ/2aﾀ"),
-    PageKey(),
-    PageText(44, 30, 0, "例　次の方程式を解きなさい。"),
-    PageText(132, 90, 3, "3x^2+5x+1=0"),
-    PageKey(),
-    PageText(88, 150, 0, "解の公式に次の数を代入して"),
-    PageText(132, 210, 3, "a=3,b=5,c=1"),
-    PageKey(),
-    PageText(44, 310, 0, "x=ﾀ-5@!5^2-4*3*1ﾝ/2*3ﾀ"),
-    PageKey(),
-    PageText(44, 430, 0, " =ﾀ-5@!25-12ﾝ/6ﾀ"),
-    PageKey(),
-    PageText(44, 550, 5, " =ﾀ-5@!13ﾝ/6ﾀ"),
+constexpr Piece kFormulaExample[] = {
+    {false, 5, At::kPlace, 748, 60, "＜解の公式＞"},
+    {false, 0, At::kPlace, 682, 120, "ax^2+bx+c=0 (a≠0)"},
+    {false, 0, At::kPlace, 682, 180, " の解は"},
+    {false, 5, At::kPlace, 682, 280, "x=ﾀ-b@!b^2-4acﾝ/2aﾀ"},
+    {true, 0, At::kPlace, 44, 30, "例　次の方程式を解きなさい。"},
+    {false, 3, At::kPlace, 132, 90, "3x^2+5x+1=0"},
+    {true, 0, At::kPlace, 88, 150, "解の公式に次の数を代入して"},
+    {false, 3, At::kPlace, 132, 210, "a=3,b=5,c=1"},
+    {true, 0, At::kPlace, 44, 310, "x=ﾀ-5@!5^2-4*3*1ﾝ/2*3ﾀ"},
+    {true, 0, At::kPlace, 44, 430, " =ﾀ-5@!25-12ﾝ/6ﾀ"},
+    {true, 5, At::kPlace, 44, 550, " =ﾀ-5@!13ﾝ/6ﾀ"},
 };
 
 }  // namespace
@@ -205,7 +256,7 @@ void FormulaExampleStep() {
   YI1 = 30;
   // The frame is the platform's own filled box, not a text box.
   S_PsLINE(XI1, YI1, 0, XI1 + 506, YI1 + 360, 3, 2, 13);
-  ShowPage(kFormulaExample);
+  DrawPieces(kFormulaExample);
 }
 
 }  // namespace halvane

@@ -59,10 +59,4 @@ enum class RevealVariant { kSolve, kReduce, kRational };
 // second radicand, BUN = 0 and pen width 3.
 void RevealFormulaSubstitution(RevealVariant variant);
 
-// ---- answer boxes: border 3, fill 13, text in colour 5 ----
-// A box whose top-left corner is (x, y); leaves X at its right edge.
-void AnswerBoxAt(Num x, Num y, Num width, Num height, const Str& text);
-// A box centred on the text line whose top is y; leaves X at its right edge.
-void AnswerBoxOnLine(Num x, Num y, Num width, Num height, const Str& text);
-
 }  // namespace halvane

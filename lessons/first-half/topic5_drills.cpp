@@ -15,7 +15,7 @@ void DrawFillInTaskLine(const Str& heading) {
   XI1 = 132;
   YI1 = 30;
   Put(0, XI1 - 88, YI1, heading);
-  AnswerBoxOnLine(X, Y, 80, 36, "");
+  DrawAnswerBox(X, Y, 80, 36, "");
   XI2 = X;
   YI1 = Y;
   Put(0, XI2, YI1, "に当てはまる数をいいなさい。"_sj);
@@ -30,7 +30,7 @@ void DrawCoefficientBoxes(Num width, const char* const (&labels)[3]) {
     if (i > 1) Put(0, XI2, YI1, ToCp932(kNames[i - 1]));
     X_A(i) = X;
     Y_A(i) = Y;
-    AnswerBoxAt(X_A(i), Y_A(i), width, 50, ToCp932(labels[i - 1]));
+    DrawAnswerBoxAt(X_A(i), Y_A(i), width, 50, ToCp932(labels[i - 1]));
     XI2 = X;
     YI1 = Y;
   }
@@ -40,7 +40,7 @@ void DrawCoefficientBoxes(Num width, const char* const (&labels)[3]) {
 void RevealCoefficientBoxes(Num width) {
   for (int i = 1; i <= 3; ++i) {
     WaitForAnyKey();
-    AnswerBoxAt(X_A(i), Y_A(i), width, 50, F_S_A(i));
+    DrawAnswerBoxAt(X_A(i), Y_A(i), width, 50, F_S_A(i));
   }
 }
 
@@ -69,8 +69,7 @@ void PutAside(Num colour, Num x, Num y, const Str& text) {
 }
 
 void FillInCoefficientsQuestion1() {
-  AINP = 3;
-  while (AINP != 1) {
+  RunDrill([] {
     MakeFormulaProblem();
     XI1 = 88;
     YI1 = 30;
@@ -82,8 +81,7 @@ void FillInCoefficientsQuestion1() {
     XJ3 = X_A(3);
     YJ1 = Y_A(1);
     RevealCoefficientBoxes(88);
-    PromptNextStep();
-  }
+  });
 }
 
 // "x=" at (XI1, y), then the numerator's "-" and box ② (kept in X(5), Y(5)) 32 above
@@ -95,7 +93,7 @@ void DrawMinusBlank(Num y) {
   PutAside(0, XI2, YI1 - 32, "-"_sj);
   X_A(5) = X;
   Y_A(5) = Y;
-  AnswerBoxOnLine(X_A(5), Y_A(5), 120, 50, "②"_sj);
+  DrawAnswerBox(X_A(5), Y_A(5), 120, 50, "②"_sj);
   XI2 = X;
 }
 
@@ -107,16 +105,16 @@ void DrawFormulaSkeleton() {
   PutAside(0, X, YI1 - 32, "@! ﾝ"_sj);
   X_A(6) = XJ4;
   Y_A(6) = YI1 - 28;
-  AnswerBoxOnLine(X_A(6), Y_A(6), 120, 50, "③"_sj);
+  DrawAnswerBox(X_A(6), Y_A(6), 120, 50, "③"_sj);
   XJ2 = X;
   PutAside(0, XJ2, YI1 - 32, "^2-4*"_sj);
   X_A(7) = X;
   Y_A(7) = YI1 - 28;
-  AnswerBoxOnLine(X_A(7), Y_A(7), 120, 50, "④"_sj);
+  DrawAnswerBox(X_A(7), Y_A(7), 120, 50, "④"_sj);
   PutAside(0, X, YI1 - 32, "*"_sj);
   X_A(8) = X;
   Y_A(8) = YI1 - 28;
-  AnswerBoxOnLine(X_A(8), Y_A(8), 120, 50, "⑤"_sj);
+  DrawAnswerBox(X_A(8), Y_A(8), 120, 50, "⑤"_sj);
   XJ3 = X;
   // The root's bar over the boxes, at the height of the bar over the blank.
   DrawRootBar(XJ4, XJ3, YI1 - 36);
@@ -124,12 +122,11 @@ void DrawFormulaSkeleton() {
   Put(0, XJ2 - 44, YI1 + 38, "2*"_sj);
   X_A(4) = X;
   Y_A(4) = Y;
-  AnswerBoxOnLine(X_A(4), Y_A(4), 120, 50, "①"_sj);
+  DrawAnswerBox(X_A(4), Y_A(4), 120, 50, "①"_sj);
 }
 
 void FillInCoefficientsQuestion2() {
-  AINP = 3;
-  while (AINP != 1) {
+  RunDrill([] {
     MakeFormulaProblem();
     XI1 = 88;
     YI1 = 300;
@@ -142,10 +139,9 @@ void FillInCoefficientsQuestion2() {
     const Str answers[] = {T_S_A(4), T_S_A(5), T_S_A(5), T_S_A(4), T_S_A(6)};
     for (int i = 4; i <= 8; ++i) {
       WaitForAnyKey();
-      AnswerBoxOnLine(X_A(i), Y_A(i), 120, 50, answers[i - 4]);
+      DrawAnswerBox(X_A(i), Y_A(i), 120, 50, answers[i - 4]);
     }
-    PromptNextStep();
-  }
+  });
 }
 
 }  // namespace
@@ -174,14 +170,14 @@ void DrawBlanksForMinusBAndTwoA() {
   Put(0, XJ2, YI1 + 38, "2*"_sj);
   X_A(4) = X;
   Y_A(4) = Y;
-  AnswerBoxOnLine(X_A(4), Y_A(4), 120, 50, "①"_sj);
+  DrawAnswerBox(X_A(4), Y_A(4), 120, 50, "①"_sj);
 }
 
 void RevealBlanksForMinusBAndTwoA() {
   WaitForAnyKey();
-  AnswerBoxOnLine(X_A(4), Y_A(4), 120, 50, T_S_A(4));
+  DrawAnswerBox(X_A(4), Y_A(4), 120, 50, T_S_A(4));
   WaitForAnyKey();
-  AnswerBoxOnLine(X_A(5), Y_A(5), 120, 50, T_S_A(5));
+  DrawAnswerBox(X_A(5), Y_A(5), 120, 50, T_S_A(5));
 }
 
 // Layout 2: x = (-b ± √①) / (2*a), -b and 2a written out.
@@ -194,7 +190,7 @@ void DrawBlankForRadicand() {
   XJ2 = X;
   X_A(6) = XJ2 - 28;
   Y_A(6) = YI1 - 36;
-  AnswerBoxOnLine(X_A(6), Y_A(6), 400, 50, "①"_sj);
+  DrawAnswerBox(X_A(6), Y_A(6), 400, 50, "①"_sj);
   XJ3 = X;
   // The root's bar carried on over the box.
   DrawRootBar(XJ2, XJ3, YI1 - 44);
@@ -204,15 +200,15 @@ void DrawBlankForRadicand() {
 
 void RevealBlankForRadicand() {
   WaitForAnyKey();
-  AnswerBoxOnLine(X_A(6), Y_A(6), 400, 50, T_S_A(5) + "^2-4*" + T_S_A(4) + "*" + T_S_A(6));
+  DrawAnswerBox(X_A(6), Y_A(6), 400, 50, T_S_A(5) + "^2-4*" + T_S_A(4) + "*" + T_S_A(6));
 }
 
 void FillInFormulaBlanksDrill() {
   EraseBox(0, 0, 1760, 1500);
   DrawFillInTaskLine("課2 "_sj);
-  AINP = 3;
+  // Every entry starts again with layout 1.
   NO1 = 0;
-  while (AINP != 1) {
+  RunDrill([] {
     NO1 = NO1 == 1 ? 2 : 1;
     MakeFormulaProblem();
     XI1 = 88;
@@ -231,8 +227,7 @@ void FillInFormulaBlanksDrill() {
     } else {
       RevealBlankForRadicand();
     }
-    PromptNextStep();
-  }
+  });
 }
 
 void SolveByFormulaDrill() {
@@ -240,8 +235,7 @@ void SolveByFormulaDrill() {
   XI1 = 132;
   YI1 = 30;
   Put(0, XI1 - 88, YI1, "課3 次の方程式を解きなさい。"_sj);
-  AINP = 3;
-  while (AINP != 1) {
+  RunDrill([] {
     DrawFormulaProblem(SolveProblemTable);
     SimplifyDiscriminant();
     NumbersToTexts();
@@ -256,8 +250,7 @@ void SolveByFormulaDrill() {
       Put(5, XI1, YI1 + 100,
           "=ﾀ"_sj + T_S_A(8) + "@" + T_S_A(12) + "!" + T_S_A(13) + "ﾝ/"_sj + T_S_A(7) + "ﾀ"_sj);
     }
-    PromptNextStep();
-  }
+  });
   Put(3, 704, 510, "教科書P79"_sj);
   Put(3, 704, 570, "問１,問2　をしなさい。"_sj);
 }

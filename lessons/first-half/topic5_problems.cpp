@@ -1,6 +1,5 @@
 // The formula problems of topic 5 (their four tables, their construction and their
-// coefficient texts), the substitution reveal the whole-formula drills share, and the
-// answer boxes of the fill-in drills.
+// coefficient texts) and the substitution reveal the whole-formula drills share.
 #include "lessons/first-half/topic5.h"
 
 namespace halvane {
@@ -185,31 +184,6 @@ void RevealFormulaSubstitution(RevealVariant variant) {
   const Str radicand2 = T_S_A(9) + T_S_A(10) + "ﾝ"_sj;
   const Str head2 = T_S_A(8) + "@!";
   RevealFraction("ﾀ"_sj + head2 + radicand2 + "/" + T_S_A(7) + "ﾀ"_sj, T_S_A(7), head2, radicand2);
-}
-
-namespace {
-
-void SetAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
-  X = x;
-  Y = y;
-  HABA = width;
-  TATE = height;
-  CCC1 = 5;
-  CCC2 = 3;
-  CCC3 = 13;
-  A_S = text;
-}
-
-}  // namespace
-
-void AnswerBoxAt(Num x, Num y, Num width, Num height, const Str& text) {
-  SetAnswerBox(x, y, width, height, text);
-  DrawTextBoxAt();
-}
-
-void AnswerBoxOnLine(Num x, Num y, Num width, Num height, const Str& text) {
-  SetAnswerBox(x, y, width, height, text);
-  DrawTextBoxOnLine();
 }
 
 }  // namespace halvane

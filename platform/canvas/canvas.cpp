@@ -228,12 +228,26 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
         }
         cairo_glyph_t glyph{g.index, x, baseline};
         if (!g.fixed_pitch) {
-          // A proportional glyph sits in the middle of its cell.
-          cairo_text_extents_t e;
-          cairo_glyph_extents(cr_, &glyph, 1, &e);
-          glyph.x += (w - e.x_advance) / 2;
+          // A proportional glyph (the italic letters of formulas) is never stretched
+          // wider than it is high, and stands at the left of its cell: the formula
+          // layout advances the pen by less than a stretched cell, and a wide letter
+          // would run into the glyph after it.
+          // Drawn from a small size (the formula letters are size 8, magnified), its
+          // baseline lies lower in the cell than the Gothic one: the formula layout
+          // places these letters higher than the digits beside them (22 units above
+          // a 48-unit digit cell, 12 above small text), and with this baseline both
+          // sit on one line. Letters set at a large size (the axis name) keep the
+          // face's own baseline.
+          cairo_matrix_t uniform;
+          const double em = std::min(cell_w, cell_h);
+          cairo_matrix_init_scale(&uniform, em, cell_h);
+          cairo_set_font_matrix(cr_, &uniform);
+          if (font.size <= kSmallLetterSize) glyph.y = at.y + kLetterBaseline * cell_h;
+          cairo_show_glyphs(cr_, &glyph, 1);
+          cairo_set_font_matrix(cr_, &m);
+        } else {
+          cairo_show_glyphs(cr_, &glyph, 1);
         }
-        cairo_show_glyphs(cr_, &glyph, 1);
       }
     }
     x += w;

@@ -28,5 +28,8 @@ const cairo_font_options_t* TextOptions();
 // The part of a glyph cell above the baseline, the same for every face so that the
 // faces line up in one line of a formula.
 inline constexpr double kAscent = 1802.0 / 2048.0;  // IPAGothic's ascender over its em
+// Where the proportional faces (the italic letters) stand in their cells.
+inline constexpr double kLetterBaseline = 1.14;
+inline constexpr double kSmallLetterSize = 12;
 
 }  // namespace platform

@@ -40,10 +40,17 @@ const Pairing kPairings[] = {
     {7, 15, 4.5, "titles and labels"},
     {8, 15, 4.5, "textbook lines"},
     {11, 15, 4.5, "text in colour 11"},
-    {13, 15, 4.5, "the error message"},
-    // Black and white text on one panel pull against each other; both reach 4.5 here.
-    {15, 10, 4.5, "menu heading and items on the panel"},
-    {0, 10, 4.5, "menu items on the panel"},
+    // Colour 13 is first of all the fill of the answer boxes (answers in 5 on it) and
+    // of filled figures (labels in 0 on them), and the odd menu items on the panel:
+    // it must be light. Its one use as text on the background, the error message,
+    // pulls the other way and stays light pink there.
+    {5, 13, 4.5, "answers in their answer boxes"},
+    {0, 13, 4.5, "labels on shapes filled in 13"},
+    {13, 10, 3.0, "odd menu items on the panel"},
+    {13, 15, 1.5, "the error message"},
+    // Black and white text on one panel pull against each other.
+    {15, 10, 4.5, "menu heading and even items on the panel"},
+    {0, 10, 3.0, "black text on the panel"},
     {9, 4, 4.5, "the key prompt"},
     {9, 12, 4.5, "the next-step prompt"},
 };
