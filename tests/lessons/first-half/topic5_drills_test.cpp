@@ -2,7 +2,6 @@
 // checked against the roots worked out here: steps ③, ④ and ⑤.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,9 +32,8 @@ std::vector<double> Values(const std::string& s) { return MarkupValue::Of(s); }
 // Every row of the table forced in turn, then ordinary draws: each problem's fractions
 // and result lines are the roots of the equation shown.
 TEST(SolveByFormulaDrill, EveryRowAndManyDrawsShowTheRoots) {
-  TOPIC5_NEEDS_MAIN_MENU();
   const int problems = 40;
-  auto pieces = RunFormulaDrill("5", 14, problems, SnapshotDir("solve"));
+  auto pieces = RunFormulaDrill("5", 14, problems, "solve");
   ASSERT_EQ(pieces.size(), 2u + problems + 3);
   for (int i = 0; i < problems; ++i) {
     SCOPED_TRACE("problem " + std::to_string(i + 1));
@@ -70,15 +68,13 @@ TEST(SolveByFormulaDrill, EveryRowAndManyDrawsShowTheRoots) {
 
 // Question (1) asks for a, b and c; question (2) for them and the formula's five boxes.
 TEST(FillInCoefficientsDrill, BoxesHoldTheCoefficientsAndTheFormula) {
-  TOPIC5_NEEDS_MAIN_MENU();
   const int passes = 20;
   std::string keys = "5\r3\r";
-  for (int i = 0; i < passes; ++i) keys += Spaces(3) + (i + 1 < passes ? "0\r" : "1\r");
-  for (int i = 0; i < passes; ++i) keys += Spaces(8) + (i + 1 < passes ? "\r" : "1\r");
+  for (int i = 0; i < passes; ++i) keys += Keys(3) + (i + 1 < passes ? "0\r" : "1\r");
+  for (int i = 0; i < passes; ++i) keys += Keys(8) + (i + 1 < passes ? "\r" : "1\r");
   keys += "12\r7\r";
-  const std::string snapshots = SnapshotDir("fill-in-coefficients");
-  std::filesystem::create_directories(snapshots);
-  ReplayResult r = RunHalvane(keys, "09:08:07", {}, snapshots);
+  const std::string snapshots = SnapshotDir("fill-in-coefficients").string();
+  ReplayResult r = RunHalvane(keys, {}, "09:08:07", "", snapshots);
   ASSERT_EQ(r.status, 0) << r.stderr_text;
   auto pieces = SplitAtNumbers(r.events);
   ASSERT_EQ(pieces.size(), 2u + 2 * passes + 3);
@@ -113,14 +109,12 @@ TEST(FillInCoefficientsDrill, BoxesHoldTheCoefficientsAndTheFormula) {
 
 // The two layouts alternate from layout 1, and start again at 1 on every entry.
 TEST(FillInFormulaBlanksDrill, LayoutsAlternateAndFillTheFormula) {
-  TOPIC5_NEEDS_MAIN_MENU();
   const int passes = 7;
   std::string keys = "5\r4\r";
-  for (int i = 0; i < passes; ++i) keys += Spaces(5) + (i + 1 < passes ? "0\r" : "1\r");
-  keys += "4\r" + Spaces(5) + "1\r12\r7\r";
-  const std::string snapshots = SnapshotDir("fill-in-blanks");
-  std::filesystem::create_directories(snapshots);
-  ReplayResult r = RunHalvane(keys, "08:07:06", {}, snapshots);
+  for (int i = 0; i < passes; ++i) keys += Keys(5) + (i + 1 < passes ? "0\r" : "1\r");
+  keys += "4\r" + Keys(5) + "1\r12\r7\r";
+  const std::string snapshots = SnapshotDir("fill-in-blanks").string();
+  ReplayResult r = RunHalvane(keys, {}, "08:07:06", "", snapshots);
   ASSERT_EQ(r.status, 0) << r.stderr_text;
   auto pieces = SplitAtNumbers(r.events);
   ASSERT_EQ(pieces.size(), 2u + passes + 2 + 3);

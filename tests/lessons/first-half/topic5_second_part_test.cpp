@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <numeric>
 #include <regex>
@@ -21,9 +20,8 @@ using testing_support::TraceEvent;
 using namespace topic5_test;
 
 TEST(ReduceRootsDrill, EveryLineTakesTheRootsAndTheLastIsInLowestTerms) {
-  TOPIC5_NEEDS_MAIN_MENU();
   const int problems = 40;
-  auto pieces = RunFormulaDrill("8", 16, problems, SnapshotDir("reduce"));
+  auto pieces = RunFormulaDrill("8", 16, problems, "reduce");
   ASSERT_EQ(pieces.size(), 2u + problems + 3);
   for (int i = 0; i < problems; ++i) {
     SCOPED_TRACE("problem " + std::to_string(i + 1));
@@ -85,9 +83,8 @@ void ExpectReducedRoot(const std::string& root) {
 }
 
 TEST(RationalRootsDrill, EveryTextTakesTheRootsAndTheAnswerIsReduced) {
-  TOPIC5_NEEDS_MAIN_MENU();
   const int problems = 40;
-  auto pieces = RunFormulaDrill("10", 17, problems, SnapshotDir("rational"));
+  auto pieces = RunFormulaDrill("10", 17, problems, "rational");
   ASSERT_EQ(pieces.size(), 2u + problems + 3);
   const std::map<int, std::string> answers_of_rows = {
       {1, "x=4,x=-3"},
@@ -133,7 +130,6 @@ TEST(RationalRootsDrill, EveryTextTakesTheRootsAndTheAnswerIsReduced) {
 
 // The answer pages: each shown answer solves its equation, and each page takes its keys.
 TEST(QuadraticFormulaAnswerPages, AnswersSolveTheirEquations) {
-  TOPIC5_NEEDS_MAIN_MENU();
   struct Answer {
     Coefficients equation;
     std::string text;
@@ -158,10 +154,9 @@ TEST(QuadraticFormulaAnswerPages, AnswersSolveTheirEquations) {
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(std::string("item ") + page.item);
-    const std::string snapshots = SnapshotDir(std::string("answers-") + page.item);
-    std::filesystem::create_directories(snapshots);
+    const std::string snapshots = SnapshotDir(std::string("answers-") + page.item).string();
     ReplayResult r =
-        RunHalvane(std::string("5\r") + page.item + "\r" + Spaces(page.keys) + "12\r7\r", "14:15:16", {}, snapshots);
+        RunHalvane(std::string("5\r") + page.item + "\r" + Keys(page.keys) + "12\r7\r", {}, "14:15:16", "", snapshots);
     EXPECT_EQ(r.status, 0) << r.stderr_text;
     auto pieces = SplitAtNumbers(r.events);
     ASSERT_GE(pieces.size(), 3u);

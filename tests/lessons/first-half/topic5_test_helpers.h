@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "lessons/first-half/topic5.h"
+#include "tests/lessons/first-half/halvane_trace.h"
 #include "tests/support/replay.h"
 
 namespace topic5_test {
 
+using halvane_test::Keys;
+using halvane_test::RunHalvane;
+using halvane_test::SnapshotDir;
 using testing_support::TraceEvent;
 
 // The markup's fraction and root-end characters in UTF-8, as the trace writes them.
@@ -280,47 +284,18 @@ inline void ExpectFractionOfRoots(const RevealedFraction& f, const std::vector<d
   ExpectSameValues(MarkupValue::Of(f.hidden.Get("text")), roots, f.hidden.Get("text"));
 }
 
-// Runs Halvane on the headless host with scripted keys, a fixed clock, the first
-// values of RND and, where a folder is named, a PNG snapshot at every key wait.
-inline testing_support::ReplayResult RunHalvane(const std::string& keys, const std::string& time,
-                                                std::vector<float> random = {},
-                                                const std::string& snapshots_dir = "") {
-  testing_support::ReplayOptions o;
-  o.program = "halvane";
-  o.keys = keys;
-  o.time = time;
-  o.random = std::move(random);
-  o.snapshots_dir = snapshots_dir;
-  return testing_support::Replay(o);
-}
-
-// Whether Halvane's main menu reads a number yet. Until it does, the program ends at
-// once and the walks through topic 5 cannot run; they skip, saying so.
-inline bool MainMenuReadsNumbers() {
-  static const bool reads = [] {
-    for (const auto& e : RunHalvane("5\r", "00:00:00").events)
-      if (e.type == "number") return true;
-    return false;
-  }();
-  return reads;
-}
-#define TOPIC5_NEEDS_MAIN_MENU() \
-  if (!topic5_test::MainMenuReadsNumbers()) GTEST_SKIP() << "Halvane's main menu is not built yet"
-
-inline std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // Runs a whole-formula drill from the step menu: the ten rows forced in turn through
 // RND, then ordinary draws, `keys_per_problem` Spaces for each problem, a new problem
-// asked for with 0 and the last left with 1. The run's trace, cut at its numbers.
+// asked for with 0 and the last left with 1; a snapshot at every key wait in the folder
+// named. The run's trace, cut at its numbers.
 inline std::vector<std::vector<TraceEvent>> RunFormulaDrill(const char* item, int keys_per_problem, int problems,
                                                             const std::string& snapshots) {
   std::vector<float> random;
   for (int row = 1; row <= 10; ++row) random.push_back((row - 0.5f) / 10);
   std::string keys = std::string("5\r") + item + "\r";
-  for (int i = 0; i < problems; ++i) keys += Spaces(keys_per_problem) + (i + 1 < problems ? "0\r" : "1\r");
+  for (int i = 0; i < problems; ++i) keys += Keys(keys_per_problem) + (i + 1 < problems ? "0\r" : "1\r");
   keys += "12\r7\r";
-  std::filesystem::create_directories(snapshots);
-  testing_support::ReplayResult r = RunHalvane(keys, "13:14:15", random, snapshots);
+  testing_support::ReplayResult r = RunHalvane(keys, random, "13:14:15", "", SnapshotDir(snapshots).string());
   EXPECT_EQ(r.status, 0) << r.stderr_text;
   EXPECT_FALSE(r.ReachedErrorScreen());
   return SplitAtNumbers(r.events);
@@ -344,7 +319,5 @@ inline RevealedProblem ReadCheckedProblem(const std::vector<TraceEvent>& piece, 
   return p;
 }
 
-// The snapshot folder of a test: tests run in the build tree, so it lands there.
-inline std::string SnapshotDir(const std::string& name) { return "topic5-snapshots/" + name; }
 
 }  // namespace topic5_test

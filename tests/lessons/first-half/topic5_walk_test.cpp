@@ -2,7 +2,6 @@
 // its key count, and what the step menu does with each kind of typed value.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ using testing_support::TraceEvent;
 using topic5_test::CountKeyWaits;
 using topic5_test::RunHalvane;
 using topic5_test::PageTexts;
-using topic5_test::Spaces;
+using topic5_test::Keys;
 using topic5_test::SplitAtNumbers;
 
 const std::string kMenuMark = "①公式作";
@@ -38,11 +37,10 @@ void Walk(const std::vector<StepRun>& steps, const std::string& snapshots) {
   std::string keys = "5\r";
   for (const auto& s : steps) {
     keys += std::string(s.item) + "\r";
-    for (int n : s.key_waits) keys += Spaces(n) + (s.drill ? "1\r" : "");
+    for (int n : s.key_waits) keys += Keys(n) + (s.drill ? "1\r" : "");
   }
   keys += "12\r7\r";
-  std::filesystem::create_directories(snapshots);
-  ReplayResult r = RunHalvane(keys, "10:20:30", {}, snapshots);
+  ReplayResult r = RunHalvane(keys, {}, "10:20:30", "", snapshots);
   EXPECT_EQ(r.status, 0) << r.stderr_text;
   EXPECT_FALSE(r.ReachedErrorScreen());
 
@@ -69,13 +67,11 @@ void Walk(const std::vector<StepRun>& steps, const std::string& snapshots) {
 }
 
 TEST(QuadraticFormulaWalk, StepsOneToFive) {
-  TOPIC5_NEEDS_MAIN_MENU();
   Walk({{"1", {46}, false}, {"2", {5}, false}, {"3", {3, 8}, true}, {"4", {5}, true}, {"5", {14}, true}},
        topic5_test::SnapshotDir("walk-1-5"));
 }
 
 TEST(QuadraticFormulaWalk, StepsSixToEleven) {
-  TOPIC5_NEEDS_MAIN_MENU();
   Walk({{"6", {3}, false},
         {"7", {18}, false},
         {"8", {16}, true},
@@ -86,8 +82,7 @@ TEST(QuadraticFormulaWalk, StepsSixToEleven) {
 }
 
 TEST(QuadraticFormulaWalk, EnteringShowsTheGoalAndTheMenuWithoutAKeyWait) {
-  TOPIC5_NEEDS_MAIN_MENU();
-  ReplayResult r = RunHalvane("5\r", "10:20:30");
+  ReplayResult r = RunHalvane("5\r", {}, "10:20:30");
   EXPECT_EQ(r.status, 2);
   auto pieces = SplitAtNumbers(r.events);
   ASSERT_GE(pieces.size(), 2u);
@@ -107,7 +102,6 @@ TEST(QuadraticFormulaWalk, EnteringShowsTheGoalAndTheMenuWithoutAKeyWait) {
 // to the main menu. The range is checked before rounding, as in every topic, so 12.4
 // is refused like 0.9. Values the number reader cannot divide redraw it too.
 TEST(QuadraticFormulaStepMenu, TypedValues) {
-  TOPIC5_NEEDS_MAIN_MENU();
   enum Effect { kRedraw, kStepOne, kStepThree, kMainMenu };
   struct Case {
     const char* typed;
@@ -121,7 +115,7 @@ TEST(QuadraticFormulaStepMenu, TypedValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-    ReplayResult r = RunHalvane(std::string("5\r") + c.typed + "\r", "10:20:30");
+    ReplayResult r = RunHalvane(std::string("5\r") + c.typed + "\r", {}, "10:20:30");
     EXPECT_EQ(r.status, 2) << r.stderr_text;
     EXPECT_FALSE(r.ReachedErrorScreen());
     auto pieces = SplitAtNumbers(r.events);
@@ -154,14 +148,13 @@ TEST(QuadraticFormulaStepMenu, TypedValues) {
 // A value the number reader cannot divide, typed at a drill's next-step prompt, draws
 // a new problem rather than the error screen.
 TEST(QuadraticFormulaDrills, UndividableEntriesDrawANewProblem) {
-  TOPIC5_NEEDS_MAIN_MENU();
   for (const char* item : {"5", "8", "10"}) {
     SCOPED_TRACE(std::string("item ") + item);
     const int keys_per_problem = std::string(item) == "5" ? 14 : std::string(item) == "8" ? 16 : 17;
     std::string keys = std::string("5\r") + item + "\r";
-    for (const char* typed : {"4/0", "0/0", "5/", "/"}) keys += Spaces(keys_per_problem) + typed + "\r";
-    keys += Spaces(keys_per_problem) + "1\r12\r7\r";
-    ReplayResult r = RunHalvane(keys, "10:20:30");
+    for (const char* typed : {"4/0", "0/0", "5/", "/"}) keys += Keys(keys_per_problem) + typed + "\r";
+    keys += Keys(keys_per_problem) + "1\r12\r7\r";
+    ReplayResult r = RunHalvane(keys, {}, "10:20:30");
     EXPECT_EQ(r.status, 0) << r.stderr_text;
     EXPECT_FALSE(r.ReachedErrorScreen());
     // Five problems: the equation line is drawn five times.
