@@ -70,7 +70,9 @@ void DrawPieces(std::span<const Piece> pieces) {
   }
 }
 
-void DrawAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
+namespace {
+
+void SetAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
   X = x;
   Y = y;
   HABA = width;
@@ -79,7 +81,18 @@ void DrawAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
   CCC3 = 13;
   CCC1 = 5;
   A_S = text;
+}
+
+}  // namespace
+
+void DrawAnswerBox(Num x, Num y, Num width, Num height, const Str& text) {
+  SetAnswerBox(x, y, width, height, text);
   DrawTextBoxOnLine();
+}
+
+void DrawAnswerBoxAt(Num x, Num y, Num width, Num height, const Str& text) {
+  SetAnswerBox(x, y, width, height, text);
+  DrawTextBoxAt();
 }
 
 void EraseBox(Num x1, Num y1, Num w, Num h) { S_PsLINE(x1, y1, 1, w, h, 15, 2, 15); }

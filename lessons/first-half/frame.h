@@ -59,6 +59,8 @@ void DrawPieces(std::span<const Piece> pieces);
 // line `y`, border 3, fill 13, text colour 5. Drawn empty ("") it is a blank; drawn again
 // at the same place holding the answer, it covers the blank.
 void DrawAnswerBox(Num x, Num y, Num width, Num height, const Str& text);
+// The same answer box drawn by DrawTextBoxAt: its top-left corner at (x, y).
+void DrawAnswerBoxAt(Num x, Num y, Num width, Num height, const Str& text);
 
 // A filled box in colour 15 from (x1,y1) to (x1+w, y1+h): what steps erase with.
 void EraseBox(Num x1, Num y1, Num w, Num h);

@@ -15,13 +15,15 @@ using testing_support::ReplayResult;
 using testing_support::TraceEvent;
 
 inline ReplayResult RunHalvane(const std::string& keys, std::vector<float> random = {},
-                               const std::string& time = "10:20:30", const std::string& png = "") {
+                               const std::string& time = "10:20:30", const std::string& png = "",
+                               const std::string& snapshots_dir = "") {
   testing_support::ReplayOptions options;
   options.program = "halvane";
   options.keys = keys;
   options.time = time;
   options.random = std::move(random);
   options.png_path = png;
+  options.snapshots_dir = snapshots_dir;
   return testing_support::Replay(options);
 }
 

@@ -10,7 +10,7 @@
 namespace halvane_test {
 namespace {
 
-enum class Outcome { kTopic1, kTopic2, kTopic3, kTopic4, kRedraw, kEnd, kAnyButError };
+enum class Outcome { kTopic1, kTopic2, kTopic3, kTopic4, kTopic5, kRedraw, kEnd, kAnyButError };
 
 const char* Name(Outcome o) {
   switch (o) {
@@ -18,6 +18,7 @@ const char* Name(Outcome o) {
     case Outcome::kTopic2: return "topic 2";
     case Outcome::kTopic3: return "topic 3";
     case Outcome::kTopic4: return "topic 4";
+    case Outcome::kTopic5: return "topic 5";
     case Outcome::kRedraw: return "redraw";
     case Outcome::kEnd: return "end";
     case Outcome::kAnyButError: return "anything but the error screen";
@@ -30,13 +31,12 @@ struct MenuCase {
   Outcome outcome;
 };
 
-// Item 5 redraws until its topic is built: that row is interim.
 const MenuCase kMenuCases[] = {
     {"1", Outcome::kTopic1},
     {"2", Outcome::kTopic2},
     {"3", Outcome::kTopic3},
     {"4", Outcome::kTopic4},
-    {"5", Outcome::kRedraw},
+    {"5", Outcome::kTopic5},
     {"6", Outcome::kRedraw},
     {"7", Outcome::kEnd},
     // Not whole: rounded only once inside the range; only exactly 7 ends.
@@ -76,6 +76,7 @@ Outcome Classify(const Segment& s) {
   if (s.Has(kTopic2Goal)) return Outcome::kTopic2;
   if (s.Has("(x+△)^2=○　の形をした2次方程式を解こう。")) return Outcome::kTopic3;
   if (s.Has("(x+△)^2=○　に変形して解こう。")) return Outcome::kTopic4;
+  if (s.Has("解の公式を使って、2次方程式を解こう。")) return Outcome::kTopic5;
   if (s.FirstText() == kMenuHeading) return Outcome::kRedraw;
   return Outcome::kAnyButError;
 }

@@ -1,0 +1,167 @@
+// Topic 5 from the main menu, as a learner walks it: every step of the step menu with
+// its key count, and what the step menu does with each kind of typed value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/lessons/first-half/topic5_test_helpers.h"
+
+namespace {
+
+using testing_support::ReplayResult;
+using testing_support::TraceEvent;
+using topic5_test::CountKeyWaits;
+using topic5_test::RunHalvane;
+using topic5_test::PageTexts;
+using topic5_test::Keys;
+using topic5_test::SplitAtNumbers;
+
+const std::string kMenuMark = "①公式作";
+
+bool ShowsStepMenu(const std::vector<TraceEvent>& piece) {
+  for (const auto& e : piece)
+    if (e.type == "text" && e.Get("text").find(kMenuMark) != std::string::npos) return true;
+  return false;
+}
+
+struct StepRun {
+  const char* item;
+  std::vector<int> key_waits;  // the key waits of each screen or problem, in order
+  bool drill;                  // each problem ends at the next-step prompt, answered with 1
+};
+
+// Runs the items from the main menu, answering every key wait with a Space, and checks
+// the key waits after each number typed and that every step ends at the step menu.
+void Walk(const std::vector<StepRun>& steps, const std::string& snapshots) {
+  std::string keys = "5\r";
+  for (const auto& s : steps) {
+    keys += std::string(s.item) + "\r";
+    for (int n : s.key_waits) keys += Keys(n) + (s.drill ? "1\r" : "");
+  }
+  keys += "12\r7\r";
+  ReplayResult r = RunHalvane(keys, {}, "10:20:30", "", snapshots);
+  EXPECT_EQ(r.status, 0) << r.stderr_text;
+  EXPECT_FALSE(r.ReachedErrorScreen());
+
+  auto pieces = SplitAtNumbers(r.events);
+  std::size_t p = 2;  // piece 1 is the goal screen and the first step menu
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string("item ") + s.item);
+    for (int want : s.key_waits) {
+      ASSERT_LT(p, pieces.size());
+      int got = CountKeyWaits(pieces[p]);
+      // Step ⑤ takes a key more when the root of its problem simplifies.
+      if (std::string(s.item) == "5") {
+        EXPECT_TRUE(got == want || got == want - 1) << got;
+      } else {
+        EXPECT_EQ(got, want);
+      }
+      ++p;
+    }
+    // A page returns after its last key; a drill after the 1 typed at its last prompt.
+    if (s.drill) ++p;
+    ASSERT_LE(p, pieces.size());
+    EXPECT_TRUE(ShowsStepMenu(pieces[p - 1])) << "back at the step menu";
+  }
+}
+
+TEST(QuadraticFormulaWalk, StepsOneToFive) {
+  Walk({{"1", {46}, false}, {"2", {5}, false}, {"3", {3, 8}, true}, {"4", {5}, true}, {"5", {14}, true}},
+       topic5_test::SnapshotDir("walk-1-5"));
+}
+
+TEST(QuadraticFormulaWalk, StepsSixToEleven) {
+  Walk({{"6", {3}, false},
+        {"7", {18}, false},
+        {"8", {16}, true},
+        {"9", {14}, false},
+        {"10", {17}, true},
+        {"11", {30}, false}},
+       topic5_test::SnapshotDir("walk-6-11"));
+}
+
+TEST(QuadraticFormulaWalk, EnteringShowsTheGoalAndTheMenuWithoutAKeyWait) {
+  ReplayResult r = RunHalvane("5\r", {}, "10:20:30");
+  EXPECT_EQ(r.status, 2);
+  auto pieces = SplitAtNumbers(r.events);
+  ASSERT_GE(pieces.size(), 2u);
+  auto texts = PageTexts(pieces[1]);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Get("text"), "<めあて>");
+  EXPECT_EQ(texts[0].Num("x"), 44);
+  EXPECT_EQ(texts[0].Num("y"), 240);
+  EXPECT_EQ(texts[1].Get("text"), "解の公式を使って、2次方程式を解こう。");
+  EXPECT_EQ(texts[1].Num("x"), 76);
+  EXPECT_EQ(texts[1].Num("y"), 305);
+  EXPECT_EQ(CountKeyWaits(pieces[1]), 0);
+  EXPECT_TRUE(ShowsStepMenu(pieces[1]));
+}
+
+// What the step menu does with a typed value: redraw itself, open a step, or go back
+// to the main menu. The range is checked before rounding, as in every topic, so 12.4
+// is refused like 0.9. Values the number reader cannot divide redraw it too.
+TEST(QuadraticFormulaStepMenu, TypedValues) {
+  enum Effect { kRedraw, kStepOne, kStepThree, kMainMenu };
+  struct Case {
+    const char* typed;
+    Effect effect;
+  };
+  const Case cases[] = {
+      {"0", kRedraw},       {"13", kRedraw},      {"-1", kRedraw},      {"", kRedraw},
+      {"1/2", kRedraw},     {"0.9", kRedraw},     {"12.6", kRedraw},    {"4/0", kRedraw},
+      {"0/0", kRedraw},     {"5/", kRedraw},      {"/", kRedraw},       {"1.2", kStepOne},
+      {"12.4", kRedraw},  {"12", kMainMenu},    {"2.5", kStepThree},  {"5/2", kStepThree},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+    ReplayResult r = RunHalvane(std::string("5\r") + c.typed + "\r", {}, "10:20:30");
+    EXPECT_EQ(r.status, 2) << r.stderr_text;
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    auto pieces = SplitAtNumbers(r.events);
+    ASSERT_EQ(pieces.size(), 3u);
+    const auto& after = pieces[2];
+    auto texts = PageTexts(after);
+    switch (c.effect) {
+      case kRedraw:
+        EXPECT_TRUE(texts.empty()) << texts.front().Get("text");
+        EXPECT_TRUE(ShowsStepMenu(after));
+        break;
+      case kStepOne:
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].Get("text"), "3x^2+5x+1=0");
+        break;
+      case kStepThree:
+        // Halves go away from zero: 2.5 is item ③.
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].Get("text"), "＜解の公式＞");
+        EXPECT_EQ(texts[0].Num("x"), 836);
+        break;
+      case kMainMenu:
+        EXPECT_FALSE(ShowsStepMenu(after));
+        EXPECT_EQ(CountKeyWaits(after), 0);
+        break;
+    }
+  }
+}
+
+// A value the number reader cannot divide, typed at a drill's next-step prompt, draws
+// a new problem rather than the error screen.
+TEST(QuadraticFormulaDrills, UndividableEntriesDrawANewProblem) {
+  for (const char* item : {"5", "8", "10"}) {
+    SCOPED_TRACE(std::string("item ") + item);
+    const int keys_per_problem = std::string(item) == "5" ? 14 : std::string(item) == "8" ? 16 : 17;
+    std::string keys = std::string("5\r") + item + "\r";
+    for (const char* typed : {"4/0", "0/0", "5/", "/"}) keys += Keys(keys_per_problem) + typed + "\r";
+    keys += Keys(keys_per_problem) + "1\r12\r7\r";
+    ReplayResult r = RunHalvane(keys, {}, "10:20:30");
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    // Five problems: the equation line is drawn five times.
+    int equations = 0;
+    for (const auto& t : PageTexts(r.events)) equations += t.Num("y") == 100 && t.Num("colour") == 3;
+    EXPECT_EQ(equations, 5);
+  }
+}
+
+}  // namespace
