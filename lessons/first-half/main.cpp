@@ -1,4 +1,4 @@
 #include "lessons/first-half/halvane.h"
 #include "platform/run.h"
 
-int main() { return platform::RunInWindow(halvane::Program); }
+int main() { return platform::RunInWindow(halvane::Program, "Halvane"); }

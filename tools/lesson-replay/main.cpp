@@ -14,6 +14,12 @@
 #ifdef HAVE_HALVANE
 #include "lessons/first-half/halvane.h"
 #endif
+#ifdef HAVE_TESSARO
+#include "lessons/second-half/tessaro.h"
+#endif
+#ifdef HAVE_CORRIMEL
+#include "lessons/applications/corrimel.h"
+#endif
 
 namespace {
 
@@ -23,6 +29,12 @@ const std::map<std::string, platform::Program>& Programs() {
       {"demo", engine_demo::Program},
 #ifdef HAVE_HALVANE
       {"halvane", halvane::Program},
+#endif
+#ifdef HAVE_TESSARO
+      {"tessaro", tessaro::Program},
+#endif
+#ifdef HAVE_CORRIMEL
+      {"corrimel", corrimel::Program},
 #endif
   };
   return programs;

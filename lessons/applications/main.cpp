@@ -1,0 +1,4 @@
+#include "lessons/applications/corrimel.h"
+#include "platform/run.h"
+
+int main() { return platform::RunInWindow(corrimel::Program, "Corrimel"); }
