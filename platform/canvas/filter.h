@@ -25,9 +25,21 @@ class Downsampler {
               int stride_words) const;
 
  private:
+  template <int kFactor>
+  void RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                         int stride_words) const;
+  void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                     int stride_words) const;
+  // Rounds the summed channels of n samples to their mean (nullptr: n is too large for
+  // a table and the mean is divided out).
+  const std::uint8_t* MeanTable(int n) const;
+
   int out_w_, out_h_;
+  int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
   std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
   std::vector<int> row_start_;
+  // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
+  std::vector<std::vector<std::uint8_t>> mean_;
 };
 
 // The picture of the whole logical area at 1350x720, as the headless host shows it:
