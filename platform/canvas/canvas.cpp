@@ -36,19 +36,25 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+cairo_t* CreateSampleContext(cairo_surface_t* surface) {
+  cairo_t* cr = cairo_create(surface);
+  // Without anti-aliasing every sample is either the colour drawn or untouched, and
+  // SOURCE writes the palette index itself (as the alpha value) instead of blending.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_font_options(cr, TextOptions());
+  cairo_scale(cr, kSamples, kSamples);
+  return cr;
+}
+
 Canvas::Canvas() {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot create the canvas");
-  cr_ = cairo_create(surface_);
+  cr_ = CreateSampleContext(surface_);
   data_ = cairo_image_surface_get_data(surface_);
   stride_ = cairo_image_surface_get_stride(surface_);
-  // Without anti-aliasing every sample is either the colour drawn or untouched, and
-  // SOURCE writes the palette index itself (as the alpha value) instead of blending.
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  cairo_set_font_options(cr_, TextOptions());
-  cairo_scale(cr_, kSamples, kSamples);
+  glyphs_ = std::make_unique<GlyphCache>();
   Clear();
 }
 
@@ -201,60 +207,41 @@ void Canvas::Clear() {
 
 void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
                       const std::string& text) {
-  const double cell_w = static_cast<double>(font.size) * mag_x;
   const double cell_h = static_cast<double>(font.size) * mag_y;
   // Texts measured off the page (at y 1800) and anything else wholly outside it
   // cost nothing and change nothing.
   if (at.y >= kLogicalHeight + 1 || at.y + 2 * cell_h < 0 || at.x >= kLogicalWidth + 1) return;
-  SetColour(colour);
-  cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, cell_w, cell_h);
-  const double baseline = at.y + kAscent * cell_h;
-  double x = at.x;
-  cairo_font_face_t* current = nullptr;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t len = eng::CharLength(text, pos);
-    const bool wide = len == 2;
-    const double w = wide ? cell_w : cell_w / 2;
-    char32_t cp = eng::Cp932CharToCodePoint(text.substr(pos, len));
-    pos += len;
-    if (cp > U' ' && cp != U'\u3000') {
-      GlyphSource g = FindGlyph(font, cp);
-      if (g.face != nullptr) {
-        if (g.face != current) {
-          cairo_set_font_face(cr_, g.face);
-          cairo_set_font_matrix(cr_, &m);
-          current = g.face;
-        }
-        cairo_glyph_t glyph{g.index, x, baseline};
-        if (!g.fixed_pitch) {
-          // A proportional glyph (the italic letters of formulas) is never stretched
-          // wider than it is high, and stands at the left of its cell: the formula
-          // layout advances the pen by less than a stretched cell, and a wide letter
-          // would run into the glyph after it.
-          // Drawn from a small size (the formula letters are size 8, magnified), its
-          // baseline lies lower in the cell than the Gothic one: the formula layout
-          // places these letters higher than the digits beside them (22 units above
-          // a 48-unit digit cell, 12 above small text), and with this baseline both
-          // sit on one line. Letters set at a large size (the axis name) keep the
-          // face's own baseline.
-          cairo_matrix_t uniform;
-          const double em = std::min(cell_w, cell_h);
-          cairo_matrix_init_scale(&uniform, em, cell_h);
-          cairo_set_font_matrix(cr_, &uniform);
-          if (font.size <= kSmallLetterSize) glyph.y = at.y + kLetterBaseline * cell_h;
-          cairo_show_glyphs(cr_, &glyph, 1);
-          cairo_set_font_matrix(cr_, &m);
-        } else {
-          cairo_show_glyphs(cr_, &glyph, 1);
-        }
-      }
+  // A size that is not a number would leave Cairo in an error state that draws
+  // nothing more on the canvas.
+  if (!std::isfinite(font.size)) return;
+  placed_.clear();
+  const double end_x = LayOutText(at, mag_x, mag_y, font, text, placed_);
+  const auto value = static_cast<std::uint8_t>(colour + kStoredOffset);
+  // Farther off the canvas than this no glyph reaches into it (runs are 16-bit).
+  constexpr double kFar = 1 << 16;
+  cairo_surface_flush(surface_);
+  for (const PlacedGlyph& g : placed_) {
+    if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses
+      cairo_surface_mark_dirty(surface_);
+      SetColour(colour);
+      ShowGlyph(cr_, g);
+      cairo_surface_flush(surface_);
+      continue;
     }
-    x += w;
+    const double ox = GlyphCache::RoundedOrigin(g.x), oy = GlyphCache::RoundedOrigin(g.y);
+    if (!(std::abs(ox) < kFar && std::abs(oy) < kFar)) continue;
+    for (const GlyphCache::Run& r : glyphs_->Runs(g)) {
+      const int y = static_cast<int>(oy) + r.dy;
+      if (y < 0 || y >= kCanvasHeight) continue;
+      const int x0 = std::max(static_cast<int>(ox) + r.dx0, 0);
+      const int x1 = std::min(static_cast<int>(ox) + r.dx1, kCanvasWidth);
+      if (x0 < x1) std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, value, static_cast<std::size_t>(x1 - x0));
+    }
   }
+  cairo_surface_mark_dirty(surface_);
   // Italic and bold glyphs lean and spread a little beyond their cells.
   float mx = static_cast<float>(cell_h) / 2 + 1;
-  MarkChanged(at.x - mx, at.y - static_cast<float>(cell_h) / 4, static_cast<float>(x) + mx,
+  MarkChanged(at.x - mx, at.y - static_cast<float>(cell_h) / 4, static_cast<float>(end_x) + mx,
               at.y + static_cast<float>(cell_h) * 1.25f);
 }
 

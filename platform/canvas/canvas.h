@@ -5,9 +5,11 @@
 // pixels they show (see filter.h), so smooth edges come from the supersampling and
 // drawing a thing again in colour 15 restores exactly the samples it covered.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/canvas/glyphs.h"
 #include "platform/host.h"
 
 typedef struct _cairo cairo_t;
@@ -30,6 +32,11 @@ inline constexpr int kLogicalHeight = 720;
 inline constexpr int kSamples = 3;
 inline constexpr int kCanvasWidth = kLogicalWidth * kSamples;
 inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;
+
+// A Cairo context drawing on `surface` as on the canvas: logical units scaled to
+// samples, no anti-aliasing, colours written rather than blended, the text options of
+// fonts.h. The caller destroys it.
+cairo_t* CreateSampleContext(cairo_surface_t* surface);
 
 // A rectangle of samples (or of output pixels), half-open.
 struct Rect {
@@ -76,6 +83,8 @@ class Canvas {
   std::uint8_t* data_ = nullptr;
   int stride_ = 0;
   std::vector<Rect> changed_;
+  std::unique_ptr<GlyphCache> glyphs_;
+  std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
 };
 
 }  // namespace platform
