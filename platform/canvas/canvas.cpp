@@ -69,8 +69,13 @@ void Canvas::SetColour(int index) {
 
 void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
   // One sample of margin each way covers the rounding of the rasteriser.
-  Rect r{static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
-         static_cast<int>(std::ceil(x1 * kSamples)) + 1, static_cast<int>(std::ceil(y1 * kSamples)) + 1};
+  MarkChangedSamples({static_cast<int>(std::floor(x0 * kSamples)) - 1,
+                      static_cast<int>(std::floor(y0 * kSamples)) - 1,
+                      static_cast<int>(std::ceil(x1 * kSamples)) + 1,
+                      static_cast<int>(std::ceil(y1 * kSamples)) + 1});
+}
+
+void Canvas::MarkChangedSamples(Rect r) {
   r.x0 = std::clamp(r.x0, 0, kCanvasWidth);
   r.x1 = std::clamp(r.x1, 0, kCanvasWidth);
   r.y0 = std::clamp(r.y0, 0, kCanvasHeight);
@@ -215,34 +220,41 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
   // nothing more on the canvas.
   if (!std::isfinite(font.size)) return;
   placed_.clear();
-  const double end_x = LayOutText(at, mag_x, mag_y, font, text, placed_);
+  LayOutText(at, mag_x, mag_y, font, text, placed_);
   const auto value = static_cast<std::uint8_t>(colour + kStoredOffset);
   // Farther off the canvas than this no glyph reaches into it (runs are 16-bit).
   constexpr double kFar = 1 << 16;
+  // What changed is what the glyphs cover, exactly: descenders and leaning letters
+  // reach well outside their cells.
+  Rect ink{kCanvasWidth, kCanvasHeight, 0, 0};
   cairo_surface_flush(surface_);
   for (const PlacedGlyph& g : placed_) {
-    if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses
+    if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses, as large as the page
       cairo_surface_mark_dirty(surface_);
       SetColour(colour);
       ShowGlyph(cr_, g);
       cairo_surface_flush(surface_);
+      ink = {0, 0, kCanvasWidth, kCanvasHeight};
       continue;
     }
     const double ox = GlyphCache::RoundedOrigin(g.x), oy = GlyphCache::RoundedOrigin(g.y);
     if (!(std::abs(ox) < kFar && std::abs(oy) < kFar)) continue;
-    for (const GlyphCache::Run& r : glyphs_->Runs(g)) {
-      const int y = static_cast<int>(oy) + r.dy;
+    const int gx = static_cast<int>(ox), gy = static_cast<int>(oy);
+    const GlyphCache::Image& image = glyphs_->Get(g);
+    if (image.runs.empty()) continue;
+    for (const GlyphCache::Run& r : image.runs) {
+      const int y = gy + r.dy;
       if (y < 0 || y >= kCanvasHeight) continue;
-      const int x0 = std::max(static_cast<int>(ox) + r.dx0, 0);
-      const int x1 = std::min(static_cast<int>(ox) + r.dx1, kCanvasWidth);
-      if (x0 < x1) std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, value, static_cast<std::size_t>(x1 - x0));
+      const int x0 = std::max(gx + r.dx0, 0);
+      const int x1 = std::min(gx + r.dx1, kCanvasWidth);
+      if (x0 < x1)
+        std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, value,
+                    static_cast<std::size_t>(x1 - x0));
     }
+    ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
   }
   cairo_surface_mark_dirty(surface_);
-  // Italic and bold glyphs lean and spread a little beyond their cells.
-  float mx = static_cast<float>(cell_h) / 2 + 1;
-  MarkChanged(at.x - mx, at.y - static_cast<float>(cell_h) / 4, static_cast<float>(end_x) + mx,
-              at.y + static_cast<float>(cell_h) * 1.25f);
+  if (!ink.empty()) MarkChangedSamples(ink);
 }
 
 }  // namespace platform

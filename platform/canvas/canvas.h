@@ -76,6 +76,7 @@ class Canvas {
  private:
   void SetColour(int index);
   void MarkChanged(float x0, float y0, float x1, float y1);  // logical units
+  void MarkChangedSamples(Rect r);
   void Stroke(int width);
 
   cairo_surface_t* surface_ = nullptr;

@@ -177,16 +177,39 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
       const int run = std::min(kRunPixels, out.x1 - x);
       const int s0 = x * kFactor;
       const std::uint8_t v = rows[0][s0];
-      bool uniform = true;
-      for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
+      bool uniform;
+      if (run == kRunPixels) {  // a whole number of words a row, compared without a branch
+        const std::uint64_t pattern = 0x0101010101010101ull * v;
+        std::uint64_t diff = 0;
+        for (int k = 0; k < kFactor; ++k)
+          for (int j = 0; j < kFactor; ++j) {
+            std::uint64_t w;
+            std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
+            diff |= w ^ pattern;
+          }
+        uniform = diff == 0;
+      } else {
+        uniform = true;
+        for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
+      }
       if (uniform) {
         std::fill(dst + x, dst + x + run, colour[v]);
         continue;
       }
       for (int i = x; i < x + run; ++i) {
+        const int b = i * kFactor;
+        // Inside a stroke or between strokes all samples of a pixel are one colour.
+        const std::uint8_t a = rows[0][b];
+        unsigned diff = 0;
+        for (int k = 0; k < kFactor; ++k)
+          for (int j = 0; j < kFactor; ++j) diff |= rows[k][b + j] ^ a;
+        if (diff == 0) {
+          dst[i] = colour[a];
+          continue;
+        }
         std::uint64_t s = 0;
         for (int k = 0; k < kFactor; ++k)
-          for (int j = 0; j < kFactor; ++j) s += spread[rows[k][i * kFactor + j]];
+          for (int j = 0; j < kFactor; ++j) s += spread[rows[k][b + j]];
         dst[i] = (static_cast<std::uint32_t>(mean[s & kField]) << 16) |
                  (static_cast<std::uint32_t>(mean[(s >> kShiftG) & kField]) << 8) |
                  mean[s >> kShiftB];

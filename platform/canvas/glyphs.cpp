@@ -99,21 +99,21 @@ bool GlyphCache::Cachable(const PlacedGlyph& glyph) {
   return glyph.em_x > 0 && glyph.em_y > 0 && glyph.em_x <= kMaxCachedEm && glyph.em_y <= kMaxCachedEm;
 }
 
-const std::vector<GlyphCache::Run>& GlyphCache::Runs(const PlacedGlyph& glyph) {
+const GlyphCache::Image& GlyphCache::Get(const PlacedGlyph& glyph) {
   const Key key{glyph.face, glyph.index, glyph.em_x, glyph.em_y,
                 glyph.x * kSamples - RoundedOrigin(glyph.x), glyph.y * kSamples - RoundedOrigin(glyph.y)};
-  auto found = runs_.find(key);
-  if (found != runs_.end()) return found->second;
+  auto found = images_.find(key);
+  if (found != images_.end()) return found->second;
   if (run_count_ > kMaxCachedRuns) {
-    runs_.clear();
+    images_.clear();
     run_count_ = 0;
   }
-  std::vector<Run> runs = Rasterise(glyph);
-  run_count_ += runs.size();
-  return runs_.emplace(key, std::move(runs)).first->second;
+  Image image = Rasterise(glyph);
+  run_count_ += image.runs.size();
+  return images_.emplace(key, std::move(image)).first->second;
 }
 
-std::vector<GlyphCache::Run> GlyphCache::Rasterise(const PlacedGlyph& glyph) {
+GlyphCache::Image GlyphCache::Rasterise(const PlacedGlyph& glyph) {
   cairo_matrix_t matrix;
   cairo_matrix_init_scale(&matrix, glyph.em_x, glyph.em_y);
   cairo_set_font_face(measure_, glyph.face);
@@ -145,7 +145,7 @@ std::vector<GlyphCache::Run> GlyphCache::Rasterise(const PlacedGlyph& glyph) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     if (data == nullptr) throw std::runtime_error("cannot rasterise a glyph");
-    std::vector<Run> runs;
+    Image image;
     bool at_edge = false;
     for (int y = 0; y < h; ++y) {
       const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
@@ -157,14 +157,19 @@ std::vector<GlyphCache::Run> GlyphCache::Rasterise(const PlacedGlyph& glyph) {
         int end = x;
         while (end < w && row[end] != 0) ++end;
         at_edge = at_edge || y == 0 || y == h - 1 || x == 0 || end == w;
-        runs.push_back({static_cast<std::int16_t>(y + top), static_cast<std::int16_t>(x + left),
-                        static_cast<std::int16_t>(end + left)});
+        const Run run{static_cast<std::int16_t>(y + top), static_cast<std::int16_t>(x + left),
+                      static_cast<std::int16_t>(end + left)};
+        if (image.runs.empty()) image = {{}, run.dx0, run.dy, run.dx1, run.dy + 1};
+        image.runs.push_back(run);
+        image.x0 = std::min<int>(image.x0, run.dx0);
+        image.x1 = std::max<int>(image.x1, run.dx1);
+        image.y1 = run.dy + 1;
         x = end;
       }
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    if (!at_edge || margin >= 256) return runs;
+    if (!at_edge || margin >= 256) return image;
   }
 }
 

@@ -45,6 +45,10 @@ class GlyphCache {
   struct Run {
     std::int16_t dy, dx0, dx1;
   };
+  struct Image {
+    std::vector<Run> runs;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bounds of the runs, half-open
+  };
 
   GlyphCache();
   ~GlyphCache();
@@ -53,9 +57,9 @@ class GlyphCache {
 
   // The sample a glyph origin at logical coordinate v is rounded to; runs are relative to it.
   static double RoundedOrigin(double v);
-  // Only glyphs with Cachable() sizes have runs.
+  // Only glyphs with Cachable() sizes have images.
   static bool Cachable(const PlacedGlyph& glyph);
-  const std::vector<Run>& Runs(const PlacedGlyph& glyph);
+  const Image& Get(const PlacedGlyph& glyph);
 
  private:
   struct Key {
@@ -68,10 +72,10 @@ class GlyphCache {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
-  std::vector<Run> Rasterise(const PlacedGlyph& glyph);
+  Image Rasterise(const PlacedGlyph& glyph);
 
   cairo_t* measure_ = nullptr;  // for glyph extents only
-  std::unordered_map<Key, std::vector<Run>, KeyHash> runs_;
+  std::unordered_map<Key, Image, KeyHash> images_;
   std::size_t run_count_ = 0;
 };
 

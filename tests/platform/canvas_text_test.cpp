@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -108,6 +109,34 @@ TEST_P(GlyphCacheMatchesCairo, SameSamplesAsCairoAtAnyPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, GlyphCacheMatchesCairo, ::testing::ValuesIn(kStyles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Hosts show only the changed rectangles: a sample drawn outside them stays unseen (the
+// descender of a small formula "y" did, below its cell).
+class TextChanges : public ::testing::TestWithParam<Style> {};
+
+TEST_P(TextChanges, EverySampleDrawnIsInAChangedRectangle) {
+  const Style& style = GetParam();
+  for (float size : {8.f, 12.f, 16.f})
+    for (int mag : {1, 3, 5}) {
+      platform::Canvas canvas;
+      canvas.TakeChanged();
+      const platform::Font font{style.face, size, style.bold, style.italic};
+      canvas.DrawText({400.5f, 300.25f}, mag, mag, 0, font, "yjgpQ(f)|_W@ｧ〆"_sj);
+      const std::vector<platform::Rect> changed = canvas.TakeChanged();
+      int outside = 0;
+      for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x)
+          if (canvas.At(x, y) != platform::kBackground &&
+              std::none_of(changed.begin(), changed.end(), [&](const platform::Rect& r) {
+                return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+              }))
+            ++outside;
+      EXPECT_EQ(outside, 0) << "size " << size << ", magnified " << mag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, TextChanges, ::testing::ValuesIn(kStyles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 int Inked(const platform::Canvas& canvas) {
