@@ -101,9 +101,10 @@ void Canvas::MarkChangedSamples(Rect r) {
   }
 }
 
-std::vector<Rect> Canvas::TakeChanged() {
-  std::vector<Rect> out;
-  out.swap(changed_);
+Canvas::Changes Canvas::TakeChanged() {
+  Changes out{cleared_, {}};
+  out.rects.swap(changed_);
+  cleared_ = false;
   return out;
 }
 
@@ -207,7 +208,8 @@ void Canvas::Clear() {
   cairo_surface_flush(surface_);
   std::memset(data_, kBackground + kStoredOffset, static_cast<std::size_t>(stride_) * kCanvasHeight);
   cairo_surface_mark_dirty(surface_);
-  changed_.assign(1, Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  cleared_ = true;
+  changed_.clear();
 }
 
 void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,

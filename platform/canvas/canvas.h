@@ -69,9 +69,15 @@ class Canvas {
   // colour 0 would leave a different set of samples than colour 15 erases.
   static constexpr int kStoredOffset = 1;
 
-  // The rectangles changed since the last call (few, possibly overlapping).
-  std::vector<Rect> TakeChanged();
-  bool HasChanges() const { return !changed_.empty(); }
+  // What changed since the last call: whether the whole canvas was cleared, and the
+  // rectangles drawn since (few, possibly overlapping). A cleared page needs no
+  // filtering where nothing was drawn on it afterwards.
+  struct Changes {
+    bool cleared = false;
+    std::vector<Rect> rects;
+  };
+  Changes TakeChanged();
+  bool HasChanges() const { return cleared_ || !changed_.empty(); }
 
  private:
   void SetColour(int index);
@@ -83,6 +89,7 @@ class Canvas {
   cairo_t* cr_ = nullptr;
   std::uint8_t* data_ = nullptr;
   int stride_ = 0;
+  bool cleared_ = false;
   std::vector<Rect> changed_;
   std::unique_ptr<GlyphCache> glyphs_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn

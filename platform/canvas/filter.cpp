@@ -72,8 +72,10 @@ bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
   return true;
 }
 
-// Output pixels looked at together for a run of one colour.
+// Output pixels looked at together for a run of one colour: whole words of samples
+// for every whole factor.
 constexpr int kRunPixels = 8;
+static_assert(kRunPixels % 8 == 0);
 
 // Sample ranges per output pixel: pixel p takes the samples whose index s has
 // p*samples <= s*pixels < (p+1)*samples; when the output is larger than the canvas
@@ -134,6 +136,28 @@ const std::uint8_t* Downsampler::MeanTable(int n) const {
   return mean_[static_cast<std::size_t>(n)].data();
 }
 
+Rect Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const {
+  Canvas::Changes changes = canvas.TakeChanged();
+  Rect written;
+  if (changes.cleared) {
+    const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
+    for (int y = 0; y < out_h_; ++y) {
+      std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
+      std::fill(row, row + out_w_, background);
+    }
+    written = {0, 0, out_w_, out_h_};
+  }
+  for (const Rect& r : changes.rects) {
+    const Rect out = OutputRect(r);
+    if (out.empty()) continue;
+    Render(canvas, out, pixels, stride_words);
+    written = written.empty() ? out
+                              : Rect{std::min(written.x0, out.x0), std::min(written.y0, out.y0),
+                                     std::max(written.x1, out.x1), std::max(written.y1, out.y1)};
+  }
+  return written;
+}
+
 Rect Downsampler::OutputRect(const Rect& changed) const {
   auto lo = [](int s, int samples, int pixels) {
     return static_cast<int>(static_cast<long long>(s) * pixels / samples);
@@ -182,7 +206,7 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
         const std::uint64_t pattern = 0x0101010101010101ull * v;
         std::uint64_t diff = 0;
         for (int k = 0; k < kFactor; ++k)
-          for (int j = 0; j < kFactor; ++j) {
+          for (int j = 0; j < kRunPixels * kFactor / 8; ++j) {
             std::uint64_t w;
             std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
             diff |= w ^ pattern;
@@ -198,15 +222,6 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
       }
       for (int i = x; i < x + run; ++i) {
         const int b = i * kFactor;
-        // Inside a stroke or between strokes all samples of a pixel are one colour.
-        const std::uint8_t a = rows[0][b];
-        unsigned diff = 0;
-        for (int k = 0; k < kFactor; ++k)
-          for (int j = 0; j < kFactor; ++j) diff |= rows[k][b + j] ^ a;
-        if (diff == 0) {
-          dst[i] = colour[a];
-          continue;
-        }
         std::uint64_t s = 0;
         for (int k = 0; k < kFactor; ++k)
           for (int j = 0; j < kFactor; ++j) s += spread[rows[k][b + j]];
@@ -276,12 +291,10 @@ Picture::Picture()
 Picture::~Picture() { cairo_surface_destroy(image_); }
 
 void Picture::Update(Canvas& canvas) {
-  std::vector<Rect> changed = canvas.TakeChanged();
-  if (changed.empty()) return;
+  if (!canvas.HasChanges()) return;
   cairo_surface_flush(image_);
   auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image_));
-  int stride = cairo_image_surface_get_stride(image_) / 4;
-  for (const Rect& r : changed) down_.Render(canvas, down_.OutputRect(r), pixels, stride);
+  down_.Update(canvas, pixels, cairo_image_surface_get_stride(image_) / 4);
   cairo_surface_mark_dirty(image_);
 }
 

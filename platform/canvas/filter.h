@@ -17,6 +17,11 @@ class Downsampler {
   int width() const { return out_w_; }
   int height() const { return out_h_; }
 
+  // Brings `pixels` (the whole output, row y at pixels + y * stride_words, as Render
+  // writes them) up to date with what changed on the canvas since its last
+  // TakeChanged; returns the output rectangle written (empty: none).
+  Rect Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const;
+
   // The output pixels that the samples of `changed` fall in.
   Rect OutputRect(const Rect& changed) const;
   // Writes the output pixels of `out` (from OutputRect) as 0x00RRGGBB words into

@@ -123,7 +123,7 @@ TEST_P(TextChanges, EverySampleDrawnIsInAChangedRectangle) {
       canvas.TakeChanged();
       const platform::Font font{style.face, size, style.bold, style.italic};
       canvas.DrawText({400.5f, 300.25f}, mag, mag, 0, font, "yjgpQ(f)|_W@ｧ〆"_sj);
-      const std::vector<platform::Rect> changed = canvas.TakeChanged();
+      const std::vector<platform::Rect> changed = canvas.TakeChanged().rects;
       int outside = 0;
       for (int y = 0; y < kCanvasHeight; ++y)
         for (int x = 0; x < kCanvasWidth; ++x)

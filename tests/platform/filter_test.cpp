@@ -1,10 +1,12 @@
 // The filter from canvas samples to pixels: every output pixel, at every size a host
-// asks for, is the rounded mean colour of the samples under it, and a rectangle
-// rendered alone writes its own pixels and no others.
+// asks for, is the rounded mean colour of the samples under it; a rectangle rendered
+// alone writes its own pixels and no others; a picture kept up to date from what
+// changed (a cleared page, then what was drawn on it) is the picture filtered afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +114,34 @@ TEST_F(FilterTest, ARectangleWritesOnlyItsOwnPixels) {
           ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", not " << want;
         }
       }
+  }
+}
+
+TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
+  platform::Canvas& canvas = screen.canvas();
+  const std::vector<std::function<void()>> steps = {
+      DrawBusyPage,
+      [] { S_PsSYMBOL40(700.5f, 300.25f, 3, 3, 4, "二次方程式 y=ax^2"_sj); },  // over the page
+      [] { S_PsCLS(); },
+      [] { S_PsSYMBOL40(20, 20, 2, 2, 0, "消した後の文字 gy"_sj); },
+      [] { S_PsLINE(100, 600, 0, 1200, 610, 5, 0); },
+      [] {
+        S_PsCLS();
+        S_PsCIRCLE(300, 300, 40, 3, 0, 0, 1, 13);
+      },
+  };
+  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}}) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    S_PsCLS();
+    platform::Downsampler down(size.w, size.h);
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
+    std::vector<std::uint32_t> afresh(kept.size());
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      steps[step]();
+      down.Update(canvas, kept.data(), size.w);
+      down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, afresh.data(), size.w);
+      EXPECT_EQ(kept, afresh) << "after step " << step;
+    }
   }
 }
 
