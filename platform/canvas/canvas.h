@@ -26,9 +26,10 @@ inline constexpr int kLogicalHeight = 720;
 //   stretch samples on 4K screens and leave edges stair-stepped), and the headless
 //   1350x720 picture gets 9 samples a pixel, 10 levels of edge coverage;
 // - 4 (5400x2880, 15.6 MB) shows no gain below 4K and costs more for every page
-//   that changes all over. Measured (bench/platform_bench.cpp, a cleared page with a
-//   panel, 20 lines and 60 glyphs, drawn and filtered to 1350x720): 2: 5.4 ms,
-//   3: 9.1 ms, 4: 13.8 ms.
+//   that changes all over. Measured (CPU time of BM_HeadlessFullPage, a cleared page
+//   with a panel, 20 lines and 60 glyphs, and of BM_DrawFormulaPageAndPresent, 30
+//   formula lines, each drawn and filtered to 1350x720): 2: 1.3 and 1.8 ms,
+//   3: 2.7 and 3.0 ms, 4: 4.5 and 4.2 ms. 3 keeps both within their 5 ms.
 inline constexpr int kSamples = 3;
 inline constexpr int kCanvasWidth = kLogicalWidth * kSamples;
 inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;
