@@ -10,12 +10,13 @@
 namespace halvane_test {
 namespace {
 
-enum class Outcome { kTopic1, kTopic2, kTopic4, kRedraw, kEnd, kAnyButError };
+enum class Outcome { kTopic1, kTopic2, kTopic3, kTopic4, kRedraw, kEnd, kAnyButError };
 
 const char* Name(Outcome o) {
   switch (o) {
     case Outcome::kTopic1: return "topic 1";
     case Outcome::kTopic2: return "topic 2";
+    case Outcome::kTopic3: return "topic 3";
     case Outcome::kTopic4: return "topic 4";
     case Outcome::kRedraw: return "redraw";
     case Outcome::kEnd: return "end";
@@ -29,11 +30,11 @@ struct MenuCase {
   Outcome outcome;
 };
 
-// Items 3 and 5 redraw until their topics are built: those rows are interim.
+// Item 5 redraws until its topic is built: that row is interim.
 const MenuCase kMenuCases[] = {
     {"1", Outcome::kTopic1},
     {"2", Outcome::kTopic2},
-    {"3", Outcome::kRedraw},
+    {"3", Outcome::kTopic3},
     {"4", Outcome::kTopic4},
     {"5", Outcome::kRedraw},
     {"6", Outcome::kRedraw},
@@ -73,6 +74,7 @@ Outcome Classify(const Segment& s) {
   if (s.ended) return Outcome::kEnd;
   if (s.Has(kTopic1Goal)) return Outcome::kTopic1;
   if (s.Has(kTopic2Goal)) return Outcome::kTopic2;
+  if (s.Has("(x+△)^2=○　の形をした2次方程式を解こう。")) return Outcome::kTopic3;
   if (s.Has("(x+△)^2=○　に変形して解こう。")) return Outcome::kTopic4;
   if (s.FirstText() == kMenuHeading) return Outcome::kRedraw;
   return Outcome::kAnyButError;

@@ -1,8 +1,0 @@
-// Topic 3 is not built yet: its main-menu item draws the menu again.
-#include "lessons/first-half/halvane.h"
-
-namespace halvane {
-
-void SquaredBinomialTopic() {}
-
-}  // namespace halvane
