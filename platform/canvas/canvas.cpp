@@ -231,7 +231,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
   Rect ink{kCanvasWidth, kCanvasHeight, 0, 0};
   cairo_surface_flush(surface_);
   for (const PlacedGlyph& g : placed_) {
-    if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses, as large as the page
+    if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses: as large as the page, or not positive
       cairo_surface_mark_dirty(surface_);
       SetColour(colour);
       ShowGlyph(cr_, g);
