@@ -308,3 +308,40 @@ TEST(RandomFactoringDrill, ManyDrawsTakeTheKindsInTurnAndRevealCorrectRoots) {
 
 }  // namespace
 }  // namespace tessaro_test
+
+namespace tessaro_test {
+namespace {
+
+// ---- the next-step prompt of all three drills ----
+
+TEST(FactoringDrills, OnlyAnEntryWorthOneEndsTheDrill) {
+  struct Drill {
+    const char* step;
+    int waits;         // key waits of one problem
+    std::string first; // the first line of a new problem starts with this
+  };
+  const Drill drills[] = {{"1", 1, "　(x"}, {"2", 3, "(x"}, {"4", 3, "課3"}};
+  struct Case {
+    const char* typed;
+    bool ends;
+  };
+  const Case cases[] = {{"1", true},   {"2/2", true},  {"1.0", true},  {"0", false}, {"", false},
+                        {"2", false},  {"-1", false},  {"4/0", false}, {"0/0", false}, {"5/", false},
+                        {"/", false},  {"0.5", false}, {"1.4", false}, {"99999999", false}};
+  for (const Drill& d : drills) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("step ") + d.step + ", typed \"" + c.typed + "\"");
+      ReplayResult r = RunTessaro("1\\r" + std::string(d.step) + "\\r" + Keys(d.waits) + c.typed + "\\r");
+      EXPECT_FALSE(r.ReachedErrorScreen());
+      std::vector<Segment> seg = Segments(r);
+      ASSERT_EQ(seg.size(), 4u);
+      // A new problem erases below the heading and draws itself; an end explains or
+      // closes the step instead.
+      const bool new_problem = !seg[3].texts.empty() && seg[3].FirstText().rfind(d.first, 0) == 0;
+      EXPECT_EQ(new_problem, !c.ends) << seg[3].FirstText();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaro_test
