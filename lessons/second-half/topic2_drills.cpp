@@ -47,10 +47,16 @@ void DrawRoots() {
   F_A(3) = F_A(1) * F_A(2);
 }
 
-// The answer's roots keep their plain texts through the signed forms.
-void KeepRootsForTexts() {
+// The problem's texts (the roots kept in T(38), T(39) so that their plain texts
+// survive the signed forms), then the drill area under the heading cleared.
+void MakeTextsAndClearProblem() {
   T_A(38) = X_A(1);
   T_A(39) = X_A(2);
+  NumbersToTexts();
+  MakeDrillTexts();
+  XI1 = 88;
+  YI1 = 100;
+  EraseBox(0, YI1 - 10, 1760, 1500);
 }
 
 // The lines every problem of the first two drills ends with: factors, the two linear
@@ -98,13 +104,7 @@ void RearrangeProblem() {
   T_A(2) = F_A(11) * T_A(1);
   F_A(12) = F_A(11) * F_A(4);
   F_A(13) = -F_A(12);
-  KeepRootsForTexts();
-  NumbersToTexts();
-  MakeDrillTexts();
-
-  XI1 = 88;
-  YI1 = 100;
-  EraseBox(0, YI1 - 10, 1760, 1500);
+  MakeTextsAndClearProblem();
   Put(0, XI1, YI1, T_S_A(2) + "x=-" + F_S_A(11) + "x^2" + F_S_A(32));
   RevealTargetForm(100);
   WaitForAnyKey();
@@ -142,13 +142,7 @@ void ExpandAndRearrangeProblem() {
     T_A(13) = S_PnFChs(T_A(11));
     F_A(15) = S_PnFChs(F_A(13));
   } while (T_A(11) == 0 || F_A(13) == 0);
-  KeepRootsForTexts();
-  NumbersToTexts();
-  MakeDrillTexts();
-
-  XI1 = 88;
-  YI1 = 100;
-  EraseBox(0, YI1 - 10, 1760, 1500);
+  MakeTextsAndClearProblem();
   const Str right_side = "=" + T_S_A(11) + "x" + F_S_A(33);
   Put(0, XI1, YI1, "(x" + F_S_A(31) + ")(x" + F_S_A(32) + ")" + right_side);
   RevealTargetForm(100);
