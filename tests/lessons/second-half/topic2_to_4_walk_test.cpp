@@ -57,10 +57,7 @@ TEST_P(WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
       EXPECT_EQ(seg[at].FirstText(), step.first_text);
       EXPECT_EQ(seg[at].key_waits, step.key_waits);
       EXPECT_FALSE(seg[at].error);
-      if (walk.main_item == 3) {
-        // The number box of the heading names the problem.
-        EXPECT_NE(seg[at].Find(std::to_string(step.item)), nullptr);
-      }
+      if (!step.mark.empty()) EXPECT_NE(seg[at].Find(step.mark), nullptr);
       ++at;
       if (IsDrill(walk.main_item, step.item)) {
         // After the 1 that ends the drill: only the substitution drill draws more.

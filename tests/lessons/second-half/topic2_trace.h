@@ -68,11 +68,13 @@ inline std::filesystem::path SnapshotDir(const std::string& name) {
 
 inline const std::string kMainMenuHeading = "＜Ｔｅｓｓａｒｏ　メニュー＞";
 
-// One step of a topic: its item, the first text it draws, and its key waits.
+// One step of a topic: its item, the first text it draws, its key waits, and where
+// steps share a first text, a text that only this step draws before its second wait.
 struct StepInfo {
   int item;
   std::string first_text;
   int key_waits;
+  std::string mark = {};
 };
 
 // Topic 2's steps; the drills count the waits of one problem.
@@ -87,14 +89,14 @@ inline const std::vector<StepInfo> kTopic2Steps = {
     {8, "問2 解答", 9},
 };
 inline const std::vector<StepInfo> kTopic3Steps = {
-    {1, "P84 基本の問題", 1},
-    {2, "P84 基本の問題", 0},
-    {3, "P84 基本の問題", 2},
-    {4, "P84 基本の問題", 0},
+    {1, "P84 基本の問題", 1, "1"},
+    {2, "P84 基本の問題", 0, "2"},
+    {3, "P84 基本の問題", 2, "3"},
+    {4, "P84 基本の問題", 0, "4"},
 };
 inline const std::vector<StepInfo> kTopic4Steps = {
-    {1, "課1 x^2+ax+b=0 の解が2,3のとき、", 14},
-    {2, "課1 x^2+ax+b=0 の解が2,3のとき、", 5},
+    {1, "課1 x^2+ax+b=0 の解が2,3のとき、", 14, "x=2 を代入して"},
+    {2, "課1 x^2+ax+b=0 の解が2,3のとき、", 5, "x=2,x=3 を解とする２次方程式は、"},
 };
 inline bool IsDrill(int topic, int item) { return topic == 2 && item >= 5 && item <= 7; }
 
