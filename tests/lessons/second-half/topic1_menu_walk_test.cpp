@@ -1,0 +1,128 @@
+// The factoring topic's goal screen, its step menu's entries, and a walk through every
+// step from the main menu with the key waits each step takes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/lessons/second-half/tessaro_trace.h"
+
+namespace tessaro_test {
+namespace {
+
+TEST(FactoringTopic, OpensOnItsGoalWithNoKeyWait) {
+  std::vector<Segment> seg = Segments(RunTessaro("1\\r"));
+  ASSERT_EQ(seg.size(), 2u);
+  const Segment& goal = seg[1];
+  ASSERT_EQ(goal.texts.size(), 2u);
+  EXPECT_EQ(goal.texts[0].Get("text"), "<めあて>");
+  EXPECT_EQ(goal.texts[0].Num("x"), 44);
+  EXPECT_EQ(goal.texts[0].Num("y"), 240);
+  EXPECT_EQ(goal.texts[0].Num("colour"), 3);
+  EXPECT_EQ(goal.texts[1].Get("text"), kFactoringGoal);
+  EXPECT_EQ(goal.texts[1].Num("x"), 76);
+  EXPECT_EQ(goal.texts[1].Num("y"), 305);
+  EXPECT_EQ(goal.texts[1].Num("colour"), 0);
+  EXPECT_EQ(goal.key_waits, 0);
+  EXPECT_TRUE(goal.BarHas(kStepMenuLine));
+}
+
+std::string StepOutcome(const Segment& s) {
+  if (s.error) return "error screen";
+  if (s.FirstText() == kMenuHeading) return "main menu";
+  for (std::size_t k = 0; k < kStepFirstTexts.size(); ++k)
+    if (s.FirstText() == kStepFirstTexts[k]) return "step " + std::to_string(k + 1);
+  if (s.texts.empty() && s.BarHas(kStepMenuLine)) return "menu line again";
+  return "unknown: " + s.FirstText();
+}
+
+TEST(FactoringStepMenu, EachEntryOpensItsStepOrDrawsTheLineAgain) {
+  struct Case {
+    const char* typed;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {"1", "step 1"},          {"2", "step 2"},           {"3", "step 3"},          {"4", "step 4"},
+      {"5", "step 5"},          {"6", "step 6"},           {"7", "step 7"},          {"8", "main menu"},
+      {"0", "menu line again"}, {"9", "menu line again"},  {"", "menu line again"},  {"-1", "menu line again"},
+      {"1.4", "step 1"},        {"7.6", "main menu"},      {"7.5", "main menu"},     {"2.5", "step 3"},
+      {"0.6", "menu line again"},  // refused as typed, before any rounding
+      {"8.4", "menu line again"},  {"3/2", "step 2"},     {"1/2", "menu line again"}, {"16/2", "main menu"},
+      {"4/0", "menu line again"},  {"0/0", "menu line again"}, {"5/", "menu line again"}, {"/", "menu line again"},
+      {"123456789", "menu line again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+    ReplayResult r = RunTessaro("1\\r" + std::string(c.typed) + "\\r");
+    std::vector<Segment> seg = Segments(r);
+    ASSERT_GE(seg.size(), 3u);
+    EXPECT_EQ(StepOutcome(seg[2]), c.outcome);
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    // The goal stays: a refused entry redraws only the prompt bar.
+    if (c.outcome == "menu line again") EXPECT_EQ(seg.size(), 3u);
+  }
+}
+
+// One visit of every step from the main menu: what is typed, and the key waits the step
+// takes before the next number is read.
+struct Visit {
+  std::string typed;
+  int key_waits;
+};
+
+const std::vector<Visit> kWalk = {
+    {"1", 0},                                 // the topic: goal and step menu
+    {"1", 1}, {"7", 1}, {"", 1}, {"1", 15},   // ①: three problems, then the explanation
+    {"2", 3}, {"0", 3}, {"1", 0},             // ②: two problems, then the textbook line
+    {"3", 9},                                 // ③
+    {"4", 3}, {"2", 3}, {"3", 3}, {"4", 3}, {"5", 3}, {"6", 3}, {"7", 3}, {"1", 1},  // ④: 7 problems
+    {"5", 23},                                // ⑤
+    {"6", 6},                                 // ⑥
+    {"7", 5},                                 // ⑦
+    {"8", 0},                                 // back to the main menu
+    {"6", 0},                                 // the end
+};
+
+std::string WalkKeys() {
+  std::string keys;
+  for (const Visit& v : kWalk) keys += v.typed + "\\r" + Keys(v.key_waits);
+  return keys;
+}
+
+TEST(FactoringTopicWalk, VisitsEveryStepWithItsKeyWaitsAndEnds) {
+  for (const char* time : {"00:00:00", "08:45:13", "13:07:59", "23:59:59"}) {
+    SCOPED_TRACE(time);
+    ReplayResult r = RunTessaro(WalkKeys(), {}, time);
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    std::vector<Segment> seg = Segments(r);
+    ASSERT_EQ(seg.size(), kWalk.size() + 1);
+    for (std::size_t i = 0; i < kWalk.size(); ++i) {
+      EXPECT_EQ(seg[i + 1].key_waits, kWalk[i].key_waits) << "after entry " << i << " \"" << kWalk[i].typed << "\"";
+      for (const TraceEvent& t : seg[i + 1].texts) EXPECT_LT(t.Num("y"), kPromptBarTop);
+    }
+    EXPECT_TRUE(seg.back().ended);
+  }
+}
+
+TEST(FactoringTopicWalk, StepsReturnToTheMenuWithTheirPageLeftAndNoGoal) {
+  std::vector<Segment> seg = Segments(RunTessaro(WalkKeys()));
+  for (std::size_t i = 1; i < seg.size(); ++i) EXPECT_EQ(seg[i].Has(kFactoringGoal), i == 1) << i;
+  // The closing lines of the drills stand under their last problem.
+  EXPECT_TRUE(seg[8].Has("教科書P81 問1 をしなさい。"));
+  EXPECT_TRUE(seg[17].Has("教科書P82 問2,3,4　をしなさい。"));
+  EXPECT_TRUE(seg[19].Has("教科書P82 問5　をしなさい。"));
+}
+
+// The screens a learner sees at the end of each step, left under the build tree to be
+// looked at (snapshots/tessaro-topic1/NNNN.png, one per wait).
+TEST(FactoringTopicWalk, LeavesAScreenOfEveryWait) {
+  const std::filesystem::path dir = SnapshotDir("tessaro-topic1");
+  ReplayResult r = RunTessaro(WalkKeys(), {}, "10:00:00", dir.string());
+  EXPECT_EQ(r.status, 0);
+  std::size_t pngs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) pngs += entry.path().extension() == ".png";
+  EXPECT_GE(pngs, 100u);
+}
+
+}  // namespace
+}  // namespace tessaro_test
