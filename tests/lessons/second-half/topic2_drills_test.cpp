@@ -14,9 +14,6 @@
 namespace tessaro_test {
 namespace {
 
-// The RND value that INT(RND*count+low) turns into `value`.
-float Pick(int value, int count, int low) { return (static_cast<float>(value - low) + 0.5f) / static_cast<float>(count); }
-
 struct Drill {
   int item;
   double left_x;     // the x of the problem and working lines
@@ -63,7 +60,7 @@ void ExpectTidy(const std::vector<std::string>& lines) {
 }
 
 // "x=a,x=b" -> {a, b}.
-std::vector<long> Roots(const std::string& answer) {
+std::vector<long> AnswerRoots(const std::string& answer) {
   std::smatch m;
   static const std::regex kAnswer(R"(x=(-?\d+),x=(-?\d+))");
   EXPECT_TRUE(std::regex_match(answer, m, kAnswer)) << answer;
@@ -86,7 +83,7 @@ void CheckRearrangeMaths(const std::vector<std::string>& lines) {
   const long a = std::stol(m[1]), k = std::stol(m[2]), c = std::stol(m[3]);
   EXPECT_GE(k, 2);
   EXPECT_LE(k, 4);
-  const std::vector<long> roots = Roots(lines.back());
+  const std::vector<long> roots = AnswerRoots(lines.back());
   EXPECT_NE(roots[0], roots[1]);
   EXPECT_NE(roots[0], -roots[1]);
   for (long r : roots) EXPECT_EQ(a * r, -k * r * r + c) << lines[0] << " at x=" << r;
@@ -104,7 +101,7 @@ void CheckExpandMaths(const std::vector<std::string>& lines) {
   EXPECT_NE(std::labs(d1), std::labs(d2));
   EXPECT_NE(mm, 0);
   EXPECT_NE(n, 0);
-  const std::vector<long> roots = Roots(lines.back());
+  const std::vector<long> roots = AnswerRoots(lines.back());
   EXPECT_NE(roots[0], roots[1]);
   for (long r : roots) EXPECT_EQ((r + d1) * (r + d2), mm * r + n) << lines[0] << " at x=" << r;
   ExpectTidy(lines);
@@ -118,7 +115,7 @@ void CheckSubstitutionMaths(const std::vector<std::string>& lines) {
   const long k = std::stol(m[1]), p = Coefficient(m[2]), q = std::stol(m[4]);
   EXPECT_EQ(m[1], m[3]);
   EXPECT_NE(p, 0);
-  const std::vector<long> roots = Roots(lines.back());
+  const std::vector<long> roots = AnswerRoots(lines.back());
   EXPECT_NE(roots[0], roots[1]);
   for (long r : roots) {
     EXPECT_NE(r, 0);
@@ -148,7 +145,7 @@ void CheckScripted(const Drill& d, const std::vector<ScriptedCase>& cases,
 
 // Rearrange draws: size of r1 (1..8), size of r2 (1..9), sign pattern (1..4), k (2..4).
 std::vector<float> RearrangeDraws(int r1, int r2, int pattern, int k) {
-  return {Pick(r1, 8, 1), Pick(r2, 9, 1), Pick(pattern, 4, 1), Pick(k, 3, 2)};
+  return {Rnd(r1, 8, 1), Rnd(r2, 9, 1), Rnd(pattern, 4, 1), Rnd(k, 3, 2)};
 }
 
 TEST(RearrangeDrill, ScriptedDraws) {
@@ -177,15 +174,15 @@ TEST(RearrangeDrill, TheDivisionLineNamesK) {
     ReplayResult r = RunTessaro("2\\r5\\r" + Keys(7) + "1\\r9\\r6\\r", RearrangeDraws(3, 5, 2, k));
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
-    EXPECT_NE(seg[2].Find("両辺を" + std::to_string(k) + "でわる"), nullptr) << k;
-    EXPECT_NE(seg[2].Find("ax^2+bx+c=0"), nullptr);
-    EXPECT_NE(seg[2].Find(" の形に整理する"), nullptr);
+    EXPECT_NE(FindText(seg[2], "両辺を" + std::to_string(k) + "でわる"), nullptr) << k;
+    EXPECT_NE(FindText(seg[2], "ax^2+bx+c=0"), nullptr);
+    EXPECT_NE(FindText(seg[2], " の形に整理する"), nullptr);
   }
 }
 
 // Expand draws: sizes of r1, r2, their pattern; sizes of d1, d2, their pattern.
 std::vector<float> ExpandDraws(int r1, int r2, int p1, int d1, int d2, int p2) {
-  return {Pick(r1, 8, 1), Pick(r2, 9, 1), Pick(p1, 4, 1), Pick(d1, 9, 1), Pick(d2, 9, 1), Pick(p2, 4, 1)};
+  return {Rnd(r1, 8, 1), Rnd(r2, 9, 1), Rnd(p1, 4, 1), Rnd(d1, 9, 1), Rnd(d2, 9, 1), Rnd(p2, 4, 1)};
 }
 
 std::vector<float> Then(std::vector<float> first, const std::vector<float>& second) {
@@ -227,8 +224,8 @@ TEST(ExpandAndRearrangeDrill, ScriptedDraws) {
 
 // Substitution draws: sign of a (below 0.5 is minus), size of a, b, sign of k, size of k.
 std::vector<float> SubstitutionDraws(int a, int b_draw, int k) {
-  return {a < 0 ? 0.25f : 0.75f, Pick(std::abs(a), 5, 1), Pick(b_draw, 4, 1), k < 0 ? 0.25f : 0.75f,
-          Pick(std::abs(k), 5, 1)};
+  return {a < 0 ? 0.25f : 0.75f, Rnd(std::abs(a), 5, 1), Rnd(b_draw, 4, 1), k < 0 ? 0.25f : 0.75f,
+          Rnd(std::abs(k), 5, 1)};
 }
 
 TEST(SubstitutionDrill, ScriptedDraws) {
@@ -257,7 +254,7 @@ TEST(SubstitutionDrill, MiddleLinesOfTheWorkedExample) {
   std::vector<Segment> seg = Segments(r);
   ASSERT_GE(seg.size(), 3u);
   for (const char* text : {"x-1=M とおくと", "M^2+5M+6=0", "(M+2)(M+3)=0"}) {
-    const TraceEvent* t = seg[2].Find(text);
+    const TraceEvent* t = FindText(seg[2], text);
     ASSERT_NE(t, nullptr) << text;
     EXPECT_EQ(t->Num("x"), 132);
     EXPECT_EQ(t->Num("colour"), 3);
@@ -266,7 +263,7 @@ TEST(SubstitutionDrill, MiddleLinesOfTheWorkedExample) {
 
 // ---- ordinary draws, many problems, at several clocks ----
 
-TEST(Drills, OrdinaryDrawsAlwaysSolveTheirProblems) {
+TEST(MethodChoiceDrills, OrdinaryDrawsAlwaysSolveTheirProblems) {
   struct Run {
     const Drill* drill;
     void (*maths)(const std::vector<std::string>&);
@@ -283,7 +280,7 @@ TEST(Drills, OrdinaryDrawsAlwaysSolveTheirProblems) {
 }
 
 // Any entry but 1 at the prompt draws a new problem under the same heading; 1 ends.
-TEST(Drills, OnlyOneEndsTheLoop) {
+TEST(MethodChoiceDrills, OnlyOneEndsTheLoop) {
   for (const char* typed : {"", "0", "2", "-1", "1.5", "4/0", "/", "0.9"}) {
     SCOPED_TRACE(std::string("typed \"") + typed + "\"");
     ReplayResult r = RunTessaro("2\\r5\\r" + Keys(7) + typed + "\\r" + Keys(7) + "1\\r9\\r6\\r");
@@ -291,7 +288,7 @@ TEST(Drills, OnlyOneEndsTheLoop) {
     std::vector<Segment> seg = Segments(r);
     ASSERT_EQ(seg.size(), 7u);
     EXPECT_EQ(seg[3].key_waits, 7);  // a second problem
-    EXPECT_EQ(seg[3].Find("課2 次の方程式を解きなさい。"), nullptr);  // the heading stays, not redrawn
+    EXPECT_EQ(FindText(seg[3], "課2 次の方程式を解きなさい。"), nullptr);  // the heading stays, not redrawn
   }
 }
 

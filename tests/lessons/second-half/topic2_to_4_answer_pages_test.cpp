@@ -58,14 +58,14 @@ std::string StepRun(int topic, int item, int waits) {
   return std::to_string(topic) + "\\r" + std::to_string(item) + "\\r" + Keys(waits) + std::to_string(last) + "\\r6\\r";
 }
 
-TEST(AnswerPages, ShownSolutionsSolveTheirEquations) {
+TEST(Topics2To4AnswerPages, ShownSolutionsSolveTheirEquations) {
   for (const AnswerCase& c : kAnswers) {
     SCOPED_TRACE(std::string("topic ") + std::to_string(c.topic) + " item " + std::to_string(c.item) + ": " + c.shown);
     ReplayResult r = RunTessaro(StepRun(c.topic, c.item, c.waits));
     ASSERT_EQ(r.status, 0) << r.stderr_text;
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
-    EXPECT_NE(seg[2].Find(c.shown), nullptr);
+    EXPECT_NE(FindText(seg[2], c.shown), nullptr);
     for (double x : c.roots) EXPECT_NEAR(c.a * x * x + c.b * x + c.c, 0, 1e-9) << "x=" << x;
     const double discriminant = c.b * c.b - 4 * c.a * c.c;
     ASSERT_GE(discriminant, 0);
@@ -74,7 +74,7 @@ TEST(AnswerPages, ShownSolutionsSolveTheirEquations) {
 }
 
 // Problem 1's second screen puts 3 into each left side; the values shown are the sums.
-TEST(AnswerPages, Problem1LeftSidesAtThree) {
+TEST(Topics2To4AnswerPages, Problem1LeftSidesAtThree) {
   struct LeftSide {
     const char* shown;
     double value;  // the left side at x = 3, computed here
@@ -88,7 +88,7 @@ TEST(AnswerPages, Problem1LeftSidesAtThree) {
   std::vector<Segment> seg = Segments(r);
   ASSERT_GE(seg.size(), 3u);
   for (const LeftSide& side : sides) {
-    EXPECT_NE(seg[2].Find(side.shown), nullptr) << side.shown;
+    EXPECT_NE(FindText(seg[2], side.shown), nullptr) << side.shown;
     // The sum the line ends on, and whether it says that 3 solves the equation.
     const std::string value = std::to_string(static_cast<int>(side.value));
     const std::string ending = side.value == 0 ? "=" + value + "=右辺" : "=" + value + "≠右辺";
@@ -100,7 +100,7 @@ TEST(AnswerPages, Problem1LeftSidesAtThree) {
 }
 
 // Topic 4: a and b found both ways, shown as "a=-5,b=6", make 2 and 3 solutions.
-TEST(AnswerPages, CoefficientsFromRoots) {
+TEST(Topics2To4AnswerPages, CoefficientsFromRoots) {
   const double a = -5, b = 6;
   for (double x : {2.0, 3.0}) EXPECT_EQ(x * x + a * x + b, 0);
   for (const StepInfo& step : kTopic4Steps) {
@@ -116,7 +116,7 @@ TEST(AnswerPages, CoefficientsFromRoots) {
 
 // Topic 4 step ①: the brace spans the two equations beside it, and the changed signs
 // and the difference are placed from the second row that the subtraction leaves.
-TEST(AnswerPages, SubstituteRootsLayout) {
+TEST(Topics2To4AnswerPages, SubstituteRootsLayout) {
   ReplayResult r = RunTessaro(StepRun(4, 1, 14));
   std::vector<Segment> seg = Segments(r);
   ASSERT_GE(seg.size(), 3u);

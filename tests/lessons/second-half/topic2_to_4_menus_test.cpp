@@ -17,11 +17,11 @@ std::string Outcome(const std::vector<Segment>& seg, std::size_t at, const std::
   if (at >= seg.size()) return "no entry read";
   const Segment& s = seg[at];
   if (s.error) return "error screen";
-  if (s.FirstText() == kMainMenuHeading) return "main menu";
+  if (s.FirstText() == kMenuHeading) return "main menu";
   if (s.texts.empty()) return at + 1 < seg.size() ? "redraw" : "nothing";
   for (const StepInfo& step : steps) {
     if (s.FirstText() != step.first_text) continue;
-    if (!step.mark.empty() && s.Find(step.mark) == nullptr) continue;
+    if (!step.mark.empty() && FindText(s, step.mark) == nullptr) continue;
     return "item " + std::to_string(step.item);
   }
   return "unknown: " + s.FirstText();
@@ -91,9 +91,9 @@ TEST(MethodChoiceStepMenu, GoalOnlyOnEntry) {
   EXPECT_EQ(seg[1].FirstText(), "<めあて>");
   EXPECT_TRUE(seg[2].texts.empty());  // 0 refused
   EXPECT_EQ(seg[3].FirstText(), "問2 解答");
-  EXPECT_EQ(seg[4].FirstText(), kMainMenuHeading);
+  EXPECT_EQ(seg[4].FirstText(), kMenuHeading);
   EXPECT_EQ(seg[5].FirstText(), "<めあて>");
-  EXPECT_EQ(seg[6].FirstText(), kMainMenuHeading);
+  EXPECT_EQ(seg[6].FirstText(), kMenuHeading);
 }
 
 // Topic 3 has no goal screen: its menu comes up on the blank page.
@@ -104,7 +104,7 @@ TEST(BasicProblemsStepMenu, NoGoalScreen) {
   ASSERT_GE(seg.size(), 3u);
   EXPECT_TRUE(seg[1].texts.empty());
   EXPECT_EQ(seg[1].key_waits, 0);
-  EXPECT_EQ(seg[2].FirstText(), kMainMenuHeading);
+  EXPECT_EQ(seg[2].FirstText(), kMenuHeading);
 }
 
 }  // namespace

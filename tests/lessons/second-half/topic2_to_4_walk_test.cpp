@@ -34,9 +34,9 @@ std::string WalkKeys() {
   return keys + "6\\r";
 }
 
-class WalkAtTime : public ::testing::TestWithParam<const char*> {};
+class Topics2To4WalkAtTime : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
+TEST_P(Topics2To4WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
   ReplayResult r = RunTessaro(WalkKeys(), {}, GetParam());
   ASSERT_EQ(r.status, 0) << r.stderr_text;
   EXPECT_FALSE(r.ReachedErrorScreen());
@@ -57,7 +57,7 @@ TEST_P(WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
       EXPECT_EQ(seg[at].FirstText(), step.first_text);
       EXPECT_EQ(seg[at].key_waits, step.key_waits);
       EXPECT_FALSE(seg[at].error);
-      if (!step.mark.empty()) EXPECT_NE(seg[at].Find(step.mark), nullptr);
+      if (!step.mark.empty()) EXPECT_NE(FindText(seg[at], step.mark), nullptr);
       ++at;
       if (IsDrill(walk.main_item, step.item)) {
         // After the 1 that ends the drill: only the substitution drill draws more.
@@ -75,7 +75,7 @@ TEST_P(WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
       }
     }
     ASSERT_LT(at, seg.size());
-    EXPECT_EQ(seg[at].FirstText(), kMainMenuHeading);
+    EXPECT_EQ(seg[at].FirstText(), kMenuHeading);
     ++at;
   }
   // The end item: nothing more is drawn.
@@ -83,7 +83,7 @@ TEST_P(WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
   EXPECT_TRUE(seg[at].texts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, WalkAtTime, ::testing::Values("00:00:00", "08:45:13", "23:59:59"));
+INSTANTIATE_TEST_SUITE_P(Clocks, Topics2To4WalkAtTime, ::testing::Values("00:00:00", "08:45:13", "23:59:59"));
 
 // Every text of every step stays above the prompt bar's band, where the key-wait box
 // and the menu line are drawn, and inside the page's width.
@@ -104,7 +104,7 @@ TEST(Topics2To4Walk, SnapshotsOfEveryStepsLastScreen) {
     for (const StepInfo& step : *walk.steps) {
       const std::string name = "topic" + std::to_string(walk.main_item) + "_item" + std::to_string(step.item) + ".png";
       const std::string keys = std::to_string(walk.main_item) + "\\r" + StepKeys(walk.main_item, step);
-      ReplayResult r = RunTessaro(keys, {}, "09:15:40", (dir / name).string());
+      ReplayResult r = RunTessaroToPng(keys, (dir / name).string());
       EXPECT_EQ(r.status, 2) << name;  // waits at the step menu again
       EXPECT_FALSE(r.ReachedErrorScreen()) << name;
       EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;

@@ -1,72 +1,31 @@
 #pragma once
-// Runs Tessaro through lesson-replay for the tests of topics 2 to 4 and cuts its trace
-// at every number read: what a menu entry led to, what a step drew, how many key waits.
+// What the tests of topics 2 to 4 share beyond the Tessaro trace helpers: their steps
+// (first texts and key waits), the keys that run one, and a run that ends in a PNG.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/replay.h"
+#include "tests/lessons/second-half/tessaro_trace.h"
 
 namespace tessaro_test {
 
-using testing_support::ReplayResult;
-using testing_support::TraceEvent;
+// The first text of a segment with this text, or nullptr.
+inline const TraceEvent* FindText(const Segment& s, const std::string& text) {
+  for (const TraceEvent& t : s.texts)
+    if (t.Get("text") == text) return &t;
+  return nullptr;
+}
 
-inline ReplayResult RunTessaro(const std::string& keys, std::vector<float> random = {},
-                               const std::string& time = "09:15:40", const std::string& png = "") {
+// A run whose last screen is written to `png`.
+inline ReplayResult RunTessaroToPng(const std::string& keys, const std::string& png) {
   testing_support::ReplayOptions options;
   options.program = "tessaro";
   options.keys = keys;
-  options.time = time;
-  options.random = std::move(random);
+  options.time = "09:15:40";
   options.png_path = png;
   return testing_support::Replay(options);
 }
-
-inline constexpr double kPromptBarTop = 639;
-
-// The texts drawn above the prompt bar and the WaitForAnyKey's between two numbers read.
-struct Segment {
-  std::vector<TraceEvent> texts;
-  int key_waits = 0;
-  bool error = false;
-
-  std::string FirstText() const { return texts.empty() ? std::string() : texts.front().Get("text"); }
-  const TraceEvent* Find(const std::string& text) const {
-    for (const TraceEvent& t : texts)
-      if (t.Get("text") == text) return &t;
-    return nullptr;
-  }
-};
-
-inline std::vector<Segment> Segments(const ReplayResult& result) {
-  std::vector<Segment> out(1);
-  for (const TraceEvent& e : result.events) {
-    if (e.type == "number") {
-      out.emplace_back();
-    } else if (e.type == "text" && e.Num("y") < kPromptBarTop && !e.Get("text").empty()) {
-      out.back().texts.push_back(e);
-    } else if (e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") {
-      ++out.back().key_waits;
-    } else if (e.type == "error") {
-      out.back().error = true;
-    }
-  }
-  return out;
-}
-
-// Answers `n` key waits: spaces, which a following number field ignores.
-inline std::string Keys(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-inline std::filesystem::path SnapshotDir(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::current_path() / "snapshots" / name;
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-inline const std::string kMainMenuHeading = "＜Ｔｅｓｓａｒｏ　メニュー＞";
 
 // One step of a topic: its item, the first text it draws, its key waits, and where
 // steps share a first text, a text that only this step draws before its second wait.
