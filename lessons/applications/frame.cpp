@@ -80,7 +80,11 @@ void EraseStepArea(Num height) { EraseBox(0, 0, 1320, height); }
 void ErasePage() { EraseBox(0, 0, 1760, 1800); }
 
 void CellsToScreen(int first, int last) {
-  for (int i = first; i <= last; ++i) {
+  for (int i = first; i <= last; ++i) CellsToScreen({i});
+}
+
+void CellsToScreen(std::initializer_list<int> points) {
+  for (int i : points) {
     X_A(i) = GX0 + SIZE * X_A(i);
     Y_A(i) = GY0 - SIZE * Y_A(i);
   }
