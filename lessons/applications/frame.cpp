@@ -51,7 +51,8 @@ void DrawPieces(std::span<const Piece> pieces) {
     const Str text = ToCp932(piece.text);
     switch (piece.at) {
       case At::kPlace: Put(piece.colour, piece.x, piece.y, text); break;
-      case At::kPen: PutNext(piece.colour, text); break;
+      // From XI2, YI1, not from the pen: a key wait between the two pieces moves the pen.
+      case At::kPen: Put(piece.colour, XI2, YI1, text); break;
       case At::kAfter: Put(piece.colour, XI2 + piece.x, piece.y, text); break;
     }
   }

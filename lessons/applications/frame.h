@@ -41,7 +41,7 @@ void PutNext(Num colour, const Str& text);
 // One piece of a fixed page. Tables of pieces read like the pages they draw.
 enum class At {
   kPlace,  // at (x, y)
-  kPen,    // continuing at the pen, just past the previous piece
+  kPen,    // continuing the line just past the previous piece (XI2, YI1), key wait or not
   kAfter,  // at (XI2 + x, y): a gap of x after the latest piece of the line
 };
 struct Piece {
