@@ -1,0 +1,98 @@
+#pragma once
+// What every topic of Corrimel shares: the goal screen and the step menu of a topic,
+// the text idiom of its steps, erasing, dimension braces, figure points given in cells,
+// the self-erasing text block and the key-stepped animation.
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+#include "engine/engine.h"
+
+namespace corrimel {
+
+using eng::Num;
+using eng::Str;
+
+using Step = void (*)();
+
+// One topic's constants: its goal line, its step-menu line, and the step behind each item
+// but the last (which returns to the main menu).
+struct Topic {
+  const char* goal_line;  // UTF-8; nullptr for the chapter-problem topics, which have no goal screen
+  const char* menu_line;  // UTF-8, stored exactly as shown, blanks included
+  int items;              // the number of the last item
+  const Step* steps;      // steps[0] is item 1 ... steps[items - 2] is item n-1
+};
+
+// The goal screen: "<めあて>" at (44,240) in colour 3 and the goal line at (76,305) in
+// colour 0. It stays until the first step erases it.
+void ShowGoal(const char* goal_line);
+// The step menu: reads a number until it names an item; runs that step and reads again;
+// returns when the last item is chosen. The drawing of a step stays above the line.
+void RunStepMenu(const Topic& topic);
+// A topic entry: the goal screen where the topic has one, then the step menu.
+void RunTopic(const Topic& topic);
+
+// The text idiom: CCC1, X, Y and AA$ set, DrawMathText, then XI2 = X and YI1 = Y.
+void Put(Num colour, Num x, Num y, const Str& text);
+// The same, continuing at the pen (X, Y as the previous piece left them).
+void PutNext(Num colour, const Str& text);
+// A text of a figure: drawn like the others but leaving XI2 and YI1, the place of the
+// step's text column, as they were.
+void Label(Num colour, Num x, Num y, const Str& text);
+
+// One piece of a fixed page. Tables of pieces read like the pages they draw.
+enum class At {
+  kPlace,  // at (x, y)
+  kPen,    // continuing the line just past the previous piece (XI2, YI1), key wait or not
+  kAfter,  // at (XI2 + x, y): a gap of x after the latest piece of the line
+};
+struct Piece {
+  bool key;  // WaitForAnyKey before the piece
+  Num colour;
+  At at;
+  Num x, y;
+  const char* text;  // UTF-8, formula markup
+};
+// Draws the pieces in order by the text idiom, with the key waits they ask for.
+void DrawPieces(std::span<const Piece> pieces);
+
+// A dimension brace over the segment (x0,y0)-(x1,y1), all of DrawDimensionArc's inputs
+// set for every call so that nothing of an earlier brace carries over.
+struct Brace {
+  Num x0, y0, x1, y1;
+  Num houkou;  // 1: bulge right of the direction first -> second end; -1: left
+  Num takasa;  // height: 0..16 in sixteenths, else units; negative by its size
+  Num haba;    // degrees between dots
+  Num dots;    // colour of the dots
+  const char* label = "";  // UTF-8 formula markup; "" draws none
+  Num label_colour = 0;
+  Num label_dx = 0, label_dy = 0;  // one-shot offsets of the label
+};
+void DrawBrace(const Brace& brace);
+
+// A filled box in colour 15 from (x1,y1) to (x1+w, y1+h): what steps erase with.
+void EraseBox(Num x1, Num y1, Num w, Num h);
+// The first erase of a step of topics 1 to 4: (0,0), 1320 wide, `height` high.
+void EraseStepArea(Num height = 1300);
+// The whole page (0,0)-STEP(1760,1800): the main menu and the chapter pages.
+void ErasePage();
+
+// Figure points: entries first..last of X() and Y(), written in cells from the frame's
+// bottom-left corner (y upward), turned into screen units in place.
+void CellsToScreen(int first, int last);
+// The same for the listed entries only: a figure that leaves entries unused converts
+// only its own, so numbers left in the others by earlier figures do not grow run by run.
+void CellsToScreen(std::initializer_list<int> points);
+
+// Closes a self-erasing text block: one more key, then the text column below the kept
+// line YJ1 is erased (left of x 704, so figures stay) and YI1 goes back to YJ1.
+void CloseTextBlock();
+
+// A key-stepped animation: AINP is the loop flag (3 while it runs). Each pass draws a
+// picture, shows "1で次へ。他のキーで動く" and reads one key into I$; "1" sets AINP = 1
+// and ends the loop with the picture on the screen; any other key calls `move_on`,
+// which erases the figure area and moves the points on.
+void RunKeySteppedAnimation(const std::function<void()>& draw_picture, const std::function<void()>& move_on);
+
+}  // namespace corrimel
