@@ -28,6 +28,14 @@ void DrawSquareFrame() {
   FigureLabel(3, X_A(5) - 22, Y_A(1) - 48, "Q");
 }
 
+// A brace over a side of the triangle as the learner left it. Left at the first or the
+// last frame, a side has length 0: its brace is left out, since a label standing on the
+// point alone would cover the letters of the vertices there.
+void MarkSide(const Brace& brace) {
+  if (brace.x0 == brace.x1 && brace.y0 == brace.y1) return;
+  DrawBrace(brace);
+}
+
 }  // namespace
 
 void AnimateSquarePoints() {
@@ -66,10 +74,10 @@ void AnimateSquarePoints() {
 
 void ExplainTriangleSides() {
   Put(3, 44, 85, "QD=xcm　だから"_sj);
-  DrawBrace({X_A(5), Y_A(1), X_A(2), Y_A(1), -1, 1, 5, 5, "x", 5});
+  MarkSide({X_A(5), Y_A(1), X_A(2), Y_A(1), -1, 1, 5, 5, "x", 5});
   WaitForAnyKey();
   Put(3, 44, 140, "AQ=6-x(cm)"_sj);
-  DrawBrace({X_A(1), Y_A(1), X_A(5), Y_A(1), -1, 1, 7, 5, "6-x", 5});
+  MarkSide({X_A(1), Y_A(1), X_A(5), Y_A(1), -1, 1, 7, 5, "6-x", 5});
   WaitForAnyKey();
   Put(3, 44, 195, "△APQの面積は、"_sj);
   WaitForAnyKey();
@@ -108,9 +116,8 @@ void TriangleAreaTask() {
   FE_S_SETDRAWWIDTH(5);
   Put(0, XI2 + 44, 30, "AP=xcmとすると"_sj);
   YJ1 = 30;
-  // The braces span the learner's last frame; the engine draws a brace of length 0
-  // (P left on A, or Q on A) as its label alone at the point.
-  DrawBrace({X_A(1), Y_A(1), X_A(1), Y_A(5), 1, 1, 7, 5, "x", 5});
+  // The braces span the sides of the learner's last frame.
+  MarkSide({X_A(1), Y_A(1), X_A(1), Y_A(5), 1, 1, 7, 5, "x", 5});
   WaitForAnyKey();
   ExplainTriangleSides();
   FE_S_SETDRAWWIDTH(2);

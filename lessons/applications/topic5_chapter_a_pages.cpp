@@ -89,6 +89,9 @@ constexpr Piece kPage3Screen3[] = {
     {false, 5, At::kAfter, 30, 530, "x=ﾀ1/3ﾀ,x=-1"},
 };
 
+// The right column starts at y 20 and steps 50 within an item, 55 to the next: at 60
+// apart from y 30 its last answer would reach into the prompt bar, under the entry
+// field's label, and lose its foot when the field is erased.
 constexpr Piece kPage4[] = {
     {false, 0, At::kPlace, 44, 90, "(1)(x-8)(2x+5)=0"},
     {false, 0, At::kPlace, 132, 150, "x-8=0,2x+5=0"},
@@ -98,18 +101,18 @@ constexpr Piece kPage4[] = {
     {false, 0, At::kPlace, 132, 400, "x^2-15x=0"},
     {false, 0, At::kPlace, 132, 460, "x(x-15)=0"},
     {false, 5, At::kPlace, 132, 520, "x=0,x=15"},
-    {false, 0, At::kPlace, 660, 30, "(3)x^2-4x-5=0"},
-    {false, 0, At::kPlace, 748, 80, "(x-5)(x+1)=0"},
-    {false, 5, At::kPlace, 748, 130, "x=5,x=-1"},
-    {false, 0, At::kPlace, 660, 190, "(4)x^2-12x+36=0"},
-    {false, 0, At::kPlace, 748, 240, "(x-6)^2=0"},
-    {false, 5, At::kPlace, 748, 290, "x=6"},
-    {false, 0, At::kPlace, 660, 350, "(5)x^2+6x-27=0"},
-    {false, 0, At::kPlace, 748, 400, "(x+9)(x-3)=0"},
-    {false, 5, At::kPlace, 748, 450, "x=-9,x=3"},
-    {false, 0, At::kPlace, 660, 510, "(6)x^2+15x+26=0"},
-    {false, 0, At::kPlace, 748, 560, "(x+13)(x+2)=0"},
-    {false, 5, At::kPlace, 748, 610, "x=-13,x=-2"},
+    {false, 0, At::kPlace, 660, 20, "(3)x^2-4x-5=0"},
+    {false, 0, At::kPlace, 748, 70, "(x-5)(x+1)=0"},
+    {false, 5, At::kPlace, 748, 120, "x=5,x=-1"},
+    {false, 0, At::kPlace, 660, 175, "(4)x^2-12x+36=0"},
+    {false, 0, At::kPlace, 748, 225, "(x-6)^2=0"},
+    {false, 5, At::kPlace, 748, 275, "x=6"},
+    {false, 0, At::kPlace, 660, 330, "(5)x^2+6x-27=0"},
+    {false, 0, At::kPlace, 748, 380, "(x+9)(x-3)=0"},
+    {false, 5, At::kPlace, 748, 430, "x=-9,x=3"},
+    {false, 0, At::kPlace, 660, 485, "(6)x^2+15x+26=0"},
+    {false, 0, At::kPlace, 748, 535, "(x+13)(x+2)=0"},
+    {false, 5, At::kPlace, 748, 585, "x=-13,x=-2"},
 };
 
 }  // namespace

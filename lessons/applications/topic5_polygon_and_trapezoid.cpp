@@ -105,7 +105,8 @@ void DrawTrapezoidFigure() {
   CellsToScreen(1, 5);
   const Point a{X_A(1), Y_A(1)}, b{X_A(2), Y_A(2)}, c{X_A(3), Y_A(3)}, p{X_A(4), Y_A(4)}, q{X_A(5), Y_A(5)};
   S_PsCONNECT(13, {a, b, c, a}, 0, -1);
-  S_PsCONNECT(15, {a, p, q, c, a}, 13, 13);
+  // Outlined in the triangle's colour, so that its sides on AB, AC and BC stay drawn.
+  S_PsCONNECT(15, {a, p, q, c, a}, 0, 13);
   ZX0 = b.x;
   ZY0 = b.y;
   ZX1 = a.x;
