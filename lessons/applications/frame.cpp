@@ -51,7 +51,8 @@ void DrawPieces(std::span<const Piece> pieces) {
     const Str text = ToCp932(piece.text);
     switch (piece.at) {
       case At::kPlace: Put(piece.colour, piece.x, piece.y, text); break;
-      case At::kPen: PutNext(piece.colour, text); break;
+      // From XI2, YI1, not from the pen: a key wait between the two pieces moves the pen.
+      case At::kPen: Put(piece.colour, XI2, YI1, text); break;
       case At::kAfter: Put(piece.colour, XI2 + piece.x, piece.y, text); break;
     }
   }
@@ -80,7 +81,11 @@ void EraseStepArea(Num height) { EraseBox(0, 0, 1320, height); }
 void ErasePage() { EraseBox(0, 0, 1760, 1800); }
 
 void CellsToScreen(int first, int last) {
-  for (int i = first; i <= last; ++i) {
+  for (int i = first; i <= last; ++i) CellsToScreen({i});
+}
+
+void CellsToScreen(std::initializer_list<int> points) {
+  for (int i : points) {
     X_A(i) = GX0 + SIZE * X_A(i);
     Y_A(i) = GY0 - SIZE * Y_A(i);
   }

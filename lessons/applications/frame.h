@@ -3,6 +3,7 @@
 // the text idiom of its steps, erasing, dimension braces, figure points given in cells,
 // the self-erasing text block and the key-stepped animation.
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 #include "engine/engine.h"
@@ -40,7 +41,7 @@ void PutNext(Num colour, const Str& text);
 // One piece of a fixed page. Tables of pieces read like the pages they draw.
 enum class At {
   kPlace,  // at (x, y)
-  kPen,    // continuing at the pen, just past the previous piece
+  kPen,    // continuing the line just past the previous piece (XI2, YI1), key wait or not
   kAfter,  // at (XI2 + x, y): a gap of x after the latest piece of the line
 };
 struct Piece {
@@ -77,6 +78,9 @@ void ErasePage();
 // Figure points: entries first..last of X() and Y(), written in cells from the frame's
 // bottom-left corner (y upward), turned into screen units in place.
 void CellsToScreen(int first, int last);
+// The same for the listed entries only: a figure that leaves entries unused converts
+// only its own, so numbers left in the others by earlier figures do not grow run by run.
+void CellsToScreen(std::initializer_list<int> points);
 
 // Closes a self-erasing text block: one more key, then the text column below the kept
 // line YJ1 is erased (left of x 704, so figures stay) and YI1 goes back to YJ1.
