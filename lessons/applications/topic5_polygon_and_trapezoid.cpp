@@ -179,11 +179,14 @@ void ChapterAProblem6() {
     WaitForAnyKey();
   }
   DrawPieces(kTriangleLengths);
+  // Both wipes meet at the top of the next line's glyph cells, 10 above its y: the
+  // numerator of its ½ starts there, and a wipe down to the line's y would cut it off
+  // the line that stays, then leave that stub behind when the line is wiped itself.
   U_A(2) = X;
-  V_A(2) = 360 + 70;
+  V_A(2) = 360 + 70 - 10;
   WaitForAnyKey();
   U_A(3) = 0;
-  V_A(3) = 430;
+  V_A(3) = 430 - 10;
   DrawPieces(kAreaEquation);
   V_A(4) = 590 + 100;
   WaitForAnyKey();
