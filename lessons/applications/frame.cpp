@@ -45,6 +45,14 @@ void PutNext(Num colour, const Str& text) {
   YI1 = Y;
 }
 
+void Label(Num colour, Num x, Num y, const Str& text) {
+  X = x;
+  Y = y;
+  CCC1 = colour;
+  AA_S = text;
+  DrawMathText();
+}
+
 void DrawPieces(std::span<const Piece> pieces) {
   for (const Piece& piece : pieces) {
     if (piece.key) WaitForAnyKey();

@@ -37,6 +37,9 @@ void RunTopic(const Topic& topic);
 void Put(Num colour, Num x, Num y, const Str& text);
 // The same, continuing at the pen (X, Y as the previous piece left them).
 void PutNext(Num colour, const Str& text);
+// A text of a figure: drawn like the others but leaving XI2 and YI1, the place of the
+// step's text column, as they were.
+void Label(Num colour, Num x, Num y, const Str& text);
 
 // One piece of a fixed page. Tables of pieces read like the pages they draw.
 enum class At {

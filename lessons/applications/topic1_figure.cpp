@@ -74,14 +74,14 @@ void DrawFieldWithPaths() {
   PauseIfStepping();
   DrawFieldAndPaths(true);
   PauseIfStepping();
-  Put(3, X_A(1), Y_A(1) - 60, "面積　90m^2"_sj);
+  Label(3, X_A(1), Y_A(1) - 60, "面積　90m^2"_sj);
 }
 
 void DrawPathWidthArrows() {
   DrawPathArrow(17, 18);
-  Put(7, X_A(17) + 4, Y_A(17), "xm"_sj);
+  Label(7, X_A(17) + 4, Y_A(17), "xm"_sj);
   DrawPathArrow(19, 20);
-  Put(7, X_A(19) - 14, Y_A(19), "xm"_sj);
+  Label(7, X_A(19) - 14, Y_A(19), "xm"_sj);
 }
 
 void SlideVerticalPath() {
