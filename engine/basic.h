@@ -111,6 +111,8 @@ Num S_PfKINSTR(const Str& s, const Str& find, Num start = 1);     // 1-based cha
 // The one conversion between the source's UTF-8 and the programs' code page 932.
 Str ToCp932(std::string_view utf8);
 std::string ToUtf8(const Str& cp932);
+// Appends one code point of the Basic Multilingual Plane to a UTF-8 string.
+void AppendUtf8(std::string& out, char32_t cp);
 // One character (one or two bytes) of code page 932 as a Unicode code point; 0 when
 // the bytes form no character.
 char32_t Cp932CharToCodePoint(const Str& ch);

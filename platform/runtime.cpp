@@ -164,7 +164,7 @@ void FE_S_SETFONTNAME(const Str& face) {
   }
 }
 
-void FE_S_SETFONTSIZE(Num size) { State().font.size = size; }
+void FE_S_SETFONTSIZE(Num size, Where where) { State().font.size = Checked(size, where); }
 void FE_S_SETFONTBOLD(Num flag) { State().font.bold = flag != 0; }
 void FE_S_SETFONTITALIC(Num flag) { State().font.italic = flag != 0; }
 

@@ -42,7 +42,7 @@ void S_PbCheckAll();         // handles window events; ends the program once the
 void FE_S_SETMAPMODE(Num mode);
 void FE_S_MAXIMIZEWINDOW();
 void FE_S_SETFONTNAME(const Str& face);  // "ｺﾞｼｯｸ"/"ゴシック", "Times New Roman", "MT Extra"
-void FE_S_SETFONTSIZE(Num size);
+void FE_S_SETFONTSIZE(Num size, Where where = Where::current());
 void FE_S_SETFONTBOLD(Num flag);    // -1 on, 0 off
 void FE_S_SETFONTITALIC(Num flag);  // -1 on, 0 off
 void FE_S_SETDRAWWIDTH(Num width, Where where = Where::current());

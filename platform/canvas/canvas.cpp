@@ -36,19 +36,25 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+cairo_t* CreateSampleContext(cairo_surface_t* surface) {
+  cairo_t* cr = cairo_create(surface);
+  // Without anti-aliasing every sample is either the colour drawn or untouched, and
+  // SOURCE writes the palette index itself (as the alpha value) instead of blending.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_font_options(cr, TextOptions());
+  cairo_scale(cr, kSamples, kSamples);
+  return cr;
+}
+
 Canvas::Canvas() {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot create the canvas");
-  cr_ = cairo_create(surface_);
+  cr_ = CreateSampleContext(surface_);
   data_ = cairo_image_surface_get_data(surface_);
   stride_ = cairo_image_surface_get_stride(surface_);
-  // Without anti-aliasing every sample is either the colour drawn or untouched, and
-  // SOURCE writes the palette index itself (as the alpha value) instead of blending.
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  cairo_set_font_options(cr_, TextOptions());
-  cairo_scale(cr_, kSamples, kSamples);
+  glyphs_ = std::make_unique<GlyphCache>();
   Clear();
 }
 
@@ -63,8 +69,13 @@ void Canvas::SetColour(int index) {
 
 void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
   // One sample of margin each way covers the rounding of the rasteriser.
-  Rect r{static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
-         static_cast<int>(std::ceil(x1 * kSamples)) + 1, static_cast<int>(std::ceil(y1 * kSamples)) + 1};
+  MarkChangedSamples({static_cast<int>(std::floor(x0 * kSamples)) - 1,
+                      static_cast<int>(std::floor(y0 * kSamples)) - 1,
+                      static_cast<int>(std::ceil(x1 * kSamples)) + 1,
+                      static_cast<int>(std::ceil(y1 * kSamples)) + 1});
+}
+
+void Canvas::MarkChangedSamples(Rect r) {
   r.x0 = std::clamp(r.x0, 0, kCanvasWidth);
   r.x1 = std::clamp(r.x1, 0, kCanvasWidth);
   r.y0 = std::clamp(r.y0, 0, kCanvasHeight);
@@ -90,9 +101,10 @@ void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
   }
 }
 
-std::vector<Rect> Canvas::TakeChanged() {
-  std::vector<Rect> out;
-  out.swap(changed_);
+Canvas::Changes Canvas::TakeChanged() {
+  Changes out{cleared_, {}};
+  out.rects.swap(changed_);
+  cleared_ = false;
   return out;
 }
 
@@ -196,66 +208,55 @@ void Canvas::Clear() {
   cairo_surface_flush(surface_);
   std::memset(data_, kBackground + kStoredOffset, static_cast<std::size_t>(stride_) * kCanvasHeight);
   cairo_surface_mark_dirty(surface_);
-  changed_.assign(1, Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  cleared_ = true;
+  changed_.clear();
 }
 
 void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
                       const std::string& text) {
-  const double cell_w = static_cast<double>(font.size) * mag_x;
   const double cell_h = static_cast<double>(font.size) * mag_y;
   // Texts measured off the page (at y 1800) and anything else wholly outside it
   // cost nothing and change nothing.
   if (at.y >= kLogicalHeight + 1 || at.y + 2 * cell_h < 0 || at.x >= kLogicalWidth + 1) return;
-  SetColour(colour);
-  cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, cell_w, cell_h);
-  const double baseline = at.y + kAscent * cell_h;
-  double x = at.x;
-  cairo_font_face_t* current = nullptr;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t len = eng::CharLength(text, pos);
-    const bool wide = len == 2;
-    const double w = wide ? cell_w : cell_w / 2;
-    char32_t cp = eng::Cp932CharToCodePoint(text.substr(pos, len));
-    pos += len;
-    if (cp > U' ' && cp != U'\u3000') {
-      GlyphSource g = FindGlyph(font, cp);
-      if (g.face != nullptr) {
-        if (g.face != current) {
-          cairo_set_font_face(cr_, g.face);
-          cairo_set_font_matrix(cr_, &m);
-          current = g.face;
-        }
-        cairo_glyph_t glyph{g.index, x, baseline};
-        if (!g.fixed_pitch) {
-          // A proportional glyph (the italic letters of formulas) is never stretched
-          // wider than it is high, and stands at the left of its cell: the formula
-          // layout advances the pen by less than a stretched cell, and a wide letter
-          // would run into the glyph after it.
-          // Drawn from a small size (the formula letters are size 8, magnified), its
-          // baseline lies lower in the cell than the Gothic one: the formula layout
-          // places these letters higher than the digits beside them (22 units above
-          // a 48-unit digit cell, 12 above small text), and with this baseline both
-          // sit on one line. Letters set at a large size (the axis name) keep the
-          // face's own baseline.
-          cairo_matrix_t uniform;
-          const double em = std::min(cell_w, cell_h);
-          cairo_matrix_init_scale(&uniform, em, cell_h);
-          cairo_set_font_matrix(cr_, &uniform);
-          if (font.size <= kSmallLetterSize) glyph.y = at.y + kLetterBaseline * cell_h;
-          cairo_show_glyphs(cr_, &glyph, 1);
-          cairo_set_font_matrix(cr_, &m);
-        } else {
-          cairo_show_glyphs(cr_, &glyph, 1);
-        }
-      }
+  // A size that is not a number would leave Cairo in an error state that draws
+  // nothing more on the canvas.
+  if (!std::isfinite(font.size)) return;
+  placed_.clear();
+  LayOutText(at, mag_x, mag_y, font, text, placed_);
+  const auto value = static_cast<std::uint8_t>(colour + kStoredOffset);
+  // Farther off the canvas than this no glyph reaches into it (runs are 16-bit).
+  constexpr double kFar = 1 << 16;
+  // What changed is what the glyphs cover, exactly: descenders and leaning letters
+  // reach well outside their cells.
+  Rect ink{kCanvasWidth, kCanvasHeight, 0, 0};
+  cairo_surface_flush(surface_);
+  for (const PlacedGlyph& g : placed_) {
+    if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses: as large as the page, or not positive
+      cairo_surface_mark_dirty(surface_);
+      SetColour(colour);
+      ShowGlyph(cr_, g);
+      cairo_surface_flush(surface_);
+      ink = {0, 0, kCanvasWidth, kCanvasHeight};
+      continue;
     }
-    x += w;
+    const double ox = GlyphCache::RoundedOrigin(g.x), oy = GlyphCache::RoundedOrigin(g.y);
+    if (!(std::abs(ox) < kFar && std::abs(oy) < kFar)) continue;
+    const int gx = static_cast<int>(ox), gy = static_cast<int>(oy);
+    const GlyphCache::Image& image = glyphs_->Get(g);
+    if (image.runs.empty()) continue;
+    for (const GlyphCache::Run& r : image.runs) {
+      const int y = gy + r.dy;
+      if (y < 0 || y >= kCanvasHeight) continue;
+      const int x0 = std::max(gx + r.dx0, 0);
+      const int x1 = std::min(gx + r.dx1, kCanvasWidth);
+      if (x0 < x1)
+        std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, value,
+                    static_cast<std::size_t>(x1 - x0));
+    }
+    ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
   }
-  // Italic and bold glyphs lean and spread a little beyond their cells.
-  float mx = static_cast<float>(cell_h) / 2 + 1;
-  MarkChanged(at.x - mx, at.y - static_cast<float>(cell_h) / 4, static_cast<float>(x) + mx,
-              at.y + static_cast<float>(cell_h) * 1.25f);
+  cairo_surface_mark_dirty(surface_);
+  if (!ink.empty()) MarkChangedSamples(ink);
 }
 
 }  // namespace platform

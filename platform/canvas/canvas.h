@@ -5,9 +5,11 @@
 // pixels they show (see filter.h), so smooth edges come from the supersampling and
 // drawing a thing again in colour 15 restores exactly the samples it covered.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/canvas/glyphs.h"
 #include "platform/host.h"
 
 typedef struct _cairo cairo_t;
@@ -24,12 +26,18 @@ inline constexpr int kLogicalHeight = 720;
 //   stretch samples on 4K screens and leave edges stair-stepped), and the headless
 //   1350x720 picture gets 9 samples a pixel, 10 levels of edge coverage;
 // - 4 (5400x2880, 15.6 MB) shows no gain below 4K and costs more for every page
-//   that changes all over. Measured (bench/platform_bench.cpp, a cleared page with a
-//   panel, 20 lines and 60 glyphs, drawn and filtered to 1350x720): 2: 5.4 ms,
-//   3: 9.1 ms, 4: 13.8 ms.
+//   that changes all over. Measured (CPU time of BM_HeadlessFullPage, a cleared page
+//   with a panel, 20 lines and 60 glyphs, and of BM_DrawFormulaPageAndPresent, 30
+//   formula lines, each drawn and filtered to 1350x720): 2: 1.3 and 1.8 ms,
+//   3: 2.7 and 3.0 ms, 4: 4.5 and 4.2 ms. 3 keeps both within their 5 ms.
 inline constexpr int kSamples = 3;
 inline constexpr int kCanvasWidth = kLogicalWidth * kSamples;
 inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;
+
+// A Cairo context drawing on `surface` as on the canvas: logical units scaled to
+// samples, no anti-aliasing, colours written rather than blended, the text options of
+// fonts.h. The caller destroys it.
+cairo_t* CreateSampleContext(cairo_surface_t* surface);
 
 // A rectangle of samples (or of output pixels), half-open.
 struct Rect {
@@ -62,20 +70,30 @@ class Canvas {
   // colour 0 would leave a different set of samples than colour 15 erases.
   static constexpr int kStoredOffset = 1;
 
-  // The rectangles changed since the last call (few, possibly overlapping).
-  std::vector<Rect> TakeChanged();
-  bool HasChanges() const { return !changed_.empty(); }
+  // What changed since the last call: whether the whole canvas was cleared, and the
+  // rectangles drawn since (few, possibly overlapping). A cleared page needs no
+  // filtering where nothing was drawn on it afterwards.
+  struct Changes {
+    bool cleared = false;
+    std::vector<Rect> rects;
+  };
+  Changes TakeChanged();
+  bool HasChanges() const { return cleared_ || !changed_.empty(); }
 
  private:
   void SetColour(int index);
   void MarkChanged(float x0, float y0, float x1, float y1);  // logical units
+  void MarkChangedSamples(Rect r);
   void Stroke(int width);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   std::uint8_t* data_ = nullptr;
   int stride_ = 0;
+  bool cleared_ = false;
   std::vector<Rect> changed_;
+  std::unique_ptr<GlyphCache> glyphs_;
+  std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 #include "platform/canvas/palette.h"
 
@@ -31,6 +33,50 @@ const std::array<std::uint64_t, 256>& Spread() {
   return table;
 }
 
+// The colour one sample shows, as the filter writes a pixel.
+const std::array<std::uint32_t, 256>& SampleColour() {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      std::uint64_t s = Spread()[i];
+      t[i] = static_cast<std::uint32_t>(((s & kField) << 16) | (((s >> kShiftG) & kField) << 8) |
+                                        ((s >> kShiftB) & kField));
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Sample counts above this divide instead of looking the mean up: their tables would be
+// large, and only tiny outputs (under a quarter of the logical size) have them.
+constexpr int kMaxTableSamples = 256;
+
+// The one rounding of a mean, also used to fill the tables, so that every path gives
+// the same pixel.
+std::uint32_t RoundedMean(std::uint64_t channel_sum, double inverse) {
+  return static_cast<std::uint32_t>(static_cast<double>(channel_sum) * inverse + 0.5);
+}
+
+// Whether the n bytes at p all equal v: most of a page is runs of one colour (the
+// background, box fills), whose pixels need no filtering.
+bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
+  const std::uint64_t pattern = 0x0101010101010101ull * v;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, sizeof w);
+    if (w != pattern) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != v) return false;
+  return true;
+}
+
+// Output pixels looked at together for a run of one colour: whole words of samples
+// for every whole factor.
+constexpr int kRunPixels = 8;
+static_assert(kRunPixels % 8 == 0);
+
 // Sample ranges per output pixel: pixel p takes the samples whose index s has
 // p*samples <= s*pixels < (p+1)*samples; when the output is larger than the canvas
 // a pixel holding no sample centre takes the nearest one.
@@ -42,13 +88,75 @@ std::vector<int> Starts(int samples, int pixels) {
   return start;
 }
 
+// The samples pixel p takes along one axis, never none.
+std::pair<int, int> SampleRange(const std::vector<int>& start, int p, int samples) {
+  int s0 = std::min(start[static_cast<std::size_t>(p)], samples - 1);
+  int s1 = std::max(start[static_cast<std::size_t>(p) + 1], s0 + 1);
+  return {s0, s1};
+}
+
 }  // namespace
 
 Downsampler::Downsampler(int out_width, int out_height)
     : out_w_(std::max(out_width, 1)),
       out_h_(std::max(out_height, 1)),
       col_start_(Starts(kCanvasWidth, out_w_)),
-      row_start_(Starts(kCanvasHeight, out_h_)) {}
+      row_start_(Starts(kCanvasHeight, out_h_)) {
+  if (kCanvasWidth % out_w_ == 0 && kCanvasHeight % out_h_ == 0 &&
+      kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
+    factor_ = kCanvasWidth / out_w_;
+  // The sample counts that occur: a pixel is one of at most two widths by one of at
+  // most two heights.
+  std::vector<int> widths, heights;
+  for (int x = 0; x < out_w_; ++x) {
+    auto [s0, s1] = SampleRange(col_start_, x, kCanvasWidth);
+    if (std::find(widths.begin(), widths.end(), s1 - s0) == widths.end()) widths.push_back(s1 - s0);
+  }
+  for (int y = 0; y < out_h_; ++y) {
+    auto [s0, s1] = SampleRange(row_start_, y, kCanvasHeight);
+    if (std::find(heights.begin(), heights.end(), s1 - s0) == heights.end()) heights.push_back(s1 - s0);
+  }
+  for (int w : widths)
+    for (int h : heights) {
+      int n = w * h;
+      if (n > kMaxTableSamples) continue;
+      if (mean_.size() <= static_cast<std::size_t>(n)) mean_.resize(static_cast<std::size_t>(n) + 1);
+      std::vector<std::uint8_t>& table = mean_[static_cast<std::size_t>(n)];
+      if (!table.empty()) continue;
+      table.resize(255 * static_cast<std::size_t>(n) + 1);
+      const double inverse = 1.0 / n;
+      for (std::size_t sum = 0; sum < table.size(); ++sum)
+        table[sum] = static_cast<std::uint8_t>(RoundedMean(sum, inverse));
+    }
+}
+
+const std::uint8_t* Downsampler::MeanTable(int n) const {
+  if (static_cast<std::size_t>(n) >= mean_.size() || mean_[static_cast<std::size_t>(n)].empty())
+    return nullptr;
+  return mean_[static_cast<std::size_t>(n)].data();
+}
+
+Rect Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const {
+  Canvas::Changes changes = canvas.TakeChanged();
+  Rect written;
+  if (changes.cleared) {
+    const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
+    for (int y = 0; y < out_h_; ++y) {
+      std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
+      std::fill(row, row + out_w_, background);
+    }
+    written = {0, 0, out_w_, out_h_};
+  }
+  for (const Rect& r : changes.rects) {
+    const Rect out = OutputRect(r);
+    if (out.empty()) continue;
+    Render(canvas, out, pixels, stride_words);
+    written = written.empty() ? out
+                              : Rect{std::min(written.x0, out.x0), std::min(written.y0, out.y0),
+                                     std::max(written.x1, out.x1), std::max(written.y1, out.y1)};
+  }
+  return written;
+}
 
 Rect Downsampler::OutputRect(const Rect& changed) const {
   auto lo = [](int s, int samples, int pixels) {
@@ -68,43 +176,111 @@ Rect Downsampler::OutputRect(const Rect& changed) const {
 
 void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                          int stride_words) const {
+  if (out.empty()) return;
+  switch (factor_) {
+    case 1: RenderWholeFactor<1>(canvas, out, pixels, stride_words); break;
+    case 2: RenderWholeFactor<2>(canvas, out, pixels, stride_words); break;
+    case 3: RenderWholeFactor<3>(canvas, out, pixels, stride_words); break;
+    default: RenderAnySize(canvas, out, pixels, stride_words); break;
+  }
+}
+
+// Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): the
+// sample boxes are known at compile time.
+template <int kFactor>
+void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                                    int stride_words) const {
   const auto& spread = Spread();
-  const int width = std::max(out.x1 - out.x0, 0);
+  const auto& colour = SampleColour();
+  const std::uint8_t* mean = MeanTable(kFactor * kFactor);
+  for (int py = out.y0; py < out.y1; ++py) {
+    const std::uint8_t* rows[kFactor];
+    for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
+    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
+    for (int x = out.x0; x < out.x1; x += kRunPixels) {
+      const int run = std::min(kRunPixels, out.x1 - x);
+      const int s0 = x * kFactor;
+      const std::uint8_t v = rows[0][s0];
+      bool uniform;
+      if (run == kRunPixels) {  // a whole number of words a row, compared without a branch
+        const std::uint64_t pattern = 0x0101010101010101ull * v;
+        std::uint64_t diff = 0;
+        for (int k = 0; k < kFactor; ++k)
+          for (int j = 0; j < kRunPixels * kFactor / 8; ++j) {
+            std::uint64_t w;
+            std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
+            diff |= w ^ pattern;
+          }
+        uniform = diff == 0;
+      } else {
+        uniform = true;
+        for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
+      }
+      if (uniform) {
+        std::fill(dst + x, dst + x + run, colour[v]);
+        continue;
+      }
+      for (int i = x; i < x + run; ++i) {
+        const int b = i * kFactor;
+        std::uint64_t s = 0;
+        for (int k = 0; k < kFactor; ++k)
+          for (int j = 0; j < kFactor; ++j) s += spread[rows[k][b + j]];
+        dst[i] = (static_cast<std::uint32_t>(mean[s & kField]) << 16) |
+                 (static_cast<std::uint32_t>(mean[(s >> kShiftG) & kField]) << 8) |
+                 mean[s >> kShiftB];
+      }
+    }
+  }
+}
+
+void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                                int stride_words) const {
+  const auto& spread = Spread();
+  const auto& colour = SampleColour();
+  const int width = out.x1 - out.x0;
   // The sample columns of each output column of the rectangle, worked out once.
   std::vector<int> sx0(static_cast<std::size_t>(width)), sx1(static_cast<std::size_t>(width));
   for (int i = 0; i < width; ++i) {
-    std::size_t px = static_cast<std::size_t>(out.x0 + i);
-    sx0[static_cast<std::size_t>(i)] = std::min(col_start_[px], kCanvasWidth - 1);
-    sx1[static_cast<std::size_t>(i)] = std::max(col_start_[px + 1], sx0[static_cast<std::size_t>(i)] + 1);
+    auto [s0, s1] = SampleRange(col_start_, out.x0 + i, kCanvasWidth);
+    sx0[static_cast<std::size_t>(i)] = s0;
+    sx1[static_cast<std::size_t>(i)] = s1;
   }
-  std::vector<std::uint64_t> sums(static_cast<std::size_t>(width));
   for (int py = out.y0; py < out.y1; ++py) {
-    int sy0 = std::min(row_start_[static_cast<std::size_t>(py)], kCanvasHeight - 1);
-    int sy1 = std::max(row_start_[static_cast<std::size_t>(py) + 1], sy0 + 1);
-    std::fill(sums.begin(), sums.end(), 0);
-    for (int sy = sy0; sy < sy1; ++sy) {
-      const std::uint8_t* row = canvas.Row(sy);
-      for (int i = 0; i < width; ++i) {
-        std::uint64_t s = 0;
-        for (int sx = sx0[static_cast<std::size_t>(i)]; sx < sx1[static_cast<std::size_t>(i)]; ++sx)
-          s += spread[row[sx]];
-        sums[static_cast<std::size_t>(i)] += s;
-      }
-    }
+    auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
     std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words + out.x0;
-    int last_n = 0;
-    double inverse = 1.0;
-    for (int i = 0; i < width; ++i) {
-      int n = (sx1[static_cast<std::size_t>(i)] - sx0[static_cast<std::size_t>(i)]) * (sy1 - sy0);
-      if (n != last_n) {  // a multiplication instead of three divisions a pixel
-        last_n = n;
-        inverse = 1.0 / n;
+    for (int x = 0; x < width; x += kRunPixels) {
+      const int run = std::min(kRunPixels, width - x);
+      // The samples of the whole run hold those of each of its pixels.
+      const int c0 = sx0[static_cast<std::size_t>(x)];
+      const int c1 = sx1[static_cast<std::size_t>(x + run - 1)];
+      const std::uint8_t v = canvas.Row(sy0)[c0];
+      bool uniform = true;
+      for (int sy = sy0; sy < sy1 && uniform; ++sy) uniform = AllEqual(canvas.Row(sy) + c0, c1 - c0, v);
+      if (uniform) {
+        std::fill(dst + x, dst + x + run, colour[v]);
+        continue;
       }
-      std::uint64_t s = sums[static_cast<std::size_t>(i)];
-      auto mean = [&](int shift) {
-        return static_cast<std::uint32_t>(static_cast<double>((s >> shift) & kField) * inverse + 0.5);
-      };
-      dst[i] = (mean(0) << 16) | (mean(kShiftG) << 8) | mean(kShiftB);
+      for (int i = x; i < x + run; ++i) {
+        const int a = sx0[static_cast<std::size_t>(i)], b = sx1[static_cast<std::size_t>(i)];
+        std::uint64_t s = 0;
+        for (int sy = sy0; sy < sy1; ++sy) {
+          const std::uint8_t* row = canvas.Row(sy);
+          for (int sx = a; sx < b; ++sx) s += spread[row[sx]];
+        }
+        const int n = (b - a) * (sy1 - sy0);
+        std::uint32_t r, g, bl;
+        if (const std::uint8_t* mean = MeanTable(n)) {
+          r = mean[s & kField];
+          g = mean[(s >> kShiftG) & kField];
+          bl = mean[s >> kShiftB];
+        } else {
+          const double inverse = 1.0 / n;
+          r = RoundedMean(s & kField, inverse);
+          g = RoundedMean((s >> kShiftG) & kField, inverse);
+          bl = RoundedMean(s >> kShiftB, inverse);
+        }
+        dst[i] = (r << 16) | (g << 8) | bl;
+      }
     }
   }
 }
@@ -115,12 +291,10 @@ Picture::Picture()
 Picture::~Picture() { cairo_surface_destroy(image_); }
 
 void Picture::Update(Canvas& canvas) {
-  std::vector<Rect> changed = canvas.TakeChanged();
-  if (changed.empty()) return;
+  if (!canvas.HasChanges()) return;
   cairo_surface_flush(image_);
   auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image_));
-  int stride = cairo_image_surface_get_stride(image_) / 4;
-  for (const Rect& r : changed) down_.Render(canvas, down_.OutputRect(r), pixels, stride);
+  down_.Update(canvas, pixels, cairo_image_surface_get_stride(image_) / 4);
   cairo_surface_mark_dirty(image_);
 }
 

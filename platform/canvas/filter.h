@@ -17,6 +17,11 @@ class Downsampler {
   int width() const { return out_w_; }
   int height() const { return out_h_; }
 
+  // Brings `pixels` (the whole output, row y at pixels + y * stride_words, as Render
+  // writes them) up to date with what changed on the canvas since its last
+  // TakeChanged; returns the output rectangle written (empty: none).
+  Rect Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const;
+
   // The output pixels that the samples of `changed` fall in.
   Rect OutputRect(const Rect& changed) const;
   // Writes the output pixels of `out` (from OutputRect) as 0x00RRGGBB words into
@@ -25,9 +30,21 @@ class Downsampler {
               int stride_words) const;
 
  private:
+  template <int kFactor>
+  void RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                         int stride_words) const;
+  void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                     int stride_words) const;
+  // Rounds the summed channels of n samples to their mean (nullptr: n is too large for
+  // a table and the mean is divided out).
+  const std::uint8_t* MeanTable(int n) const;
+
   int out_w_, out_h_;
+  int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
   std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
   std::vector<int> row_start_;
+  // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
+  std::vector<std::vector<std::uint8_t>> mean_;
 };
 
 // The picture of the whole logical area at 1350x720, as the headless host shows it:

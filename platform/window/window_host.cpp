@@ -75,10 +75,8 @@ void WindowHost::FitToWindow() {
 void WindowHost::Present() {
   if (needs_fit_) FitToWindow();
   if (texture_ == nullptr) return;
-  for (const Rect& changed : canvas_.TakeChanged()) {
-    Rect out = down_.OutputRect(changed);
-    if (out.empty()) continue;
-    down_.Render(canvas_, out, pixels_.data(), down_.width());
+  const Rect out = down_.Update(canvas_, pixels_.data(), down_.width());
+  if (!out.empty()) {
     SDL_Rect r{out.x0, out.y0, out.x1 - out.x0, out.y1 - out.y0};
     SDL_UpdateTexture(texture_, &r, pixels_.data() + static_cast<std::ptrdiff_t>(out.y0) * down_.width() + out.x0,
                       down_.width() * 4);

@@ -1,5 +1,7 @@
 #include "tests/support/replay.h"
 
+#include "engine/basic.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,19 +22,6 @@ double TraceEvent::Num(const std::string& key) const { return std::strtod(Get(ke
 
 namespace {
 
-void AppendUtf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string ParseString(const std::string& s, std::size_t& i) {
   std::string out;
   ++i;  // opening quote
@@ -48,7 +37,7 @@ std::string ParseString(const std::string& s, std::size_t& i) {
         case 'u': {
           unsigned cp = static_cast<unsigned>(std::stoul(s.substr(i + 1, 4), nullptr, 16));
           i += 4;
-          AppendUtf8(out, cp);
+          eng::AppendUtf8(out, cp);
           break;
         }
         default: out += e;

@@ -1,0 +1,148 @@
+// The filter from canvas samples to pixels: every output pixel, at every size a host
+// asks for, is the rounded mean colour of the samples under it; a rectangle rendered
+// alone writes its own pixels and no others; a picture kept up to date from what
+// changed (a cleared page, then what was drawn on it) is the picture filtered afresh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/canvas/filter.h"
+#include "platform/canvas/palette.h"
+#include "tests/support/image_compare.h"
+
+namespace {
+
+using namespace eng;
+using namespace eng::literals;
+using platform::kCanvasHeight;
+using platform::kCanvasWidth;
+
+// Text, thin lines, fills and runs of one colour that end inside a pixel.
+void DrawBusyPage() {
+  FE_S_SETDRAWWIDTH(1);
+  S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
+  for (int k = 0; k < 16; ++k) S_PsLINE(40 + 37.3f * k, 30, 0, 90 + 41.7f * k, 580, k, 0);
+  FE_S_SETDRAWWIDTH(3);
+  S_PsCIRCLE(700.3f, 300.6f, 150.2f, 5, 0, 0, 1, 13);
+  S_PsLINE(1000.4f, 50.2f, 0, 1347.7f, 717.1f, 0, 2, 4);
+  S_PsSYMBOL40(44.3f, 620.6f, 1, 1, 0, "何かキーを押して下さい。ｶﾀｶﾅ 0123456789"_sj);
+  S_PsSYMBOL40(3.1f, 640, 2, 3, 3, "二次方程式 x^2-5x+6=0"_sj);
+}
+
+// The samples output pixel (x, y) of a w x h picture takes, as the filter's header says:
+// those whose index s has p*samples <= s*pixels < (p+1)*samples, or the nearest one.
+std::pair<int, int> Samples(int p, int pixels, int samples) {
+  auto start = [&](int q) {
+    return static_cast<int>((static_cast<long long>(q) * samples + pixels - 1) / pixels);
+  };
+  int s0 = std::min(start(p), samples - 1);
+  return {s0, std::max(start(p + 1), s0 + 1)};
+}
+
+std::uint32_t MeanOfSamples(const platform::Canvas& canvas, int x, int y, int w, int h) {
+  auto [x0, x1] = Samples(x, w, kCanvasWidth);
+  auto [y0, y1] = Samples(y, h, kCanvasHeight);
+  long long r = 0, g = 0, b = 0;
+  for (int sy = y0; sy < y1; ++sy)
+    for (int sx = x0; sx < x1; ++sx) {
+      const platform::Rgb& c = platform::kPalette[static_cast<std::size_t>(canvas.At(sx, sy))];
+      r += c.r;
+      g += c.g;
+      b += c.b;
+    }
+  const long long n = static_cast<long long>(x1 - x0) * (y1 - y0);
+  auto mean = [n](long long sum) { return static_cast<std::uint32_t>((2 * sum + n) / (2 * n)); };
+  return (mean(r) << 16) | (mean(g) << 8) | mean(b);
+}
+
+class FilterTest : public testing_support::HeadlessFixture, public ::testing::Test {};
+
+struct Size {
+  int w, h;
+};
+
+// The headless picture (3 x 3 samples a pixel), whole multiples, the window sizes of
+// common screens, an odd size, and pictures larger than the canvas.
+const Size kSizes[] = {{1350, 720}, {2025, 1080}, {4050, 2160}, {1920, 1024}, {1366, 729},
+                       {2560, 1365}, {337, 180},  {1351, 721},  {5000, 2667}};
+
+TEST_F(FilterTest, EveryPixelIsTheMeanOfItsSamples) {
+  DrawBusyPage();
+  const platform::Canvas& canvas = screen.canvas();
+  for (const Size& size : kSizes) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    platform::Downsampler down(size.w, size.h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.w) * size.h);
+    down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, pixels.data(), size.w);
+    int wrong = 0;
+    for (int y = 0; y < size.h && wrong < 5; ++y)
+      for (int x = 0; x < size.w && wrong < 5; ++x) {
+        std::uint32_t want = MeanOfSamples(canvas, x, y, size.w, size.h);
+        std::uint32_t got = pixels[static_cast<std::size_t>(y) * size.w + x];
+        if (got != want) {
+          ++wrong;
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", not " << want;
+        }
+      }
+  }
+}
+
+TEST_F(FilterTest, ARectangleWritesOnlyItsOwnPixels) {
+  DrawBusyPage();
+  const platform::Canvas& canvas = screen.canvas();
+  constexpr std::uint32_t kUntouched = 0xDEADBEEF;
+  for (const Size& size : kSizes) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    platform::Downsampler down(size.w, size.h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.w) * size.h, kUntouched);
+    // Odd edges, so that no run of pixels lines up with the rectangle.
+    const platform::Rect out = down.OutputRect(platform::Rect{101, 203, 2003, 1207});
+    down.Render(canvas, out, pixels.data(), size.w);
+    int wrong = 0;
+    for (int y = 0; y < size.h && wrong < 5; ++y)
+      for (int x = 0; x < size.w && wrong < 5; ++x) {
+        const bool inside = x >= out.x0 && x < out.x1 && y >= out.y0 && y < out.y1;
+        std::uint32_t got = pixels[static_cast<std::size_t>(y) * size.w + x];
+        std::uint32_t want = inside ? MeanOfSamples(canvas, x, y, size.w, size.h) : kUntouched;
+        if (got != want) {
+          ++wrong;
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", not " << want;
+        }
+      }
+  }
+}
+
+TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
+  platform::Canvas& canvas = screen.canvas();
+  const std::vector<std::function<void()>> steps = {
+      DrawBusyPage,
+      [] { S_PsSYMBOL40(700.5f, 300.25f, 3, 3, 4, "二次方程式 y=ax^2"_sj); },  // over the page
+      [] { S_PsCLS(); },
+      [] { S_PsSYMBOL40(20, 20, 2, 2, 0, "消した後の文字 gy"_sj); },
+      [] { S_PsLINE(100, 600, 0, 1200, 610, 5, 0); },
+      [] {
+        S_PsCLS();
+        S_PsCIRCLE(300, 300, 40, 3, 0, 0, 1, 13);
+      },
+  };
+  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}}) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    S_PsCLS();
+    platform::Downsampler down(size.w, size.h);
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
+    std::vector<std::uint32_t> afresh(kept.size());
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      steps[step]();
+      down.Update(canvas, kept.data(), size.w);
+      down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, afresh.data(), size.w);
+      EXPECT_EQ(kept, afresh) << "after step " << step;
+    }
+  }
+}
+
+}  // namespace
