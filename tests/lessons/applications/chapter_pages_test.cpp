@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace corrimel_test;
+using namespace chapter_test;
 
 struct Page {
   int topic, item;

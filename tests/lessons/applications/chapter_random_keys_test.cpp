@@ -31,8 +31,8 @@ TEST_P(ChapterRandomKeys, NeverReachTheErrorScreen) {
   // Each run starts in one of the three topics.
   const char* starts[] = {"4\\r", "5\\r", "6\\r"};
   const char* times[] = {"00:00:00", "07:31:12", "23:59:59"};
-  corrimel_test::ReplayResult r =
-      corrimel_test::RunCorrimel(starts[seed % 3] + RandomKeys(seed, 4000), times[seed % 3]);
+  chapter_test::ReplayResult r =
+      chapter_test::RunCorrimel(starts[seed % 3] + RandomKeys(seed, 4000), times[seed % 3]);
   EXPECT_FALSE(r.ReachedErrorScreen()) << "seed " << seed;
   // 2: the keys ran out at a wait; 0: an entry worth 8 ended the program.
   EXPECT_TRUE(r.status == 0 || r.status == 2) << "seed " << seed << ": status " << r.status << "\n"

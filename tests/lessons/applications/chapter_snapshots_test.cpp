@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace corrimel_test;
+using namespace chapter_test;
 
 TEST(ChapterSnapshots, EveryStepAndPage) {
   namespace fs = std::filesystem;

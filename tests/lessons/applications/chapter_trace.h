@@ -1,17 +1,21 @@
 #pragma once
-// Runs Corrimel through lesson-replay for the tests of the moving-point topic and the
-// chapter problems, and cuts its trace into what the program did after each number it
-// read.
+// For the tests of the moving-point topic and the chapter problems: Corrimel's trace
+// cut at every number read, with the animations' key waits, and what a step-menu entry
+// led to.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/lessons/applications/corrimel_trace.h"
 #include "tests/support/replay.h"
 
-namespace corrimel_test {
+namespace chapter_test {
 
+using corrimel_test::kMenuHeading;
+using corrimel_test::Keys;
+using corrimel_test::RunCorrimel;
+using corrimel_test::SnapshotDir;
 using testing_support::ReplayOptions;
 using testing_support::ReplayResult;
 using testing_support::TraceEvent;
@@ -24,13 +28,8 @@ inline ReplayOptions Corrimel(const std::string& keys, const std::string& time =
   return options;
 }
 
-inline ReplayResult RunCorrimel(const std::string& keys, const std::string& time = "10:20:30") {
-  return testing_support::Replay(Corrimel(keys, time));
-}
-
-inline constexpr double kPromptBarTop = 639;
-
-// What the program did after one number read (segment 0: before the first one).
+// What the program did after one number read (segment 0: before the first one), with
+// the key waits of the animations counted apart.
 struct Segment {
   std::vector<TraceEvent> texts;  // texts above the prompt bar, in order
   int any_key_waits = 0;          // WaitForAnyKey
@@ -55,7 +54,7 @@ inline std::vector<Segment> Segments(const ReplayResult& result) {
     if (e.type == "number") {
       out.emplace_back();
     } else if (e.type == "text") {
-      if (e.Num("y") < kPromptBarTop && !e.Get("text").empty()) out.back().texts.push_back(e);
+      if (e.Num("y") < corrimel_test::kPromptBarTop && !e.Get("text").empty()) out.back().texts.push_back(e);
     } else if (e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") {
       ++out.back().any_key_waits;
     } else if (e.type == "keywait" && e.Get("routine") == "ShowMessageAndWaitKey") {
@@ -69,17 +68,6 @@ inline std::vector<Segment> Segments(const ReplayResult& result) {
   return out;
 }
 
-// A key wait answered: a space, which a following number field ignores.
-inline std::string Keys(int waits) { return std::string(static_cast<std::size_t>(waits), ' '); }
-
-// The folder under the build tree where the tests leave the screens to look at.
-inline std::filesystem::path SnapshotDir(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::current_path() / "snapshots" / name;
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-inline const std::string kMenuHeading = "＜Ｃｏｒｒｉｍｅｌ　メニュー＞";
 inline const std::string kChapterAHeading = "P90 章の問題A";
 inline const std::string kChapterBHeading = "P91 章の問題B";
 
@@ -98,4 +86,4 @@ inline std::string Outcome(const std::vector<Segment>& seg, std::size_t at) {
   return "unknown: " + s.FirstText();
 }
 
-}  // namespace corrimel_test
+}  // namespace chapter_test

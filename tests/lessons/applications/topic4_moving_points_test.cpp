@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace corrimel_test;
+using namespace chapter_test;
 
 // Step ①: the animation's keys, then the task's 22 key waits.
 std::string Step1(const std::string& animation) { return "1\r" + animation + Keys(22); }
