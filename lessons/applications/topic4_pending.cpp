@@ -1,8 +1,0 @@
-// Topic 4 is not built yet: its main-menu item draws the menu again.
-#include "lessons/applications/corrimel.h"
-
-namespace corrimel {
-
-void MovingPointTopic() {}
-
-}  // namespace corrimel

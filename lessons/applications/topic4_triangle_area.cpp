@@ -1,0 +1,156 @@
+// Topic 4, step ①: the square-points animation (P down AB, Q along DA, AP = QD, the
+// triangle APQ filled) and the triangle-area task worked on the frame the learner
+// stopped it at.
+#include "lessons/applications/chapter_pages.h"
+#include "lessons/applications/topic4_moving_points.h"
+
+namespace corrimel {
+
+using namespace eng;
+using namespace eng::literals;
+
+namespace {
+
+void DrawSquareFrame() {
+  // The square ABCD, lettered; NAGASA is left as it stands: labelling resets it to 0.
+  CCC1 = 0;
+  CCC2 = 0;
+  KAKU = 4;
+  SIZE1 = 5;
+  AAA_S = Str(1, 'A');  // the first letter of the vertex labels
+  DrawPolygon();
+  FE_S_SETDRAWWIDTH(7);
+  // A, P, Q: collapses to a segment at the first and the last positions.
+  S_PsCONNECT(15, {{X_A(1), Y_A(1)}, {X_A(1), Y_A(5)}, {X_A(5), Y_A(1)}, {X_A(1), Y_A(1)}}, 13, 13);
+  PointDot(X_A(1), Y_A(5), 3);
+  FigureLabel(3, X_A(1) - 44, Y_A(5) - 22, "P");
+  PointDot(X_A(5), Y_A(1), 3);
+  FigureLabel(3, X_A(5) - 22, Y_A(1) - 48, "Q");
+}
+
+// A brace over a side of the triangle as the learner left it. Left at the first or the
+// last frame, a side has length 0: its brace is left out, since a label standing on the
+// point alone would cover the letters of the vertices there.
+void MarkSide(const Brace& brace) {
+  if (brace.x0 == brace.x1 && brace.y0 == brace.y1) return;
+  DrawBrace(brace);
+}
+
+}  // namespace
+
+void AnimateSquarePoints() {
+  GGX = 836;
+  GGY = 120;
+  YOKO = 6;
+  TATE = 6;
+  SIZE = 60;
+  CCC2 = 15;
+  DrawGrid();
+  X_A(1) = 0;
+  Y_A(1) = 6;
+  X_A(2) = 6;
+  Y_A(2) = 0;
+  CellsToScreen(1, 2);
+  const Point corners[] = {{X_A(1), Y_A(1)}, {X_A(1), Y_A(2)}, {X_A(2), Y_A(2)}, {X_A(2), Y_A(1)}};
+  for (int i = 0; i < 4; ++i) {
+    G_A(i + 1, 1) = corners[i].x;
+    G_A(i + 1, 2) = corners[i].y;
+  }
+  X_A(5) = X_A(2);
+  Y_A(5) = Y_A(1);
+  PP = 0;
+  RunKeySteppedAnimation(DrawSquareFrame, [] {
+    EraseCorners(GX1 - 50, GY1 - 50, GX2 + 100, GY2 + 50);
+    // Seven positions, 0 to 6, in a cycle.
+    PP = PP + 1;
+    if (PP == 7) PP = 0;
+    Y_A(5) = Y_A(1) + SIZE * PP;
+    X_A(5) = X_A(2) - SIZE * PP;
+  });
+  DrawBrace({X_A(1), Y_A(2), X_A(2), Y_A(2), 1, -30, 3, 9, "6cm", 0});
+  WaitForAnyKey();
+  FigureLabel(0, X_A(1) + 30, Y_A(1) + 3 * SIZE, "△APQ=3cm^2");
+}
+
+void ExplainTriangleSides() {
+  Put(3, 44, 85, "QD=xcm　だから"_sj);
+  MarkSide({X_A(5), Y_A(1), X_A(2), Y_A(1), -1, 1, 5, 5, "x", 5});
+  WaitForAnyKey();
+  Put(3, 44, 140, "AQ=6-x(cm)"_sj);
+  MarkSide({X_A(1), Y_A(1), X_A(5), Y_A(1), -1, 1, 7, 5, "6-x", 5});
+  WaitForAnyKey();
+  Put(3, 44, 195, "△APQの面積は、"_sj);
+  WaitForAnyKey();
+  Put(3, 44, 265, "ﾀ1/2ﾀx(6-x)=3"_sj);
+  CloseTextBlock();
+}
+
+void RearrangeTriangleEquation() {
+  static constexpr Piece kLines[] = {
+      {false, 3, At::kPlace, 44, 195, "x(6-x)=6"},
+      {true, 3, At::kPlace, 44, 250, "6x-x^2-6=0"},
+      {true, 3, At::kPlace, 44, 305, "-x^2+6x-6=0"},
+      {true, 3, At::kPlace, 44, 360, "x^2-6x+6=0"},
+  };
+  DrawPieces(kLines);
+  CloseTextBlock();
+}
+
+void SimplifyTriangleRoots() {
+  static constexpr Piece kLine[] = {
+      {false, 0, At::kPlace, 44, 350, " =ﾀ6@!36-24ﾝ/2ﾀ"},
+      {true, 0, At::kAfter, 0, 350, "=ﾀ6@!12ﾝ/2ﾀ"},
+      {true, 0, At::kAfter, 0, 350, " =ﾀ6@2!3ﾝ/2ﾀ"},
+  };
+  DrawPieces(kLine);
+}
+
+void TriangleAreaTask() {
+  EraseStepArea();
+  AnimateSquarePoints();
+  XI1 = 44;
+  YI1 = 30;
+  WaitForAnyKey();
+  Put(3, 44, 30, "<解答>"_sj);
+  WaitForAnyKey();
+  FE_S_SETDRAWWIDTH(5);
+  Put(0, XI2 + 44, 30, "AP=xcmとすると"_sj);
+  YJ1 = 30;
+  // The braces span the sides of the learner's last frame.
+  MarkSide({X_A(1), Y_A(1), X_A(1), Y_A(5), 1, 1, 7, 5, "x", 5});
+  WaitForAnyKey();
+  ExplainTriangleSides();
+  FE_S_SETDRAWWIDTH(2);
+  WaitForAnyKey();
+  Put(0, 44, 100, "ﾀ1/2ﾀx(6-x)=3"_sj);
+  YI1 = 140;
+  YJ1 = 140;
+  WaitForAnyKey();
+  RearrangeTriangleEquation();
+  Put(0, 44, 170, "x^2-6x+6=0"_sj);
+  WaitForAnyKey();
+  PutAboveLine(3, 40, 115, "解の公式に"_sj);
+  Put(3, XI2 + 44, 170, "a=1,b=-6,c=6を代入"_sj);
+  WaitForAnyKey();
+  Put(0, 44, 250, "x=ﾀ-(-6)@!(-6)^2-4*1*6ﾝ/2*1ﾀ"_sj);
+  YI1 = 290;
+  YJ1 = 290;
+  WaitForAnyKey();
+  SimplifyTriangleRoots();
+  static constexpr Piece kAnswer[] = {
+      {true, 3, At::kPlace, 74, 430, "=3@!3ﾝ"},
+      {true, 0, At::kPlace, 44, 490, "0≦x≦6だから、これは問題に適する"},
+      {true, 5, At::kPlace, 44, 550, "答 (3+!3ﾝ)cm,(3-!3ﾝ)cm"},
+  };
+  DrawPieces(kAnswer);
+}
+
+void PutAboveLine(Num colour, Num gap, Num y, const Str& text) {
+  const Num xi2 = XI2;
+  const Num yi1 = YI1;
+  Put(colour, XI2 + gap, y, text);
+  XI2 = xi2;
+  YI1 = yi1;
+}
+
+}  // namespace corrimel

@@ -1,8 +1,0 @@
-// Topic 5 is not built yet: its main-menu item draws the menu again.
-#include "lessons/applications/corrimel.h"
-
-namespace corrimel {
-
-void ChapterProblemsATopic() {}
-
-}  // namespace corrimel

@@ -1,0 +1,203 @@
+// Topic 5, chapter problems A: page 5, the heptagon whose diagonals from A come one
+// per key before the polygon with 27 diagonals is solved for; page 6, the trapezoid
+// in the right isosceles triangle, whose working wipes its own finished lines twice.
+#include "lessons/applications/chapter_pages.h"
+#include "lessons/applications/topic5_chapter_a.h"
+
+namespace corrimel {
+
+using namespace eng;
+using namespace eng::literals;
+
+namespace {
+
+constexpr Piece kDiagonalsSolution[] = {
+    {false, 3, At::kPlace, 44, 120, "ﾀn(n-3)/2ﾀ=27"},
+    {true, 0, At::kPlace, 44, 210, "n(n-3)=27*2"},
+    {true, 0, At::kPlace, 44, 270, "n^2-3n-54=0"},
+    {true, 0, At::kPlace, 44, 330, "(n-9)(n+6)=0"},
+    {true, 5, At::kPlace, 44, 390, "n=9,n=-6"},
+    {true, 0, At::kPlace, 44, 450, "n>3 だから "},
+    {true, 0, At::kPlace, 44, 500, "n=-6は適さない。n=9は適している。"},
+    {false, 5, At::kPlace, 44, 560, "答　九角形"},
+};
+
+// The regular heptagon about X(0), Y(0), vertex 1 straight above it, from the stored
+// seventh of a turn and PI as DrawGrid leaves it.
+void PlaceHeptagon() {
+  R1 = 5 * SIZE;
+  A = 51.4286f;
+  for (int i = 1; i <= 7; ++i) R_A(i) = ((i - 1) * A + 90) * PI / 180;
+  for (int i = 1; i <= 7; ++i) {
+    X_A(i) = X_A(0) + R1 * Cos(R_A(i));
+    Y_A(i) = Y_A(0) - R1 * Sin(R_A(i));
+  }
+  for (int i = 1; i <= 7; ++i) {
+    G_A(i, 1) = X_A(i);
+    G_A(i, 2) = Y_A(i);
+  }
+}
+
+}  // namespace
+
+void ChapterAProblem5() {
+  ChapterPageFrame(kChapterAHeading, "5", 44);
+  GGX = 750;
+  GGY = 100;
+  YOKO = 10;
+  TATE = 10;
+  SIZE = 40;
+  CCC2 = 15;
+  DrawGrid();
+  X_A(0) = 5;
+  Y_A(0) = 5;
+  CellsToScreen(0, 0);
+  FE_S_SETDRAWWIDTH(5);
+  PlaceHeptagon();
+  KAKU = 7;
+  SIZE1 = 5;
+  CCC2 = 0;
+  CCC1 = 3;
+  NAGASA = 20;
+  AAAX = -10;
+  AAA_S = Str(1, 'A');  // the first letter of the vertex labels
+  DrawPolygon();
+  WaitForAnyKey();
+  // The diagonals from A: its neighbours B and G get none.
+  for (int i = 3; i <= 6; ++i) {
+    Segment(X_A(1), Y_A(1), X_A(i), Y_A(i), 3);
+    WaitForAnyKey();
+  }
+  DrawPieces(kDiagonalsSolution);
+}
+
+namespace {
+
+// The "8cm" braces outside the triangle and the x, 8-x braces inside it.
+struct TrapezoidBrace {
+  int from, to;
+  Num side, height, step;
+  const char* label;
+};
+
+constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm"}, {2, 3, 1, -30, 5, "8cm"}};
+constexpr TrapezoidBrace kInnerBraces[] = {
+    {1, 4, -1, -15, 10, "x"}, {5, 3, -1, -15, 10, "x"}, {4, 2, -1, -15, 6, "8-x"}, {2, 5, -1, -15, 6, "8-x"}};
+
+void DrawTrapezoidBrace(const TrapezoidBrace& b, Num colour) {
+  DrawBrace({X_A(b.from), Y_A(b.from), X_A(b.to), Y_A(b.to), b.side, b.height, b.step, colour, b.label, colour});
+}
+
+void DrawTrapezoidFigure() {
+  GGX = 880;
+  GGY = 80;
+  YOKO = 8;
+  TATE = 8;
+  SIZE = 40;
+  CCC2 = 15;
+  DrawGrid();
+  FE_S_SETDRAWWIDTH(5);
+  const Num cells[][2] = {{0, 8}, {0, 0}, {8, 0}, {0, 5}, {5, 0}};
+  for (int i = 1; i <= 5; ++i) {
+    X_A(i) = cells[i - 1][0];
+    Y_A(i) = cells[i - 1][1];
+  }
+  CellsToScreen(1, 5);
+  const Point a{X_A(1), Y_A(1)}, b{X_A(2), Y_A(2)}, c{X_A(3), Y_A(3)}, p{X_A(4), Y_A(4)}, q{X_A(5), Y_A(5)};
+  S_PsCONNECT(13, {a, b, c, a}, 0, -1);
+  // Outlined in the triangle's colour, so that its sides on AB, AC and BC stay drawn.
+  S_PsCONNECT(15, {a, p, q, c, a}, 0, 13);
+  ZX0 = b.x;
+  ZY0 = b.y;
+  ZX1 = a.x;
+  ZY1 = a.y;
+  ZX2 = c.x;
+  ZY2 = c.y;
+  NAGASA = 25;
+  CCC2 = 5;
+  ITI = -1;
+  DrawRightAngleMark();
+  for (const TrapezoidBrace& brace : kOuterBraces) DrawTrapezoidBrace(brace, 0);
+  FigureLabel(3, X_A(1) - 14, Y_A(1) - 50, "A");
+  FigureLabel(3, X_A(4) - 30, Y_A(4) - 25, "P");
+  FigureLabel(3, X_A(2) - 14, Y_A(2) + 10, "B");
+  FigureLabel(3, X_A(3) - 30, Y_A(3) + 10, "C");
+  FigureLabel(3, X_A(5) - 14, Y_A(5), "Q");
+  WaitForAnyKey();
+  FigureLabel(3, X_A(1) + 40, Y_A(1), "台形APQC");
+  FigureLabel(3, X_A(1) + 80, Y_A(1) + 50, "=28cm^2");
+  WaitForAnyKey();
+}
+
+constexpr Piece kTriangleLengths[] = {
+    {false, 0, At::kPlace, 40, 290, "CQ=xcm, PB=QB=8-x(cm)"},
+    {true, 3, At::kPlace, 40, 360, "△PBQ="},
+    {false, 0, At::kAfter, 0, 360, "ﾀ1/2ﾀ(8-x)(8-x)="},
+    {false, 3, At::kAfter, 0, 360, "ﾀ1/2ﾀ(8-x)^2"},
+};
+
+constexpr Piece kAreaEquation[] = {
+    {false, 3, At::kPlace, 40, 430, "32-ﾀ1/2ﾀ(8-x)^2=28"},
+    {true, 0, At::kPlace, 40, 490, "64-(8-x)^2=56"},
+    {true, 0, At::kPlace, 40, 540, "64-(64-16x+x^2)=56"},
+    {true, 0, At::kPlace, 40, 590, "64-64+16x-x^2=56"},
+};
+
+constexpr Piece kCompletedSquare[] = {
+    {false, 0, At::kPlace, 40, 90, "-x^2+16x=56"},
+    {true, 0, At::kPlace, 40, 140, "x^2-16x=-56"},
+    {true, 0, At::kPlace, 40, 190, "(x-8)^2=-56+64"},
+    {true, 0, At::kPlace, 40, 240, "(x-8)^2=8"},
+};
+
+constexpr Piece kTrapezoidAnswer[] = {
+    {false, 0, At::kPlace, 40, 290, "x-8=@!8ﾝ=@2!2ﾝ"},
+    {true, 5, At::kPlace, 40, 340, "x=8@2!2ﾝ"},
+    {true, 0, At::kPlace, 40, 400, "0<x<8 だから x=8+2!2ﾝは適さない。"},
+    {true, 0, At::kPlace, 40, 460, "x=8-2!2ﾝは適している。"},
+    {false, 5, At::kPlace, 40, 520, "答　(8-2!2ﾝ)cm"},
+};
+
+}  // namespace
+
+void ChapterAProblem6() {
+  ChapterPageFrame(kChapterAHeading, "6", 44);
+  DrawTrapezoidFigure();
+  XI1 = 40;
+  YI1 = 90;
+  U_A(1) = 0;
+  V_A(1) = 90;
+  Put(3, 40, 90, "台形APQC=△ABC-△PBQ　"_sj);
+  WaitForAnyKey();
+  Put(3, 40, 170, "△ABC="_sj);
+  Put(0, XI2, YI1, "ﾀ1/2ﾀ*8*8="_sj);
+  Put(3, XI2, YI1, "32"_sj);
+  WaitForAnyKey();
+  Put(7, 40, 230, "AP=xcmとすると"_sj);
+  for (const TrapezoidBrace& brace : kInnerBraces) {
+    DrawTrapezoidBrace(brace, 7);
+    WaitForAnyKey();
+  }
+  DrawPieces(kTriangleLengths);
+  // Both wipes meet at the top of the next line's glyph cells, 10 above its y: the
+  // numerator of its ½ starts there, and a wipe down to the line's y would cut it off
+  // the line that stays, then leave that stub behind when the line is wiped itself.
+  U_A(2) = X;
+  V_A(2) = 360 + 70 - 10;
+  WaitForAnyKey();
+  U_A(3) = 0;
+  V_A(3) = 430 - 10;
+  DrawPieces(kAreaEquation);
+  V_A(4) = 590 + 100;
+  WaitForAnyKey();
+  // The wipes end at the right end of the longest worked line, left of the figure.
+  EraseCorners(U_A(1), V_A(1), U_A(2), V_A(2));
+  XI1 = 40;
+  YI1 = V_A(1);
+  DrawPieces(kCompletedSquare);
+  WaitForAnyKey();
+  EraseCorners(U_A(3), V_A(3), U_A(2), V_A(4));
+  DrawPieces(kTrapezoidAnswer);
+}
+
+}  // namespace corrimel
