@@ -19,15 +19,15 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
     {0x00, 0x00, 0xAA},  //  1 blue
     {0x00, 0x7A, 0x00},  //  2 green
     {0x00, 0x7C, 0x8C},  //  3 teal: headings, revealed pieces
-    {0xB0, 0x00, 0x00},  //  4 red: the default text colour, key-prompt box fill
+    {0x80, 0x00, 0x00},  //  4 maroon: the default text colour, key-prompt box fill
     {0x80, 0x00, 0x80},  //  5 purple: answers and typed input
     {0x8A, 0x5A, 0x00},  //  6 brown
     {0x60, 0x60, 0x60},  //  7 grey
     {0x40, 0x40, 0x40},  //  8 dark grey
-    {0xC8, 0xE0, 0xFF},  //  9 pale blue: text inside the prompt boxes
+    {0x4C, 0x8C, 0xE0},  //  9 sky blue: text inside the prompt boxes, figure labels and dots
     {0x2A, 0x72, 0x2A},  // 10 green panel: white and pink items read on it, black still does
     {0x30, 0x50, 0xD0},  // 11 cobalt
-    {0xA8, 0x18, 0x48},  // 12 raspberry: next-step prompt box fill
+    {0x7A, 0x0E, 0x30},  // 12 wine: next-step prompt box fill
     {0xF4, 0xA8, 0xEC},  // 13 pink: answer-box fill, odd menu items, prompt box borders
     {0xD8, 0xA8, 0x00},  // 14 gold: grid lines every fifth
     {0xFF, 0xFF, 0xFF},  // 15 white: the background

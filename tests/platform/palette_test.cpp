@@ -51,8 +51,11 @@ const Pairing kPairings[] = {
     // Black and white text on one panel pull against each other.
     {15, 10, 4.5, "menu heading and even items on the panel"},
     {0, 10, 3.0, "black text on the panel"},
-    {9, 4, 4.5, "the key prompt"},
-    {9, 12, 4.5, "the next-step prompt"},
+    // Colour 9 is the text of the prompt boxes (on 4 and 12) and a colour of figure
+    // labels and brace dots on the background: the pairs pull against each other.
+    {9, 4, 3.0, "the key prompt"},
+    {9, 12, 3.0, "the next-step prompt"},
+    {9, 15, 3.0, "figure labels in colour 9"},
 };
 
 TEST(Palette, EveryPairingTheLayoutUsesReads) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "platform/canvas/palette.h"
 #include "platform/keys.h"
 #include "platform/run.h"
 #include "platform/window/window_host.h"
@@ -111,7 +112,9 @@ TEST_F(WindowHostTest, AResizeKeepsThePicture) {
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
     return pixel & 0xFFFFFFu;
   };
-  EXPECT_EQ(centre(), 0xB00000u);
+  const platform::Rgb& c = platform::kPalette[4];
+  const Uint32 colour4 = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  EXPECT_EQ(centre(), colour4);
   SDL_SetWindowSize(host.window(), 700, 500);
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -120,7 +123,7 @@ TEST_F(WindowHostTest, AResizeKeepsThePicture) {
   SDL_Delay(11);
   host.PumpEvents();
   host.Present();
-  EXPECT_EQ(centre(), 0xB00000u);
+  EXPECT_EQ(centre(), colour4);
   platform::SetHost(nullptr);
 }
 
