@@ -1,7 +1,7 @@
 #pragma once
-// What every topic of Corrimel shares: the goal screen and the step menu of a topic,
-// the text idiom of its steps, erasing, dimension braces, figure points given in cells,
-// the self-erasing text block and the key-stepped animation.
+// What the topics of Corrimel keep of their own: the goal screen and the step menu of a
+// topic, figure labels, dimension braces, figure points given in cells, the self-erasing
+// text block and the key-stepped animation.
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -10,10 +10,9 @@
 
 namespace corrimel {
 
-using eng::Num;
-using eng::Str;
-
-using Step = void (*)();
+// The engine's shared lesson parts (Put, Piece, RunDrill, EraseBox...) are the
+// program's own words.
+using namespace eng;
 
 // One topic's constants: its goal line, its step-menu line, and the step behind each item
 // but the last (which returns to the main menu).
@@ -25,7 +24,8 @@ struct Topic {
 };
 
 // The goal screen: "<めあて>" at (44,240) in colour 3 and the goal line at (76,305) in
-// colour 0. It stays until the first step erases it.
+// colour 0. It stays until the first step erases it. Unlike the two-line goal screens
+// of the other programs it leaves XI1 as it was.
 void ShowGoal(const char* goal_line);
 // The step menu: reads a number until it names an item; runs that step and reads again;
 // returns when the last item is chosen. The drawing of a step stays above the line.
@@ -33,29 +33,9 @@ void RunStepMenu(const Topic& topic);
 // A topic entry: the goal screen where the topic has one, then the step menu.
 void RunTopic(const Topic& topic);
 
-// The text idiom: CCC1, X, Y and AA$ set, DrawMathText, then XI2 = X and YI1 = Y.
-void Put(Num colour, Num x, Num y, const Str& text);
-// The same, continuing at the pen (X, Y as the previous piece left them).
-void PutNext(Num colour, const Str& text);
 // A text of a figure: drawn like the others but leaving XI2 and YI1, the place of the
 // step's text column, as they were.
 void Label(Num colour, Num x, Num y, const Str& text);
-
-// One piece of a fixed page. Tables of pieces read like the pages they draw.
-enum class At {
-  kPlace,  // at (x, y)
-  kPen,    // continuing the line just past the previous piece (XI2, YI1), key wait or not
-  kAfter,  // at (XI2 + x, y): a gap of x after the latest piece of the line
-};
-struct Piece {
-  bool key;  // WaitForAnyKey before the piece
-  Num colour;
-  At at;
-  Num x, y;
-  const char* text;  // UTF-8, formula markup
-};
-// Draws the pieces in order by the text idiom, with the key waits they ask for.
-void DrawPieces(std::span<const Piece> pieces);
 
 // A dimension brace over the segment (x0,y0)-(x1,y1), all of DrawDimensionArc's inputs
 // set for every call so that nothing of an earlier brace carries over.
@@ -71,12 +51,8 @@ struct Brace {
 };
 void DrawBrace(const Brace& brace);
 
-// A filled box in colour 15 from (x1,y1) to (x1+w, y1+h): what steps erase with.
-void EraseBox(Num x1, Num y1, Num w, Num h);
 // The first erase of a step of topics 1 to 4: (0,0), 1320 wide, `height` high.
 void EraseStepArea(Num height = 1300);
-// The whole page (0,0)-STEP(1760,1800): the main menu and the chapter pages.
-void ErasePage();
 
 // Figure points: entries first..last of X() and Y(), written in cells from the frame's
 // bottom-left corner (y upward), turned into screen units in place.

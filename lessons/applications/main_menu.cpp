@@ -28,18 +28,6 @@ constexpr Num kEndItem = 8;
 constexpr Step kTopicEntries[] = {PathWidthTopic,   NumberProblemTopic,    BoxVolumeTopic,
                                   MovingPointTopic, ChapterProblemsATopic, ChapterProblemsBTopic};
 
-// The title in display glyphs: through the formula drawer its "l" would come out as a
-// script ℓ (and an "a", "c" or "x" as an italic letter).
-Str TitleInDisplayGlyphs() {
-  Str out;
-  for (Num i = 1; i <= S_PfKLEN(TITLE_S); i = i + 1) {
-    B_S = S_PfKMID24(TITLE_S, i, 1);
-    ToFullWidthChar();
-    out += B_S;
-  }
-  return out;
-}
-
 void DrawMainMenu() {
   ErasePage();
   S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);

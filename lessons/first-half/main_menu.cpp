@@ -29,18 +29,6 @@ constexpr Num kEndItem = 7;
 constexpr Step kTopicEntries[] = {QuadraticAndSolutionsTopic, SquareRootMethodTopic, SquaredBinomialTopic,
                                   CompletingSquareTopic, QuadraticFormulaTopic};
 
-// The title in display glyphs: through the formula drawer its "a" and "l" would come
-// out as an italic letter and a script ℓ.
-Str TitleInDisplayGlyphs() {
-  Str out;
-  for (Num i = 1; i <= S_PfKLEN(TITLE_S); i = i + 1) {
-    B_S = S_PfKMID24(TITLE_S, i, 1);
-    ToFullWidthChar();
-    out += B_S;
-  }
-  return out;
-}
-
 void DrawMainMenu() {
   ClearWorkArea();
   ErasePage();

@@ -68,7 +68,7 @@ Str ExpandText(const char* utf8) {
 }
 
 void DrawAnswerBox(Num x, Num y, const Str& text) {
-  DrawAnswerBox(x, y, 88, 60, text);
+  eng::DrawAnswerBox(x, y, 88, 60, text);
   XI2 = X;
   YI1 = Y;
 }
@@ -246,7 +246,7 @@ void CompleteSquareDrill() {
   YI1 = 30;
   Put(0, 44, 30, "課1 次の"_sj);
   Y_A(1) = 30;
-  DrawAnswerBox(XI2 + 10, YI1, 132, 48, "①②"_sj);
+  eng::DrawAnswerBox(XI2 + 10, YI1, 132, 48, "①②"_sj);
   Put(0, X + 10, YI1, "をいいなさい。"_sj);
   for (const DrillKind& kind : kKinds) RunCompleteSquareKind(kind);
   Put(5, 616, 540, ExpandText("xの係数{14}の半分の2乗を両辺にたす。"));

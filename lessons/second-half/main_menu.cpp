@@ -26,23 +26,11 @@ constexpr Num kEndItem = 6;
 
 constexpr Step kTopics[] = {FactoringTopic, MethodChoiceTopic, BasicProblemsTopic, CoefficientsFromRootsTopic};
 
-// The heading shows the title letter by letter as display glyphs: the formula drawer
-// would set its "a" as an italic letter.
-Str TitleAsGlyphs() {
-  Str glyphs;
-  for (Num i = 1; i <= S_PfKLEN(TITLE_S); i = i + 1) {
-    B_S = S_PfKMID24(TITLE_S, i, 1);
-    ToFullWidthChar();
-    glyphs += B_S;
-  }
-  return glyphs;
-}
-
 void DrawMenu() {
   ClearWorkArea();
   ErasePage();
   S_PsLINE(22, 10, 0, 1342, 610, 15, 2, 10);
-  Put(15, 264, 30, "＜"_sj + TitleAsGlyphs() + "　メニュー＞"_sj);
+  Put(15, 264, 30, "＜"_sj + TitleInDisplayGlyphs() + "　メニュー＞"_sj);
   for (const MenuItem& item : kItems) Put(item.colour, 44, item.y, ToCp932(item.text));
 }
 
