@@ -110,4 +110,19 @@ Str TitleInDisplayGlyphs() {
   return out;
 }
 
+void DrawMenuItems(std::span<const MenuItem> items) {
+  Put(15, 264, 30, "＜"_sj + TitleInDisplayGlyphs() + "　メニュー＞"_sj);
+  for (const MenuItem& item : items) Put(item.colour, 44, item.y, ToCp932(item.text));
+}
+
+bool ReadMainMenuNumber(Num end_item) {
+  PromptForMenuNumber();
+  ClearMenuPrompt();
+  if (AINP == end_item) S_PsEND();
+  // Written so that a value that is not a number also redraws.
+  if (!(AINP >= 1 && AINP <= end_item)) return false;
+  ErasePage();
+  return true;
+}
+
 }  // namespace eng

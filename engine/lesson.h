@@ -64,4 +64,17 @@ Num RandomInt(Num count, Num low);
 // which would set its "a", "c", "x" as italic letters and its "l" as a script ℓ.
 Str TitleInDisplayGlyphs();
 
+// One line of a main menu's panel.
+struct MenuItem {
+  const char* text;  // UTF-8
+  Num y;
+  Num colour;  // 15 shows against the panel's colour 10
+};
+// The panel's heading "＜title　メニュー＞" at (264,30) in colour 15, then the items at x 44.
+void DrawMenuItems(std::span<const MenuItem> items);
+// Reads the main menu's number. Only an entry worth exactly `end_item` ends the program
+// (16/2 too, 6.8 of 7 does not); a value outside 1..end_item, or not a number, returns
+// false (draw the menu again); any other erases the page and returns true.
+bool ReadMainMenuNumber(Num end_item);
+
 }  // namespace eng

@@ -11,12 +11,6 @@ using namespace eng::literals;
 
 namespace {
 
-struct MenuItem {
-  const char* text;  // UTF-8
-  Num y;
-  Num colour;  // 15 shows against the panel's colour 10
-};
-
 constexpr MenuItem kMenuItems[] = {
     {"1　通路の問題", 120, 13},     {"2　数に関する問題", 180, 15}, {"3　直方体の容積の問題", 240, 13},
     {"4　動点に関する問題", 300, 15}, {"5　P90(章の問題A)", 360, 13}, {"6　P91(章の問題B)", 420, 15},
@@ -31,8 +25,7 @@ constexpr Step kTopicEntries[] = {PathWidthTopic,   NumberProblemTopic,    BoxVo
 void DrawMainMenu() {
   ErasePage();
   S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
-  Put(15, 264, 30, "＜"_sj + TitleInDisplayGlyphs() + "　メニュー＞"_sj);
-  for (const MenuItem& item : kMenuItems) Put(item.colour, 44, item.y, ToCp932(item.text));
+  DrawMenuItems(kMenuItems);
 }
 
 }  // namespace
@@ -40,13 +33,8 @@ void DrawMainMenu() {
 void MainMenu() {
   for (;;) {
     DrawMainMenu();
-    PromptForMenuNumber();
-    ClearMenuPrompt();
     // Only an entry worth exactly 8 ends the program (8.0 and 16/2 do too).
-    if (AINP == kEndItem) S_PsEND();
-    // Written so that a value that is not a number also redraws.
-    if (!(AINP >= 1 && AINP <= kEndItem)) continue;
-    ErasePage();
+    if (!ReadMainMenuNumber(kEndItem)) continue;
     // The jump reads the number the typed text begins with, rounded: 4/2 opens topic 4,
     // 8/4 and 7.6 only redraw, as do item 7 (it has no text) and anything beyond it.
     const std::int64_t item = Whole(S_PfVAL(AINP_S));

@@ -11,12 +11,6 @@ using namespace eng::literals;
 
 namespace {
 
-struct MenuItem {
-  const char* text;  // UTF-8
-  Num y;
-  Num colour;  // 15 shows against the panel's colour 10
-};
-
 constexpr MenuItem kMenuItems[] = {
     {"1　2次方程式と解", 120, 13},   {"2　平方根を用いた解法", 180, 15}, {"3　(x+m)^2=nの解法", 240, 13},
     {"4　x^2+px+q=0", 300, 15},      {"5　解の公式", 360, 13},           {"6　", 420, 15},
@@ -33,8 +27,7 @@ void DrawMainMenu() {
   ClearWorkArea();
   ErasePage();
   S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
-  Put(15, 264, 30, "＜"_sj + TitleInDisplayGlyphs() + "　メニュー＞"_sj);
-  for (const MenuItem& item : kMenuItems) Put(item.colour, 44, item.y, ToCp932(item.text));
+  DrawMenuItems(kMenuItems);
 }
 
 }  // namespace
@@ -42,13 +35,8 @@ void DrawMainMenu() {
 void MainMenu() {
   for (;;) {
     DrawMainMenu();
-    PromptForMenuNumber();
-    ClearMenuPrompt();
     // Only an entry worth exactly 7 ends the program: 6.8 rounds to 7 but only redraws.
-    if (AINP == kEndItem) S_PsEND();
-    // Written so that a value that is not a number also redraws.
-    if (!(AINP >= 1 && AINP <= kEndItem)) continue;
-    ErasePage();
+    if (!ReadMainMenuNumber(kEndItem)) continue;
     const std::int64_t item = Whole(AINP);
     if (item <= 5) kTopicEntries[item - 1]();
     // Item 6 has no text, and 7 reached by rounding is not the end: both redraw.

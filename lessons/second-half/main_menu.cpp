@@ -11,15 +11,9 @@ using namespace eng::literals;
 
 namespace {
 
-struct MenuItem {
-  const char* text;  // UTF-8
-  Num colour;        // 15 stands out against the panel's colour 10
-  Num y;
-};
-
 constexpr MenuItem kItems[] = {
-    {"1　因数分解による解法", 13, 120}, {"2　解き方の選択", 15, 180}, {"3　P84(基本の問題)", 13, 240},
-    {"4　解からa,b求め", 15, 300},      {"5　", 13, 360},             {"6　終了", 15, 420},
+    {"1　因数分解による解法", 120, 13}, {"2　解き方の選択", 180, 15}, {"3　P84(基本の問題)", 240, 13},
+    {"4　解からa,b求め", 300, 15},      {"5　", 360, 13},             {"6　終了", 420, 15},
 };
 
 constexpr Num kEndItem = 6;
@@ -30,8 +24,7 @@ void DrawMenu() {
   ClearWorkArea();
   ErasePage();
   S_PsLINE(22, 10, 0, 1342, 610, 15, 2, 10);
-  Put(15, 264, 30, "＜"_sj + TitleInDisplayGlyphs() + "　メニュー＞"_sj);
-  for (const MenuItem& item : kItems) Put(item.colour, 44, item.y, ToCp932(item.text));
+  DrawMenuItems(kItems);
 }
 
 }  // namespace
@@ -39,13 +32,9 @@ void DrawMenu() {
 void MainMenu() {
   for (;;) {
     DrawMenu();
-    PromptForMenuNumber();
-    ClearMenuPrompt();
     // The end and the range are tested on the value (12/2 ends, 6.4 does not), the
     // jump on the number that the typed text spells before any "/" (3/2 opens topic 3).
-    if (AINP == kEndItem) S_PsEND();
-    if (!(AINP >= 1 && AINP <= kEndItem)) continue;
-    ErasePage();
+    if (!ReadMainMenuNumber(kEndItem)) continue;
     const std::int64_t n = Whole(S_PfVAL(AINP_S));
     if (n >= 1 && n <= 4) kTopics[n - 1]();
     // 5, and every number the text spells beyond the topics, draws the menu again.
