@@ -57,15 +57,16 @@ void PutNext(Num colour, const Str& text) {
 }
 
 void DrawPieces(std::span<const Piece> pieces) {
-  for (const Piece& piece : pieces) {
-    if (piece.key) WaitForAnyKey();
-    const Str text = ToCp932(piece.text);
-    switch (piece.at) {
-      case At::kPlace: Put(piece.colour, piece.x, piece.y, text); break;
-      // From XI2, YI1, not from the pen: a key wait between the two pieces moves the pen.
-      case At::kPen: Put(piece.colour, XI2, YI1, text); break;
-      case At::kAfter: Put(piece.colour, XI2 + piece.x, piece.y, text); break;
-    }
+  for (const Piece& p : pieces) DrawPiece(p.key, p.colour, p.at, p.x, p.y, ToCp932(p.text));
+}
+
+void DrawPiece(bool key, Num colour, At at, Num x, Num y, const Str& text) {
+  if (key) WaitForAnyKey();
+  switch (at) {
+    case At::kPlace: Put(colour, x, y, text); break;
+    // From XI2, YI1, not from the pen: a key wait between the two pieces moves the pen.
+    case At::kPen: Put(colour, XI2, YI1, text); break;
+    case At::kAfter: Put(colour, XI2 + x, y, text); break;
   }
 }
 

@@ -45,6 +45,8 @@ struct Piece {
 };
 // Draws the pieces in order by the text idiom, with the key waits they ask for.
 void DrawPieces(std::span<const Piece> pieces);
+// One piece whose text is made at run time (CP932): its key wait, then its text.
+void DrawPiece(bool key, Num colour, At at, Num x, Num y, const Str& text);
 
 // An answer box of the drills: DrawTextBoxOnLine with its left edge at `x` and the text
 // line `y`, border 3, fill 13, text colour 5. Drawn empty ("") it is a blank; drawn again

@@ -101,12 +101,7 @@ void Explain() {
       {true, 5, At::kAfter, 0, 570, "(移項するから)"_sj},
   };
   const auto draw = [](const Line& line) {
-    if (line.key) WaitForAnyKey();
-    if (line.at == At::kPen) {
-      PutNext(line.colour, line.text);
-    } else {
-      Put(line.colour, line.at == At::kAfter ? XI2 + line.x : line.x, line.y, line.text);
-    }
+    DrawPiece(line.key, line.colour, line.at, line.x, line.y, line.text);
   };
   XI0 = 40;
   XI1 = XI0 + 40;
