@@ -203,7 +203,8 @@ TEST(CorrimelAnswerPages, AnswersSolveTheWordProblems) {
   for (const Shown& s : shown) {
     auto r = RunCorrimel(std::string(s.keys) + Keys(s.waits) + "3\\r8\\r");
     ASSERT_EQ(r.status, 0) << r.stderr_text;
-    const auto* answer = Segments(r)[2].Find(s.answer);
+    const auto segments = Segments(r);  // Find points into it: it must outlive `answer`
+    const auto* answer = segments[2].Find(s.answer);
     ASSERT_NE(answer, nullptr) << s.answer;
     EXPECT_EQ(answer->Num("colour"), 5) << s.answer;
   }

@@ -148,7 +148,8 @@ TEST(CorrimelWalk, BoxTaskBlocksGiveTheirLinesBack) {
   // Exercise 2's text line goes 55 below the heading.
   r = RunCorrimel("3\\r2\\r" + Keys(19) + "3\\r8\\r");
   ASSERT_EQ(r.status, 0) << r.stderr_text;
-  const auto* line = Segments(r)[2].Find("箱の高さをxcmとすると");
+  const auto segments = Segments(r);  // Find points into it: it must outlive `line`
+  const auto* line = segments[2].Find("箱の高さをxcmとすると");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->Num("x"), 44);
   EXPECT_EQ(line->Num("y"), 85);
