@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -76,18 +77,18 @@ std::size_t CharLength(const Str& s, std::size_t pos) {
 
 Str S_PfSTR244(Num v) {
   if (v == 0) return " 0";  // -0 included
+  // to_chars, not printf: the text must not follow the C locale's decimal point.
   char buf[48];
+  std::to_chars_result r;
   if (v == std::floor(v) && std::fabs(v) < 1e7f) {
-    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 0);
   } else {
     // Seven significant digits, as single precision holds them.
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-    Str t = buf;
-    std::size_t e = t.find('e');
-    if (e != Str::npos) t[e] = 'E';
-    std::snprintf(buf, sizeof buf, "%s", t.c_str());
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 7);
   }
-  Str out = buf;
+  Str out(buf, r.ptr);
+  std::size_t e = out.find('e');
+  if (e != Str::npos) out[e] = 'E';
   // No "0" before the point of a value whose magnitude is below 1: ".5", "-.25".
   if (out.rfind("0.", 0) == 0) out.erase(0, 1);
   if (out.rfind("-0.", 0) == 0) out.erase(1, 1);
@@ -124,6 +125,10 @@ Num S_PfVAL(const Str& s) {
     value = spelled[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     if (spelled.find("e-") != Str::npos) value = 0;
   }
+  // Beyond single precision the value is infinite (an overflow when it is used), not
+  // the undefined result of an out-of-range conversion.
+  if (std::fabs(value) > std::numeric_limits<Num>::max())
+    return value < 0 ? -std::numeric_limits<Num>::infinity() : std::numeric_limits<Num>::infinity();
   return static_cast<Num>(value);
 }
 

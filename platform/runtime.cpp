@@ -137,9 +137,12 @@ void S_PaRandomize(Num seed, Where where) {
 Num S_PaRnd() {
   RuntimeState& s = State();
   if (s.script_next < s.script.size()) return s.script[s.script_next++];
-  // 24 random bits: every value is exactly representable in single precision and
-  // the largest is 1 - 2^-24, so the result is never 1.
-  return static_cast<Num>(s.random() >> 40) * (1.0f / 16777216.0f);
+  // 16 random bits, a multiple of 2^-16 below 1. Not 24: the lessons draw with
+  // INT(RND*n+k) in single precision, and with the largest 24-bit value, 1 - 2^-24,
+  // RND*2+1 already rounds to 3. With 16 bits RND*n+k is exact for whole n and k
+  // whose sizes add up to less than 256, so the draw stays below n+k; the lessons'
+  // ranges are far smaller, and 65536 steps leave no bias worth the name in them.
+  return static_cast<Num>(s.random() >> 48) * (1.0f / 65536.0f);
 }
 
 void S_PbCheckAll() { platform::CurrentHost().PumpEvents(); }

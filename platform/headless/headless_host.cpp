@@ -63,8 +63,11 @@ std::string HeadlessHost::TakeKey() {
 }
 
 void HeadlessHost::WaitForInput(int /*timeout_ms*/) {
+  // The error screen reads no keys: keys still queued would only bring its wait back
+  // at once, for ever.
+  if (on_error_screen_) throw eng::ProgramEnd{kStatusErrorScreen};
   if (!keys_.empty()) return;
-  throw eng::ProgramEnd{on_error_screen_ ? kStatusErrorScreen : kStatusKeysRanOut};
+  throw eng::ProgramEnd{kStatusKeysRanOut};
 }
 
 void HeadlessHost::OnText(const char* routine, float x, float y, int colour,

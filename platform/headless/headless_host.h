@@ -38,8 +38,8 @@ class HeadlessHost : public CanvasHost {
 
   void PumpEvents() override {}
   std::string TakeKey() override;
-  // Never waits: with no key queued the run ends (eng::ProgramEnd with status 2, or
-  // 4 once the error screen is up).
+  // Never waits: with no key queued the run ends (eng::ProgramEnd with status 2); once
+  // the error screen is up it ends there, keys left or not (status 4).
   void WaitForInput(int timeout_ms) override;
   std::string TimeOfDay() override { return time_; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 #include "tests/support/recording_host.h"
@@ -17,7 +18,9 @@ TEST(NumberText, Str) {
     Num v;
     const char* text;
   } cases[] = {{3, " 3"},      {-12, "-12"},     {0, " 0"},   {-0.0f, " 0"}, {2.5f, " 2.5"},
-               {-0.5f, "-.5"}, {0.25f, " .25"}, {1000000, " 1000000"}, {123456, " 123456"}, {-7, "-7"}};
+               {-0.5f, "-.5"}, {0.25f, " .25"}, {1000000, " 1000000"}, {123456, " 123456"}, {-7, "-7"},
+               {0.1f, " .1"}, {-1.0f / 3, "-.3333333"}, {12345678, " 1.234568E+07"},
+               {1e-5f, " 1E-05"}};
   for (const auto& c : cases) EXPECT_EQ(S_PfSTR244(c.v), c.text) << c.v;
 }
 
@@ -29,6 +32,10 @@ TEST(NumberText, Val) {
                {"5-", 5},  {"1-2", 1},   {"--5", 0},   {"1.2.3", 1.2f}, {" 12", 12}, {"4/0", 4},
                {".5", 0.5f}, {"-.25", -0.25f}, {"abc", 0}, {"2e3", 2000}, {"7e", 7}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(S_PfVAL(c.text), c.v) << c.text;
+  // Beyond single precision: infinite, so that using it is an overflow error.
+  EXPECT_EQ(S_PfVAL("1e39"), std::numeric_limits<Num>::infinity());
+  EXPECT_EQ(S_PfVAL("-1e300"), -std::numeric_limits<Num>::infinity());
+  EXPECT_THROW(Checked(S_PfVAL("1e39")), RuntimeError);
 }
 
 TEST(Numbers, IntRoundsDown) {

@@ -90,29 +90,51 @@ TEST_F(LessonReplay, BadUsageEndsWithStatusOneAndAMessage) {
 }
 
 // In-process: a run that fails reaches the error screen, ends with status 4, and its
-// trace has the message, the error line and the end.
-void FailingMenu() {
-  eng::T_A(81) = 1;  // past the upper bound
-}
+// trace has the message, the error line and code, and the end. Keys typed ahead stay
+// unread and do not hold the run on the screen.
+int g_fail_line = 0;
+void BadIndex() { g_fail_line = __LINE__ + 1;
+  eng::T_A(81) = 1; }
+void DivideByZero() { g_fail_line = __LINE__ + 1;
+  eng::X = eng::Div(1, eng::X); }
+void ModZero() { g_fail_line = __LINE__ + 1;
+  eng::X = eng::Mod(7, 0.2f); }
 
-TEST(HeadlessRun, ErrorScreenEndsTheRunWithStatusFour) {
+TEST(HeadlessRun, RunTimeErrorsEndTheRunAtTheErrorScreenWithStatusFour) {
+  struct Case {
+    void (*menu)();
+    eng::ErrorCode code;
+  } cases[] = {{BadIndex, eng::ErrorCode::kBadIndex},
+               {DivideByZero, eng::ErrorCode::kDivisionByZero},
+               {ModZero, eng::ErrorCode::kDivisionByZero}};
   fs::path trace = fs::temp_directory_path() / ("headless-trace-" + std::to_string(getpid()));
-  platform::HeadlessOptions options;
-  options.trace_path = trace.string();
-  int status = platform::RunHeadless(options, [] { eng::StartProgram("Test", FailingMenu); });
-  EXPECT_EQ(status, 4);
-  std::ifstream in(trace);
-  std::vector<testing_support::TraceEvent> events;
-  for (std::string line; std::getline(in, line);) events.push_back(testing_support::ParseTraceLine(line));
+  for (const Case& c : cases) {
+    static void (*menu)();
+    menu = c.menu;
+    platform::HeadlessOptions options;
+    options.trace_path = trace.string();
+    options.keys = "1\r";
+    int status = platform::RunHeadless(options, [] { eng::StartProgram("Test", menu); });
+    EXPECT_EQ(status, 4);
+    std::ifstream in(trace);
+    std::vector<testing_support::TraceEvent> events;
+    for (std::string line; std::getline(in, line);) events.push_back(testing_support::ParseTraceLine(line));
+    ASSERT_EQ(events.size(), 3u);
+    const std::string expected = " " + std::to_string(g_fail_line) + ", " +
+                                 std::to_string(static_cast<int>(c.code)) +
+                                 "エラーが発生しました。マウスで×をクリックして下さい。";
+    EXPECT_EQ(events[0].Get("routine"), "ShowRuntimeError");
+    EXPECT_EQ(events[0].Get("text"), expected);
+    EXPECT_EQ(events[0].Num("x"), 288);
+    EXPECT_EQ(events[0].Num("y"), 432);
+    EXPECT_EQ(events[0].Num("colour"), 13);
+    EXPECT_EQ(events[1].type, "error");
+    EXPECT_EQ(events[1].Num("code"), static_cast<int>(c.code));
+    EXPECT_EQ(events[1].Num("line"), g_fail_line);
+    EXPECT_EQ(events[2].type, "end");
+    EXPECT_EQ(events[2].Num("status"), 4);
+  }
   fs::remove(trace);
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].Get("routine"), "ShowRuntimeError");
-  EXPECT_NE(events[0].Get("text").find("エラーが発生しました。"), std::string::npos);
-  EXPECT_EQ(events[1].type, "error");
-  EXPECT_EQ(events[1].Num("code"), 9);
-  EXPECT_GT(events[1].Num("line"), 0);
-  EXPECT_EQ(events[2].type, "end");
-  EXPECT_EQ(events[2].Num("status"), 4);
 }
 
 TEST(HeadlessRun, ScriptedRandomValuesComeFirst) {

@@ -1,6 +1,7 @@
 // The random generator over every seed the programs give it (0-141).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/engine.h"
@@ -49,11 +50,30 @@ TEST_F(RandomTest, SameSeedSameSequence) {
   for (int k = 0; k < 100; ++k) EXPECT_EQ(S_PaRnd(), first[static_cast<std::size_t>(k)]);
 }
 
-TEST_F(RandomTest, LargestValueStaysBelowOneInSinglePrecision) {
-  // The largest value the generator can give, times the largest range the lessons use.
-  Num largest = 1.0f - 1.0f / 16777216.0f;
-  EXPECT_LT(largest, 1.0f);
-  EXPECT_LT(S_PnFInt(largest * 141 + 1), 142.0f);
+TEST_F(RandomTest, ValuesAreStepsOfTheGeneratorsResolution) {
+  // Every value is a multiple of 2^-16: the property the bound below rests on.
+  for (int seed : {0, 77, 141}) {
+    S_PaRandomize(static_cast<Num>(seed));
+    for (int k = 0; k < 2000; ++k) {
+      const Num scaled = S_PaRnd() * 65536.0f;
+      ASSERT_EQ(scaled, std::floor(scaled)) << "seed " << seed;
+    }
+  }
+}
+
+TEST_F(RandomTest, LargestValueNeverDrawsPastTheRangeInSinglePrecision) {
+  // The largest value the generator gives, in every draw INT(RND*n+k) with a range and
+  // offset up to the seeds' 141, the multiplication and addition both in single
+  // precision (volatile: no fused or wider arithmetic). With 24-bit values RND*2+1
+  // rounded up to 3.
+  volatile Num largest = 1.0f - 1.0f / 65536.0f;
+  for (int n = 1; n <= 141; ++n) {
+    for (int k = -141; k <= 141; ++k) {
+      volatile Num product = largest * static_cast<Num>(n);
+      volatile Num sum = product + static_cast<Num>(k);
+      ASSERT_LT(S_PnFInt(sum), static_cast<Num>(n + k)) << "n " << n << " k " << k;
+    }
+  }
 }
 
 TEST_F(RandomTest, ScriptedValuesComeFirstThenTheGenerator) {
