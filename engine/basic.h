@@ -59,6 +59,11 @@ struct RuntimeError {
 // number, halves away from zero (2.5 -> 3, -2.5 -> -3). Values beyond +-2^53 are
 // held at that bound, so they fall outside every range; NaN is an overflow error.
 std::int64_t Whole(Num v, Where where = Where::current());
+// Two habits of the programs that ported code keeps, written down here once:
+// - a jump table is `switch (Whole(selector))` without a default: a selector outside
+//   its targets goes on with the next statement;
+// - a counted loop runs its body once before it first tests its bound (a do-while),
+//   where the code relies on that; a loop over an empty range still runs once.
 
 // ---- numeric operations -------------------------------------------------
 Num S_PnFInt(Num v);                                          // INT: largest whole number not above v
