@@ -43,6 +43,8 @@ Str CharOfCode(Num code) {
 
 void DrawPolygon() {
   Num w0 = FE_S_GETDRAWWIDTH();
+  // G() has rows 1 to 10: a KAKU above 10 ends in the table's bad-index error at the
+  // first side that names a row past it, never in a read beyond the table.
   II = 1;
   do {
     Num j = II == KAKU ? 1 : II + 1;

@@ -58,6 +58,8 @@ TEST_F(AnglesTest, MidDirectionFollowsTheCounterClockwiseSweep) {
       {"across direction 0", At(350), At(10), 0, 2 * stored_pi, "20"},
       {"same direction", At(30), At(30), 0, Num(Radians(30)), "0"},
       {"half a right angle", At(0), At(22.5), 0, Num(Radians(11.25)), "22.5"},
+      // Below one degree the text has no "0" before its point.
+      {"half a degree", At(0), At(0.5), 0, Num(Radians(0.25)), ".5"},
   };
   for (const Case& c : cases) {
     Rays(100, 100, c.a.x, c.a.y, c.b.x, c.b.y);

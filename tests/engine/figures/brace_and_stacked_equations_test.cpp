@@ -61,7 +61,8 @@ TEST_F(BraceAndStackedEquationsTest, StackedEquationsAtTheLessonsPlace) {
   EXPECT_EQ(rule[0].width, 3);
   EXPECT_EQ(YI1, 200);
   EXPECT_EQ(XI3, 626);
-  EXPECT_GT(XI2, 626 + std::max(w1, w2) + 3);
+  // Past the rule's end by one full-width blank: where a text continuing the line starts.
+  EXPECT_EQ(XI2, 572 + 57 + std::max(w1, w2) + 16);
   EXPECT_EQ(X, 626 + w2);
   EXPECT_EQ(Y, 200);
   EXPECT_EQ(FE_S_GETDRAWWIDTH(), 5);

@@ -35,6 +35,12 @@ TEST_F(ConstructionsTest, PerpendicularFoot) {
     if (!c.oblique) {
       EXPECT_EQ(AA1, -3);  // a plane's range stays when no slope is needed
       EXPECT_EQ(BB2, 8);
+    } else {
+      // The range is replaced by the two lines' slopes and intercepts.
+      EXPECT_NEAR(AA1, (c.b.y - c.a.y) / (c.b.x - c.a.x), 1e-5);
+      EXPECT_NEAR(BB1, c.a.y - AA1 * c.a.x, 1e-3);
+      EXPECT_NEAR(AA1 * AA2, -1, 1e-5);
+      EXPECT_NEAR(BB2, c.c.y - AA2 * c.c.x, 1e-3);
     }
     auto dots = Circles();
     ASSERT_EQ(dots.size(), 1u);

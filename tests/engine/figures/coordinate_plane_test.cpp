@@ -124,6 +124,7 @@ TEST_F(CoordinatePlaneTest, NumberSizeFollowsTheCellSize) {
 }
 
 TEST_F(CoordinatePlaneTest, GridThinAndThickLinesWithNumbers) {
+  FE_S_SETDRAWWIDTH(2);
   Plane(100, 100, -7, 12, -1, 1, 20, 1);
   const Num gx0 = 100 + 7 * 20;  // 240
   auto thin = LinesOfWidth(1);
@@ -151,6 +152,10 @@ TEST_F(CoordinatePlaneTest, GridThinAndThickLinesWithNumbers) {
     EXPECT_EQ(t->font.size, 26);
   }
   EXPECT_EQ(DrawnTexts().size(), 3u + 3u);  // with x, 0 and y
+  // The grid's pen widths and number size are given back.
+  EXPECT_EQ(FE_S_GETDRAWWIDTH(), 2);
+  EXPECT_EQ(CurrentFont().size, 16);
+  EXPECT_FALSE(CurrentFont().bold);
 }
 
 TEST_F(CoordinatePlaneTest, YNumbersEndOnTheAxis) {
@@ -197,11 +202,24 @@ TEST_F(CoordinatePlaneTest, RangeThatIsNotWholeRulesWholeCells) {
 }
 
 TEST_F(CoordinatePlaneTest, LoopsEndForRangesBeyondSinglePrecisionSteps) {
-  // 2^24 + 1 is 2^24 in single precision: the index cannot move on.
-  Plane(100, 100, 16777216.0f, 16777300.0f, -1, 1, 20, 1);
-  BAIX = 1e-7f;
-  Plane(100, 100, -3, 7, -1, 1, 20, 1);
-  SUCCEED();
+  // From 2^24 on, adding 1 gives the index back unchanged: each x loop stops after its
+  // first pass, while the y loops (-1 to 1) run as usual.
+  struct Case {
+    const char* what;
+    Num x1, x2, scale;
+  } cases[] = {
+      {"range past 2^24", 16777216.0f, 16777300.0f, 1},
+      {"tiny scale", -3, 7, 1e-7f},  // cells -3e7 to 7e7
+  };
+  for (const Case& c : cases) {
+    host.calls.clear();
+    BAIX = c.scale;
+    Plane(100, 100, c.x1, c.x2, -1, 1, 20, 1);
+    int vertical = 0, horizontal = 0;
+    for (const auto& l : LinesOfWidth(1)) (l.points[0].x == l.points[1].x ? vertical : horizontal)++;
+    EXPECT_EQ(vertical, 1) << c.what;
+    EXPECT_EQ(horizontal, 3) << c.what;
+  }
 }
 
 }  // namespace

@@ -130,18 +130,34 @@ TEST_F(DimensionArcTest, StepThatCannotAdvanceDrawsTheFirstDotOnly) {
 }
 
 TEST_F(DimensionArcTest, EqualEndsDrawNoDotsButStillPlaceTheLabel) {
-  AAAX = 8;
-  AAAY = -30;
-  ITI = -1;
-  Brace(150, 250, 150, 250, 1, 1, 5, "x");
-  EXPECT_TRUE(Circles().empty());
-  EXPECT_EQ(ZX0, 150);
-  EXPECT_EQ(ZY0, 250);
-  EXPECT_EQ(PageTexts().size(), 1u);
-  EXPECT_EQ(AAAX, 0);
-  EXPECT_EQ(AAAY, 0);
-  EXPECT_EQ(ITI, 0);
-  EXPECT_EQ(AAA_S, "");
+  // The moving-point figures at their first and last frames: every side and bulge.
+  const Num w = LabelWidth("6-x");
+  for (Num houkou : {1.0f, -1.0f, 0.0f}) {
+    for (Num takasa : {1.0f, -30.0f, 20.0f}) {
+      host.calls.clear();
+      host.texts.clear();
+      AAAX = 8;
+      AAAY = -30;
+      ITI = -1;
+      NAGASA = 12;
+      EXPECT_EQ(ErrorCodeOf([&] { Brace(150, 250, 150, 250, takasa, houkou, 5, "6-x"); }), 0)
+          << houkou << " " << takasa;
+      EXPECT_TRUE(Circles().empty());
+      EXPECT_EQ(ZX0, 150);
+      EXPECT_EQ(ZY0, 250);
+      EXPECT_EQ(ZX, 150);
+      EXPECT_EQ(ZY, 250);
+      // Both rays lie on the point, so the label stands against it on its left, shifted
+      // by the nudges the caller gave.
+      EXPECT_AT(TextReading("6-x"), 150 - w + 8, 250 - 22 - 30, 0.01);
+      EXPECT_EQ(AAAX, 0);
+      EXPECT_EQ(AAAY, 0);
+      EXPECT_EQ(ITI, 0);
+      EXPECT_EQ(NAGASA, 0);
+      EXPECT_EQ(AAA_S, "");
+      EXPECT_EQ(HOUKOU, houkou);
+    }
+  }
 }
 
 TEST_F(DimensionArcTest, EmptyLabelStillResetsItsShifts) {

@@ -122,6 +122,27 @@ TEST_F(GraphsTest, GeneralFormWithoutYIsAVerticalLine) {
   EXPECT_EQ(FE_S_GETDRAWWIDTH(), 2);
 }
 
+TEST_F(GraphsTest, CompanionsCalledAloneLeaveTheirOwnState) {
+  // The vertical line keeps its pen width 5 until a graph gives the caller's back.
+  Frame(-5, 5);
+  FE_S_SETDRAWWIDTH(2);
+  CC = 3, CCC3 = 9;
+  PlotVerticalLine();
+  EXPECT_EQ(FE_S_GETDRAWWIDTH(), 5);
+  EXPECT_EQ(X, 620 + 10);
+  EXPECT_EQ(Y, 300 - 280);
+  // A curve with no dot inside the plane leaves X and Y alone and its step count set.
+  host.calls.clear();
+  Frame(-5, 5);
+  X = 10, Y = 20, HABA = 7;
+  IROIRO = 3, AA = 0, BB = 100;
+  PlotCurve();
+  EXPECT_TRUE(Circles().empty());
+  EXPECT_EQ(X, 10);
+  EXPECT_EQ(Y, 20);
+  EXPECT_EQ(HABA, 5000);
+}
+
 TEST_F(GraphsTest, NothingWithinThePlaneLeavesThePenWhereItWas) {
   LessonPlane();
   X = 10, Y = 20;

@@ -96,8 +96,20 @@ TEST_F(ScaledTickLabelsTest, FirstAboveLastRunsOnce) {
 }
 
 TEST_F(ScaledTickLabelsTest, LoopsEndForRangesBeyondSinglePrecisionSteps) {
+  // Both loops stop after their first index, where adding 1 no longer moves it: 2^24
+  // is no multiple of 5 and gets nothing; -3e7 is one and gets its number.
   Frame(16777216.0f, 16777300.0f, -3e7f, 7e7f, 1, 1);
-  SUCCEED();
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_NEAR(Texts()[0].y, 380 + 40 * 3e7f - 15, 1);
+}
+
+TEST_F(ScaledTickLabelsTest, RangeThatIsNotWholeNumbersWholeCells) {
+  // Cells -7.5 to 12.5: the indices run -7, -6, ..., 12, as the plane rules its lines.
+  Frame(-7.5f, 12.5f, 0, 0, 1, 1);
+  std::vector<std::string> texts;
+  for (const auto& t : Texts()) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"-5", "5", "10"}));
+  EXPECT_NEAR(Texts()[1].x, 912 + 200 - 15, 0.001);
 }
 
 }  // namespace

@@ -592,6 +592,113 @@ TEST(CompleteSquareIntegerRootsDrill, OrdinaryDraws) {
   for (const Problem& p : problems) ExpectIntegerRootsProblem(p, std::nullopt);
 }
 
+// ---- the worked examples, line by line as drawn ----
+
+// The lines of one problem left of x `x_to` from y 90 down, answers revealed.
+std::vector<std::string> ShownLines(const Problem& p, double x_from, double x_to) {
+  std::vector<std::string> out;
+  for (auto& [y, text] : p.Lines(x_from, x_to, true))
+    if (y >= 90) out.push_back(text);
+  return out;
+}
+
+struct WorkedExample {
+  std::string label;  // what the problem's first line begins with
+  double x_from, x_to;
+  std::vector<std::string> lines;
+};
+
+// Runs the keys with the draws given and checks the problems labelled in order.
+void ExpectWorkedExamples(const std::string& keys, const std::vector<float>& random,
+                          const std::vector<WorkedExample>& examples) {
+  ReplayOptions o = Halvane("00:00:00");
+  o.keys = keys;
+  o.random = random;
+  ReplayResult run = Replay(o);
+  ASSERT_FALSE(run.ReachedErrorScreen());
+  std::map<std::string, std::size_t> next;
+  for (const WorkedExample& e : examples) {
+    SCOPED_TRACE(e.lines.front());
+    auto problems = ProblemsLabelled(run, e.label);
+    std::size_t& i = next[e.label];
+    ASSERT_LT(i, problems.size());
+    EXPECT_EQ(ShownLines(problems[i++], e.x_from, e.x_to), e.lines);
+  }
+}
+
+// q = 5, a = 3 in every kind: the Parts' example, answers in their boxes.
+TEST(CompleteSquareDrill, WorkedExampleOfEveryKind) {
+  const float q = RndFor(5, 9, 1), a = RndFor(3, 8, 1);
+  ExpectWorkedExamples(kEnterTopic + "1\r" + Repeat(" ", 8) + "1\r" + Repeat(" ", 8) + "1\r" + Repeat(" ", 12) + "1\r",
+                       {q, a, q, a, q, a},
+                       {
+                           {"(1) x^2", 0, 616, {"(1) x^2+6x+9", "=(x+3)^2"}},
+                           {"(2) x^2", 0, 616, {"(2) x^2+6x+9=14", "(x+3)^2=14"}},
+                           {"(3) x^2", 0, 616, {"(3) x^2+6x=5", "x^2+6x+9=5+9", "(x+3)^2=14"}},
+                       });
+}
+
+// A negative right side keeps its sign, a positive one needs none; a negative constant
+// of kind ② keeps its "-", a positive one gets "+".
+TEST(CompleteSquareEquationDrill, WorkedExamplesWithTheirSigns) {
+  auto r = [](int no) { return RndFor(no, 7, 1); };  // 2 is row 1, 5 row 3
+  auto a = [](int v) { return RndFor(v, 5, 1); };
+  ExpectWorkedExamples(
+      kEnterTopic + "3\r" + Repeat(" ", 9) + "\r" + Repeat(" ", 9) + "1\r" + Repeat(" ", 12) + "\r" +
+          Repeat(" ", 12) + "1\r",
+      {r(1), a(5), r(1), a(1), r(1), a(1), r(3), a(3)},
+      {
+          {"① x^2", 0, 616, {"① x^2+10x=-23", "x^2+10x+25=-23+25", "(x+5)^2=2", "x+5=@!2ﾝ", "x=-5@!2ﾝ"}},
+          {"① x^2", 0, 616, {"① x^2+2x=1", "x^2+2x+1=1+1", "(x+1)^2=2", "x+1=@!2ﾝ", "x=-1@!2ﾝ"}},
+          {"② x^2", 616, 1e9,
+           {"② x^2-2x-1=0", "x^2-2x=1", "x^2-2x+1=1+1", "(x-1)^2=2", "x-1=@!2ﾝ", "x=1@!2ﾝ"}},
+          {"② x^2", 616, 1e9,
+           {"② x^2-6x+4=0", "x^2-6x=-4", "x^2-6x+9=-4+9", "(x-3)^2=5", "x-3=@!5ﾝ", "x=3@!5ﾝ"}},
+      });
+}
+
+// A negative a has no "+" in the bracket and its opposite gets one; a right side or a
+// root of 0 is written as 0.
+TEST(CompleteSquareIntegerRootsDrill, WorkedExamplesWithTheirSigns) {
+  auto draw = [](int a, int k) {
+    return std::vector<float>{RndFor(std::abs(a), 6, 1), RndFor(a < 0 ? 1 : 2, 2, 1), RndFor(k, 9, 1)};
+  };
+  std::vector<float> random;
+  for (auto [a, k] : {std::pair{-2, 5}, std::pair{3, 3}, std::pair{-4, 4}}) {
+    auto d = draw(a, k);
+    random.insert(random.end(), d.begin(), d.end());
+  }
+  ExpectWorkedExamples(
+      kEnterTopic + "4\r" + Repeat(Repeat(" ", 13) + "\r", 2) + Repeat(" ", 13) + "1\r", random,
+      {
+          {" x^2", 0, 1e9, {" x^2-4x=21", "x^2-4x+4=21+4", "(x-2)^2=25", "x-2=@5", "x=5+2,x=-5+2", "x=7,x=-3"}},
+          {" x^2", 0, 1e9, {" x^2+6x=0", "x^2+6x+9=0+9", "(x+3)^2=9", "x+3=@3", "x=3-3,x=-3-3", "x=0,x=-6"}},
+          {" x^2", 0, 1e9,
+           {" x^2-8x=0", "x^2-8x+16=0+16", "(x-4)^2=16", "x-4=@4", "x=4+4,x=-4+4", "x=8,x=0"}},
+      });
+}
+
+// The last row keeps 27 units after the first root before ",x=": one digit (27) and two.
+TEST(CompleteSquareIntegerRootsDrill, SpaceAfterTheFirstRoot) {
+  ReplayOptions o = Halvane("00:00:00");
+  o.keys = kEnterTopic + "4\r" + Repeat(" ", 13) + "\r" + Repeat(" ", 13) + "1\r";
+  // a = -2, k = 5: root 7; a = -6, k = 9: root 15.
+  o.random = {RndFor(2, 6, 1), RndFor(1, 2, 1), RndFor(5, 9, 1), RndFor(6, 6, 1), RndFor(1, 2, 1), RndFor(9, 9, 1)};
+  ReplayResult run = Replay(o);
+  auto problems = ProblemsLabelled(run, " x^2");
+  ASSERT_EQ(problems.size(), 2u);
+  const std::pair<std::string, int> roots[] = {{"7", 1}, {"15", 2}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto root = problems[i].TextAt(0, 440, 616, 441, 5);
+    std::optional<TraceEvent> after;
+    for (const TraceEvent& t : problems[i].texts)
+      if (t.Get("text") == ",x=" && t.Num("y") == 440) after = t;
+    ASSERT_TRUE(root && after);
+    EXPECT_EQ(root->Get("text"), roots[i].first);
+    EXPECT_EQ(after->Num("x"), root->Num("x") + 27 * roots[i].second + 27);
+  }
+}
+
 // The reader of the lines itself, on lines whose roots are known by heart.
 TEST(Topic4LineReader, ReadsTheFormsTheDrillsDraw) {
   EXPECT_TRUE(HasRoots("x^2+10x=-23", {-5 + std::sqrt(2.0), -5 - std::sqrt(2.0)}));

@@ -3,6 +3,7 @@
 // one-shot ATAI, and the step's layout left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -94,6 +95,77 @@ TEST_F(AreaFigure, PointsAndPiecesForTheOrigin704) {
   EXPECT_EQ(FilledBoxes(), expected);
   EXPECT_EQ(ATAI, 0);
   ExpectLayoutKept();
+}
+
+// A dotted brace as drawn: its dots, and the middle of the edge it stands on.
+struct BraceSpec {
+  const char* label;
+  int dots;
+  float x0, y0, x1, y1;  // the edge
+  float apex_x, apex_y;  // the dot 16 off the edge's middle
+};
+
+// The dots drawn since `from`, cut into the braces in the order given: each brace has
+// its number of dots, all on the apex's side of its edge and at most 16 off it, and
+// one dot at the apex.
+void ExpectBraces(const std::vector<DrawCall>& calls, std::size_t from, const std::vector<BraceSpec>& braces) {
+  std::vector<platform::Pt> dots;
+  for (std::size_t i = from; i < calls.size(); ++i)
+    if (calls[i].kind == DrawCall::kCircle && calls[i].filled && calls[i].radius == 0.5f)
+      dots.push_back(calls[i].points[0]);
+  std::size_t total = 0;
+  for (const BraceSpec& b : braces) total += static_cast<std::size_t>(b.dots);
+  ASSERT_EQ(dots.size(), total);
+  std::size_t next = 0;
+  for (const BraceSpec& b : braces) {
+    SCOPED_TRACE(b.label);
+    const float mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+    const float nx = (b.apex_x - mx) / 16, ny = (b.apex_y - my) / 16;  // toward the apex
+    float nearest = 1e9f;
+    for (int k = 0; k < b.dots; ++k, ++next) {
+      const platform::Pt d = dots[next];
+      const float off = (d.x - b.x0) * nx + (d.y - b.y0) * ny;
+      EXPECT_GE(off, -0.01f) << "(" << d.x << "," << d.y << ")";
+      EXPECT_LE(off, 16.01f) << "(" << d.x << "," << d.y << ")";
+      nearest = std::min(nearest, std::hypot(d.x - b.apex_x, d.y - b.apex_y));
+    }
+    // With a dot every 7 degrees the nearest one stands 1 degree from the middle.
+    EXPECT_LT(nearest, 1.5f);
+  }
+}
+
+TEST_F(AreaFigure, BracesOfTheTopRowOutsideAndOfTheTargetInside) {
+  ATAI = 0;
+  halvane::DrawSquareAreaFigure();
+  ExpectBraces(fx.host.calls, 0,
+               {
+                   {"x, left of the square", 26, 704, 100, 704, 220, 688, 160},
+                   {"x, above the square", 31, 704, 100, 824, 100, 764, 84},
+                   {"2a, above the rectangle", 31, 824, 100, 984, 100, 904, 84},
+                   {"x, inside the target's left edge", 26, 704, 340, 704, 460, 720, 400},
+                   {"x, inside the target's top edge", 31, 704, 340, 824, 340, 764, 356},
+                   {"①, inside the right strip's top", 23, 824, 340, 904, 340, 864, 356},
+                   {"①, inside the lower strip's left", 23, 704, 460, 704, 540, 720, 500},
+               });
+}
+
+TEST_F(AreaFigure, TheAnimationsMarkBothHalvesWithBraces) {
+  using Animation = void (*)();
+  const Animation animations[] = {halvane::AnimateSquareCompletion, halvane::AnimateSquareCompletionBothSides};
+  const int keys[] = {4, 8};
+  for (int i = 0; i < 2; ++i) {
+    ATAI = 0;
+    halvane::DrawSquareAreaFigure();
+    const std::size_t from = fx.host.calls.size();
+    QueueKeys(keys[i]);
+    T_S = "14";
+    animations[i]();
+    ExpectBraces(fx.host.calls, from,
+                 {
+                     {"①, left of the moved half", 21, 704, 220, 704, 300, 688, 260},
+                     {"①, inside the left half's top", 21, 824, 100, 904, 100, 864, 116},
+                 });
+  }
 }
 
 TEST_F(AreaFigure, WithoutTheSquarePieceAtaiStaysZero) {
