@@ -4,17 +4,12 @@
 #include "engine/engine.h"
 #include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
+#include "lessons/first-half/topic3.h"
 
 namespace halvane {
 
 using namespace eng;
 using namespace eng::literals;
-
-void ShowSquaredBinomialGoal();
-void SquaredBinomialStepMenu();
-void SquareRootFormDrill();
-void IntegerRootsDrill();
-void SquaredBinomialExercise2Answers();
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace halvane_test {
 namespace {
 
-enum class Outcome { kTopic1, kTopic2, kTopic3, kTopic4, kTopic5, kRedraw, kEnd, kAnyButError };
+enum class Outcome { kTopic1, kTopic2, kTopic3, kTopic4, kTopic5, kRedraw, kEnd, kSomethingElse };
 
 const char* Name(Outcome o) {
   switch (o) {
@@ -21,7 +21,7 @@ const char* Name(Outcome o) {
     case Outcome::kTopic5: return "topic 5";
     case Outcome::kRedraw: return "redraw";
     case Outcome::kEnd: return "end";
-    case Outcome::kAnyButError: return "anything but the error screen";
+    case Outcome::kSomethingElse: return "something else";
   }
   return "?";
 }
@@ -67,7 +67,9 @@ const MenuCase kMenuCases[] = {
     {".", Outcome::kRedraw},
     {"--1", Outcome::kRedraw},
     {"999999999", Outcome::kRedraw},
-    {"1234567890", Outcome::kAnyButError},
+    // Ten keys fill the field; the Enter after them clears it instead of ending the
+    // entry, so the 7 typed next is the number read, and it ends the program.
+    {"1234567890", Outcome::kEnd},
 };
 
 Outcome Classify(const Segment& s) {
@@ -78,7 +80,7 @@ Outcome Classify(const Segment& s) {
   if (s.Has("(x+△)^2=○　に変形して解こう。")) return Outcome::kTopic4;
   if (s.Has("解の公式を使って、2次方程式を解こう。")) return Outcome::kTopic5;
   if (s.FirstText() == kMenuHeading) return Outcome::kRedraw;
-  return Outcome::kAnyButError;
+  return Outcome::kSomethingElse;
 }
 
 TEST(MainMenu, EachEntryLeadsWhereTheMenuSays) {
@@ -89,7 +91,6 @@ TEST(MainMenu, EachEntryLeadsWhereTheMenuSays) {
     ASSERT_FALSE(r.ReachedErrorScreen());
     std::vector<Segment> s = Segments(r);
     ASSERT_GE(s.size(), 2u);
-    if (c.outcome == Outcome::kAnyButError) continue;
     EXPECT_EQ(Name(Classify(s[1])), std::string(Name(c.outcome)));
     if (c.outcome == Outcome::kEnd) {
       EXPECT_EQ(r.status, 0);

@@ -7,6 +7,7 @@
 
 #include "lessons/first-half/topic5.h"
 #include "tests/lessons/first-half/topic5_test_helpers.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::vector<double> Values(const std::string& s) { return MarkupValue::Of(s); }
 TEST(SolveByFormulaDrill, EveryRowAndManyDrawsShowTheRoots) {
   const int problems = 40;
   auto pieces = RunFormulaDrill("5", 14, problems, "solve");
-  ASSERT_EQ(pieces.size(), 2u + problems + 3);
+  ASSERT_EQ(pieces.size(), 2u + problems + 1);
   for (int i = 0; i < problems; ++i) {
     SCOPED_TRACE("problem " + std::to_string(i + 1));
     const auto& piece = pieces[static_cast<std::size_t>(2 + i)];
@@ -72,12 +73,11 @@ TEST(FillInCoefficientsDrill, BoxesHoldTheCoefficientsAndTheFormula) {
   std::string keys = "5\r3\r";
   for (int i = 0; i < passes; ++i) keys += Keys(3) + (i + 1 < passes ? "0\r" : "1\r");
   for (int i = 0; i < passes; ++i) keys += Keys(8) + (i + 1 < passes ? "\r" : "1\r");
-  keys += "12\r7\r";
-  const std::string snapshots = SnapshotDir("fill-in-coefficients").string();
-  ReplayResult r = RunHalvane(keys, {}, "09:08:07", "", snapshots);
-  ASSERT_EQ(r.status, 0) << r.stderr_text;
+  ReplayResult r = RunHalvane(keys, {}, "09:08:07", LastScreenPng("fill-in-coefficients"));
+  ASSERT_EQ(r.status, 2) << r.stderr_text;  // the keys run out at the step menu
+  EXPECT_TRUE(EndsAtStepMenu(r.events));
   auto pieces = SplitAtNumbers(r.events);
-  ASSERT_EQ(pieces.size(), 2u + 2 * passes + 3);
+  ASSERT_EQ(pieces.size(), 2u + 2 * passes + 1);
   for (int i = 0; i < 2 * passes; ++i) {
     const bool second = i >= passes;
     SCOPED_TRACE((second ? "question 2, pass " : "question 1, pass ") + std::to_string(i % passes + 1));
@@ -167,6 +167,140 @@ TEST(FillInFormulaBlanksDrill, LayoutsAlternateAndFillTheFormula) {
     }
     ExpectSameValues(Values(formula), Roots(a, b, c), formula);
   }
+}
+
+// ---- the hand-drawn bars of the formula skeletons, on the recording host ----
+
+using testing_support::DrawCall;
+
+struct Rule {
+  float x1, x2;
+  int width;
+  bool operator==(const Rule&) const = default;
+};
+
+// The horizontal lines in colour 0 at y, in the order drawn.
+std::vector<Rule> RulesAt(const std::vector<DrawCall>& calls, float y) {
+  std::vector<Rule> out;
+  for (const DrawCall& c : calls)
+    if (c.kind == DrawCall::kLine && c.colour == 0 && c.points[0].y == y && c.points[1].y == y)
+      out.push_back({std::min(c.points[0].x, c.points[1].x), std::max(c.points[0].x, c.points[1].x), c.width});
+  return out;
+}
+
+bool Has(const std::vector<Rule>& rules, const Rule& want) {
+  return std::find(rules.begin(), rules.end(), want) != rules.end();
+}
+
+// Whether the lines join into one unbroken stretch from x1 to x2.
+bool Covers(std::vector<Rule> rules, float x1, float x2) {
+  std::sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) { return a.x1 < b.x1; });
+  float reach = x1;
+  for (const Rule& r : rules)
+    if (r.x1 <= reach) reach = std::max(reach, r.x2);
+  return reach >= x2;
+}
+
+// The answer boxes whose top is at `top`, each place once, left to right.
+std::vector<DrawCall> BoxesAt(const std::vector<DrawCall>& calls, float top) {
+  std::vector<DrawCall> out;
+  for (const DrawCall& c : calls)
+    if (c.kind == DrawCall::kBox && c.filled && c.fill == 13 && c.points[0].y == top &&
+        std::none_of(out.begin(), out.end(), [&](const DrawCall& b) { return b.points[0].x == c.points[0].x; }))
+      out.push_back(c);
+  std::sort(out.begin(), out.end(), [](const DrawCall& a, const DrawCall& b) { return a.points[0].x < b.points[0].x; });
+  return out;
+}
+
+// The x of the first text drawn on the page in colour 0 at y.
+float TextX(const testing_support::RecordingHost& host, const std::string& utf8, float y) {
+  for (const auto& t : host.texts)
+    if (t.text == eng::ToCp932(utf8) && t.y == y && t.colour == 0) return t.x;
+  ADD_FAILURE() << "no text " << utf8 << " at y " << y;
+  return -1;
+}
+
+// Runs a step on the recording host with row 1, (3, -5, -1), forced for its first two
+// problems, the keys given; all of them must be taken.
+void RunOnRow1(testing_support::EngineFixture& fixture, void (*step)(), const std::string& keys) {
+  eng::ScriptRandom({0.05f, 0.05f});
+  fixture.host.Type(keys);
+  step();
+  EXPECT_TRUE(fixture.host.keys.empty());
+}
+
+// "x=" at x 88 ends here: the numerator and the fraction bar start at it.
+constexpr float kAfterXEquals = 88 + 27 + 32;
+
+// Question (2) of step ③, row (3, -5, -1): box ③ covers the last 10 units of the blank
+// under the root sign, the root's bar runs on unbroken over boxes ③ to ⑤ at the height
+// and pen width of the one the formula drawer drew, and the fraction bar spans the whole
+// numerator.
+TEST(FillInCoefficientsDrill, SkeletonBarsJoinTheBoxes) {
+  testing_support::EngineFixture fixture;
+  RunOnRow1(fixture, halvane::FillInCoefficientsDrill, Keys(3) + "1\r" + Keys(8) + "1\r");
+  const auto& calls = fixture.host.calls;
+
+  const float root_x = TextX(fixture.host, "@! ﾝ", 438);
+  auto boxes = BoxesAt(calls, 439);  // ③, ④ and ⑤, 28 above the "x=" line at 470
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].points[0].x, root_x + 27 + 28 + 27 - 10);
+  const float right = boxes[2].points[1].x;
+  auto root_bars = RulesAt(calls, 434);
+  EXPECT_TRUE(Has(root_bars, {boxes[0].points[0].x, right, 3}));
+  for (const Rule& r : root_bars) EXPECT_EQ(r.width, 3);
+  EXPECT_TRUE(Covers(root_bars, root_x + 27 + 28, right));
+  EXPECT_TRUE(Has(RulesAt(calls, 495), {kAfterXEquals, right, 4}));
+  EXPECT_EQ(TextX(fixture.host, "2*", 508), boxes[0].points[1].x - 44);
+  EXPECT_EQ(eng::FE_S_GETDRAWWIDTH(), 3);
+}
+
+// Step ④ on row (3, -5, -1) in both layouts: each piece of the numerator goes on where
+// the one before it ended, the bar runs from the end of "x=", and in layout 2 the
+// root's bar runs on unbroken over the radicand's box.
+TEST(FillInFormulaBlanksDrill, NumeratorStandsOverTheBarInBothLayouts) {
+  testing_support::EngineFixture fixture;
+  RunOnRow1(fixture, halvane::FillInFormulaBlanksDrill, Keys(5) + "0\r" + Keys(4) + "1\r");
+  // Each problem's drawing starts with its erase from y 90 down.
+  const auto& all = fixture.host.calls;
+  std::vector<std::vector<DrawCall>::const_iterator> erases;
+  for (auto c = all.begin(); c != all.end(); ++c)
+    if (c->kind == DrawCall::kBox && c->fill == 15 && c->points[0].y == 90) erases.push_back(c);
+  ASSERT_EQ(erases.size(), 2u);
+  const auto second = erases[1];
+  const std::vector<DrawCall> layout1(all.begin(), second), layout2(second, all.end());
+
+  {
+    SCOPED_TRACE("layout 1");
+    auto minus_box = BoxesAt(layout1, 285);  // box ②, on the numerator's line at 288
+    ASSERT_EQ(minus_box.size(), 1u);
+    EXPECT_GT(minus_box[0].points[0].x, kAfterXEquals);
+    const float after_box = minus_box[0].points[1].x;
+    EXPECT_EQ(TextX(fixture.host, "@!(-5)^2-4*3*(-1)ﾝ", 288), after_box);
+    EXPECT_EQ(TextX(fixture.host, "2*", 358), after_box + 88);
+    auto bars = RulesAt(layout1, 345);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].x1, kAfterXEquals);
+    EXPECT_GT(bars[0].x2, after_box);
+    EXPECT_EQ(bars[0].width, 4);
+  }
+  {
+    SCOPED_TRACE("layout 2");
+    const float root_x = kAfterXEquals + 5 * 27;  // after "-(-5)"
+    EXPECT_EQ(TextX(fixture.host, "@! ﾝ", 280), root_x);
+    const float root_end = root_x + 27 + 28 + 27;
+    auto box = BoxesAt(layout2, 281);  // box ① at 284, 28 left of the blank's end
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].points[0].x, root_end - 28);
+    const float right = box[0].points[1].x;
+    EXPECT_EQ(right, root_end - 28 + 400);
+    auto root_bars = RulesAt(layout2, 276);
+    EXPECT_TRUE(Has(root_bars, {root_end, right, 3}));
+    EXPECT_TRUE(Covers(root_bars, root_x + 27 + 28, right));
+    EXPECT_TRUE(Has(RulesAt(layout2, 345), {kAfterXEquals, right, 4}));
+    EXPECT_EQ(TextX(fixture.host, "2*3", 358), root_end + 88);
+  }
+  EXPECT_EQ(eng::FE_S_GETDRAWWIDTH(), 3);
 }
 
 }  // namespace

@@ -167,16 +167,19 @@ TEST(MakeFormulaProblem, DrawsFromTheFillInTableOnly) {
   EXPECT_EQ(F_A(34), -1);
 }
 
-// Every divisor the reduce drill hands to ReduceFraction is at least 2, so it always
-// writes its greatest common divisor.
-TEST(ReduceProblemTable, EveryDivisorIsAtLeastTwo) {
+// Every divisor the reduce and rational drills hand to ReduceFraction is at least 2, so
+// it always writes its greatest common divisor: 2a, gcd(2a, |b|) and gcd(2a, |b|, k) in
+// the reduce drill (the third call divides by the first's result), 2a in the rational one.
+TEST(ReduceAndRationalTables, EveryDivisorIsAtLeastTwo) {
   for (const auto& r : halvane::ReduceProblemTable) {
     int a = static_cast<int>(r.a), b = static_cast<int>(r.b), c = static_cast<int>(r.c);
     int k = SimplifiedRoot(b * b - 4 * a * c).first;
+    SCOPED_TRACE(std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c));
     EXPECT_GE(2 * a, 2);
     EXPECT_GE(std::gcd(2 * a, std::abs(b)), 2);
-    EXPECT_GE(std::gcd(std::gcd(2 * a, std::abs(b)), k), 2) << a << "," << b << "," << c;
+    EXPECT_GE(std::gcd(std::gcd(2 * a, std::abs(b)), k), 2);
   }
+  for (const auto& r : halvane::RationalProblemTable) EXPECT_GE(2 * r.a, 2) << r.a << "," << r.b << "," << r.c;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using namespace topic5_test;
 TEST(ReduceRootsDrill, EveryLineTakesTheRootsAndTheLastIsInLowestTerms) {
   const int problems = 40;
   auto pieces = RunFormulaDrill("8", 16, problems, "reduce");
-  ASSERT_EQ(pieces.size(), 2u + problems + 3);
+  ASSERT_EQ(pieces.size(), 2u + problems + 1);
   for (int i = 0; i < problems; ++i) {
     SCOPED_TRACE("problem " + std::to_string(i + 1));
     const auto& piece = pieces[static_cast<std::size_t>(2 + i)];
@@ -85,7 +85,7 @@ void ExpectReducedRoot(const std::string& root) {
 TEST(RationalRootsDrill, EveryTextTakesTheRootsAndTheAnswerIsReduced) {
   const int problems = 40;
   auto pieces = RunFormulaDrill("10", 17, problems, "rational");
-  ASSERT_EQ(pieces.size(), 2u + problems + 3);
+  ASSERT_EQ(pieces.size(), 2u + problems + 1);
   const std::map<int, std::string> answers_of_rows = {
       {1, "x=4,x=-3"},
       {2, "x=" + kFrac + "3/2" + kFrac + ",x=-" + kFrac + "1/2" + kFrac},
@@ -154,10 +154,11 @@ TEST(QuadraticFormulaAnswerPages, AnswersSolveTheirEquations) {
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(std::string("item ") + page.item);
-    const std::string snapshots = SnapshotDir(std::string("answers-") + page.item).string();
-    ReplayResult r =
-        RunHalvane(std::string("5\r") + page.item + "\r" + Keys(page.keys) + "12\r7\r", {}, "14:15:16", "", snapshots);
-    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    // The walk keeps every screen of the pages; here only the last, under the step menu.
+    ReplayResult r = RunHalvane(std::string("5\r") + page.item + "\r" + Keys(page.keys), {}, "14:15:16",
+                                LastScreenPng(std::string("answers-") + page.item));
+    EXPECT_EQ(r.status, 2) << r.stderr_text;  // the keys run out at the step menu
+    EXPECT_TRUE(EndsAtStepMenu(r.events));
     auto pieces = SplitAtNumbers(r.events);
     ASSERT_GE(pieces.size(), 3u);
     EXPECT_EQ(CountKeyWaits(pieces[2]), page.keys);

@@ -234,6 +234,21 @@ inline std::vector<std::vector<TraceEvent>> SplitAtNumbers(const std::vector<Tra
   return out;
 }
 
+// Whether the run ended waiting in topic 5's step menu: its line drawn after the last
+// key wait or number read, before the number field that waits.
+inline bool EndsAtStepMenu(const std::vector<TraceEvent>& events) {
+  bool in_field = false;
+  for (auto e = events.rbegin(); e != events.rend(); ++e) {
+    if (e->type == "keywait" && e->Get("routine") == "ReadNumberEntry" && !in_field) {
+      in_field = true;
+      continue;
+    }
+    if (e->type == "keywait" || e->type == "number") return false;
+    if (e->type == "text" && e->Get("text").find("⑫終了") != std::string::npos) return true;
+  }
+  return false;
+}
+
 inline int CountKeyWaits(const std::vector<TraceEvent>& events, const std::string& routine = "WaitForAnyKey") {
   int n = 0;
   for (const auto& e : events) n += e.type == "keywait" && e.Get("routine") == routine;
@@ -284,20 +299,27 @@ inline void ExpectFractionOfRoots(const RevealedFraction& f, const std::vector<d
   ExpectSameValues(MarkupValue::Of(f.hidden.Get("text")), roots, f.hidden.Get("text"));
 }
 
+// Where a run keeps its last screen, to look at: snapshots/<name>.png. Long runs keep
+// only this (a snapshot at every key wait costs far more than the run itself), so they
+// end at the step menu, the step's last screen still on the page.
+inline std::string LastScreenPng(const std::string& name) {
+  return (SnapshotDir(".") / (name + ".png")).string();
+}
+
 // Runs a whole-formula drill from the step menu: the ten rows forced in turn through
 // RND, then ordinary draws, `keys_per_problem` Spaces for each problem, a new problem
-// asked for with 0 and the last left with 1; a snapshot at every key wait in the folder
-// named. The run's trace, cut at its numbers.
+// asked for with 0 and the last left with 1, the run ending at the step menu with the
+// drill's last screen kept as `png_name`. The run's trace, cut at its numbers.
 inline std::vector<std::vector<TraceEvent>> RunFormulaDrill(const char* item, int keys_per_problem, int problems,
-                                                            const std::string& snapshots) {
+                                                            const std::string& png_name) {
   std::vector<float> random;
   for (int row = 1; row <= 10; ++row) random.push_back((row - 0.5f) / 10);
   std::string keys = std::string("5\r") + item + "\r";
   for (int i = 0; i < problems; ++i) keys += Keys(keys_per_problem) + (i + 1 < problems ? "0\r" : "1\r");
-  keys += "12\r7\r";
-  testing_support::ReplayResult r = RunHalvane(keys, random, "13:14:15", "", SnapshotDir(snapshots).string());
-  EXPECT_EQ(r.status, 0) << r.stderr_text;
+  testing_support::ReplayResult r = RunHalvane(keys, random, "13:14:15", LastScreenPng(png_name));
+  EXPECT_EQ(r.status, 2) << r.stderr_text;  // the keys run out at the step menu
   EXPECT_FALSE(r.ReachedErrorScreen());
+  EXPECT_TRUE(EndsAtStepMenu(r.events));
   return SplitAtNumbers(r.events);
 }
 

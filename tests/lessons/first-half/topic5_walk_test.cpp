@@ -146,20 +146,32 @@ TEST(QuadraticFormulaStepMenu, TypedValues) {
 }
 
 // A value the number reader cannot divide, typed at a drill's next-step prompt, draws
-// a new problem rather than the error screen.
+// a new problem rather than the error screen: at every drill of the topic.
 TEST(QuadraticFormulaDrills, UndividableEntriesDrawANewProblem) {
-  for (const char* item : {"5", "8", "10"}) {
-    SCOPED_TRACE(std::string("item ") + item);
-    const int keys_per_problem = std::string(item) == "5" ? 14 : std::string(item) == "8" ? 16 : 17;
-    std::string keys = std::string("5\r") + item + "\r";
-    for (const char* typed : {"4/0", "0/0", "5/", "/"}) keys += Keys(keys_per_problem) + typed + "\r";
-    keys += Keys(keys_per_problem) + "1\r12\r7\r";
+  struct Case {
+    const char* item;
+    int keys_per_problem;  // step ④ takes 4 in its layout 2: the spare Space is ignored
+    double equation_y;
+    std::string after;  // what the step needs after its loop to return
+  };
+  const Case cases[] = {
+      {"3", 3, 105, Keys(8) + "1\r"},  // question (1)'s prompt; then question (2)
+      {"4", 5, 100, ""},
+      {"5", 14, 100, ""},
+      {"8", 16, 100, ""},
+      {"10", 17, 100, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("item ") + c.item);
+    std::string keys = std::string("5\r") + c.item + "\r";
+    for (const char* typed : {"4/0", "0/0", "5/", "/"}) keys += Keys(c.keys_per_problem) + typed + "\r";
+    keys += Keys(c.keys_per_problem) + "1\r" + c.after + "12\r7\r";
     ReplayResult r = RunHalvane(keys, {}, "10:20:30");
     EXPECT_EQ(r.status, 0) << r.stderr_text;
     EXPECT_FALSE(r.ReachedErrorScreen());
     // Five problems: the equation line is drawn five times.
     int equations = 0;
-    for (const auto& t : PageTexts(r.events)) equations += t.Num("y") == 100 && t.Num("colour") == 3;
+    for (const auto& t : PageTexts(r.events)) equations += t.Num("y") == c.equation_y && t.Num("colour") == 3;
     EXPECT_EQ(equations, 5);
   }
 }
