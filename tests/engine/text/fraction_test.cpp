@@ -174,6 +174,39 @@ TEST_F(Fraction, TallRootMarkInsideABodyIsAGlyph) {
   EXPECT_TRUE(host.Of(DrawCall::kLine).empty());
 }
 
+// A root opened in a part and left open ends with its part: no bar reaches back to
+// where the parts were measured, and none runs on past the fraction.
+TEST_F(Fraction, RootLeftOpenInAPartEndsWithThePart) {
+  struct Case {
+    const char* text;  // from x 500
+    float end_x;
+    float numerator_bar_end;  // 0: none over the numerator
+  };
+  const Case cases[] = {
+      {"ﾀ!3/4ﾀ", 558, 558},    // small sign 26 + "3" 32 over "4"
+      {"ﾀ3/!4ﾀ", 558, 0},
+      {"ﾀ!2/√3ﾀ", 558, 558},
+      {"ﾀ!1ﾝ2/4ﾀ", 590, 558},  // a closed root is left as it is
+  };
+  for (const Case& c : cases) {
+    ResetSharedState();
+    CreateSharedArrays();
+    host.calls.clear();
+    EXPECT_FLOAT_EQ(DrawMath(c.text, 500), c.end_x) << c.text;
+    EXPECT_EQ(HROOT, 0) << c.text;
+    float numerator_bar_end = 0;
+    for (const DrawCall& l : InView(host, DrawCall::kLine)) {
+      EXPECT_GE(l.points[0].x, 500) << c.text;
+      EXPECT_LE(l.points[1].x, c.end_x) << c.text;
+      if (l.width == 3 && l.points[0].y == 184) numerator_bar_end = std::max(numerator_bar_end, l.points[1].x);
+    }
+    EXPECT_FLOAT_EQ(numerator_bar_end, c.numerator_bar_end) << c.text;
+    host.calls.clear();
+    DrawMath("+1", c.end_x);
+    for (const DrawCall& l : host.Of(DrawCall::kLine)) EXPECT_EQ(l.width, 5) << c.text;  // strokes, no bar
+  }
+}
+
 TEST_F(Fraction, EmptyPartsShowNothing) {
   EXPECT_FLOAT_EQ(DrawMath("ﾀ/7ﾀ"), 132);
   EXPECT_FLOAT_EQ(DrawMath("ﾀﾀ"), 100);
