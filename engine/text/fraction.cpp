@@ -41,11 +41,16 @@ Str CloseRootOfPart(const Str& part) {
 
 Num MeasurePart(Num xt, Num yt, const Str& part) {
   text_detail::FractionPartScope in_part;
+  // The measuring walks from x 0, and a sign in the part ("&" under an open root)
+  // would leave the bar's start there; the parts are then drawn in place with that
+  // root still open, so the bar would run from x 0 across the line.
+  const Num bar_start = TXM;
   X = xt;
   Y = yt;
   A_S = part;
   BUN = 1;
   MeasureMathText();
+  TXM = bar_start;
   return LLT;
 }
 

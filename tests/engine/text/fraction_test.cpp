@@ -2,6 +2,8 @@
 // root bar of a tall root across a fraction, and the bodies outside the markup.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/engine/text/text_test_support.h"
 
 namespace {
@@ -205,6 +207,21 @@ TEST_F(Fraction, RootLeftOpenInAPartEndsWithThePart) {
     DrawMath("+1", c.end_x);
     for (const DrawCall& l : host.Of(DrawCall::kLine)) EXPECT_EQ(l.width, 5) << c.text;  // strokes, no bar
   }
+}
+
+// Measuring a part walks from x 0; a sign that moves the bar's start there ("&")
+// must not leave it there for the parts drawn in place under the open root.
+TEST_F(Fraction, MeasuringAPartLeavesTheBarStartInPlace) {
+  EXPECT_FLOAT_EQ(DrawMath("!x+ﾀ&1/2ﾀﾝ", 500), 650);
+  std::vector<std::array<float, 3>> bars;  // x from, x to, y
+  for (const DrawCall& l : InView(host, DrawCall::kLine))
+    if (l.width == 3) bars.push_back({l.points[0].x, l.points[1].x, l.points[0].y});
+  const std::vector<std::array<float, 3>> expected = {
+      {528, 555, 196}, {528, 582, 196},  // over "x" and "+"
+      {528, 632, 224},                   // over the denominator "2", from where the bar began
+      {618, 650, 186},                   // over the numerator's "1", after the sign
+  };
+  EXPECT_EQ(bars, expected);
 }
 
 TEST_F(Fraction, EmptyPartsShowNothing) {
