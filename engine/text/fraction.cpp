@@ -24,13 +24,33 @@ std::size_t FindChar(const Str& text, const Str& ch) {
 
 bool Holds(const Str& text, const Str& ch) { return FindChar(text, ch) != Str::npos; }
 
+// A root opened inside a part and left open there ends with the part. Left open, it
+// would carry the bar's start from where the part was measured, far off at x 0, into
+// the drawing of the other part, and draw a bar from there across the line.
+Str CloseRootOfPart(const Str& part) {
+  const Str& root = "√"_sj;
+  bool open = false;
+  for (std::size_t pos = 0; pos < part.size();) {
+    std::size_t len = CharLength(part, pos);
+    if (part.compare(pos, len, "!") == 0 || part.compare(pos, len, root) == 0) open = true;
+    if (len == 1 && part[pos] == markup::kRootEnd) open = false;
+    pos += len;
+  }
+  return open ? part + markup::kRootEnd : part;
+}
+
 Num MeasurePart(Num xt, Num yt, const Str& part) {
   text_detail::FractionPartScope in_part;
+  // The measuring walks from x 0, and a sign in the part ("&" under an open root)
+  // would leave the bar's start there; the parts are then drawn in place with that
+  // root still open, so the bar would run from x 0 across the line.
+  const Num bar_start = TXM;
   X = xt;
   Y = yt;
   A_S = part;
   BUN = 1;
   MeasureMathText();
+  TXM = bar_start;
   return LLT;
 }
 
@@ -58,6 +78,8 @@ void DrawFraction() {
     numerator = body.substr(0, slash);
     denominator = body.substr(slash + 1);
   }
+  numerator = CloseRootOfPart(numerator);
+  denominator = CloseRootOfPart(denominator);
   RTASKAI1_S = numerator;
   RTASKAI2_S = denominator;
 

@@ -5,6 +5,7 @@
 // text is drawn, then measured with the same switches, and the drawer's promises
 // are checked: it ends, leaves the pen where it says, restores what it says, and
 // the measuring draws nothing in view and gives the width the drawing took.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +17,17 @@
 
 namespace fuzz_support {
 
-// A host that draws nothing and notes the lowest y any call reached.
+// A host that draws nothing and notes the lowest y any call reached and the leftmost
+// x of what it drew in view (measuring draws from x 0, far below).
 class CheckingHost : public platform::Host {
  public:
+  float min_x = 1e30f;
   float min_y = 1e30f;
   bool non_finite = false;
 
   void Note(platform::Pt p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) non_finite = true;
+    if (p.y < 1000 && p.x < min_x) min_x = p.x;
     if (p.y < min_y) min_y = p.y;
   }
   void DrawLine(platform::Pt a, platform::Pt b, int, int) override {
@@ -92,6 +96,10 @@ inline std::string RunMathTextCase(const std::uint8_t* data, std::size_t size) {
     if (!AA_S.empty()) failure = "AA$ not consumed";
     if (FE_S_GETDRAWWIDTH() != 2) failure = "pen width not restored by the drawing";
     if (BUN != switches.bun && text.find(markup::kFraction) == Str::npos) failure = "BUN changed";
+    // Nothing lies left of the pen or of a root bar already open, but for the few
+    // units a glyph cell may stand out to the left: no bar starts where a part was
+    // measured.
+    if (host.min_x < std::min(switches.txm, Num(100)) - 8) failure = "drew left of the text";
 
     switches.Set();
     host.min_y = 1e30f;

@@ -94,6 +94,44 @@ TEST_F(FormulaPictures, SmallModeTextsMatchTheFractionParts) {
                                                 testing_support::kWithText));
 }
 
+bool CanvasIsEmpty(const platform::Canvas& canvas) {
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x)
+      if (canvas.At(x, y) != platform::kBackground) return false;
+  return true;
+}
+
+// Texts that hand switches on to the next: a raise, small mode, tall brackets and open
+// roots (the tall one over a fraction) running from one text into the next.
+TEST_F(FormulaPictures, ErasingTextsThatCarrySwitchesLeavesNoTrace) {
+  struct Piece {
+    Num x, y;  // x < 0: on from where the last text ended
+    const char* text;
+  };
+  const Piece pieces[] = {
+      {60, 100, "2+ﾀ1/2ﾀ(x"}, {-1, 100, ")\\2=!3"}, {-1, 100, "+1ﾝ^"},
+      {60, 220, "2+#ﾀ1/4ﾀ"}, {-1, 220, "=1ﾝ\\"},
+  };
+  auto draw = [&](Num colour) {
+    KAKKO = 1;
+    BUN = 1;
+    JYOU = 1;
+    JYOUK = 0;
+    HROOT = 0;
+    TXM = 0;
+    for (const Piece& p : pieces) {
+      CCC1 = colour;
+      DrawMath(p.text, p.x < 0 ? X : p.x, p.y);
+    }
+  };
+  draw(0);
+  EXPECT_EQ(JYOUK, 1);
+  EXPECT_EQ(HROOT, 0);
+  EXPECT_FALSE(CanvasIsEmpty(screen.canvas()));
+  draw(15);
+  EXPECT_TRUE(CanvasIsEmpty(screen.canvas()));
+}
+
 // A formula line drawn, then drawn again in colour 15 with the switches it started
 // with, leaves exactly the empty background: fractions, roots, tall brackets and all.
 TEST_F(FormulaPictures, ErasingByRedrawLeavesNoTrace) {
@@ -102,10 +140,7 @@ TEST_F(FormulaPictures, ErasingByRedrawLeavesNoTrace) {
     DrawLines(colour);
     DrawBoxesAndTexts(colour == 0 ? -1 : colour);
     platform::Canvas& canvas = screen.canvas();
-    int inked = 0;
-    for (int y = 0; y < kCanvasHeight; ++y)
-      for (int x = 0; x < kCanvasWidth; ++x) inked += canvas.At(x, y) != platform::kBackground;
-    ASSERT_GT(inked, 0);
+    ASSERT_FALSE(CanvasIsEmpty(canvas));
     DrawLines(15);
     DrawBoxesAndTexts(15);
     for (int y = 0; y < kCanvasHeight; ++y)

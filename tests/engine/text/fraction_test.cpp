@@ -2,6 +2,8 @@
 // root bar of a tall root across a fraction, and the bodies outside the markup.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/engine/text/text_test_support.h"
 
 namespace {
@@ -172,6 +174,54 @@ TEST_F(Fraction, TallRootMarkInsideABodyIsAGlyph) {
   host.calls.clear();
   DrawMath("5", 132);
   EXPECT_TRUE(host.Of(DrawCall::kLine).empty());
+}
+
+// A root opened in a part and left open ends with its part: no bar reaches back to
+// where the parts were measured, and none runs on past the fraction.
+TEST_F(Fraction, RootLeftOpenInAPartEndsWithThePart) {
+  struct Case {
+    const char* text;  // from x 500
+    float end_x;
+    float numerator_bar_end;  // 0: none over the numerator
+  };
+  const Case cases[] = {
+      {"ﾀ!3/4ﾀ", 558, 558},    // small sign 26 + "3" 32 over "4"
+      {"ﾀ3/!4ﾀ", 558, 0},
+      {"ﾀ!2/√3ﾀ", 558, 558},
+      {"ﾀ!1ﾝ2/4ﾀ", 590, 558},  // a closed root is left as it is
+  };
+  for (const Case& c : cases) {
+    ResetSharedState();
+    CreateSharedArrays();
+    host.calls.clear();
+    EXPECT_FLOAT_EQ(DrawMath(c.text, 500), c.end_x) << c.text;
+    EXPECT_EQ(HROOT, 0) << c.text;
+    float numerator_bar_end = 0;
+    for (const DrawCall& l : InView(host, DrawCall::kLine)) {
+      EXPECT_GE(l.points[0].x, 500) << c.text;
+      EXPECT_LE(l.points[1].x, c.end_x) << c.text;
+      if (l.width == 3 && l.points[0].y == 184) numerator_bar_end = std::max(numerator_bar_end, l.points[1].x);
+    }
+    EXPECT_FLOAT_EQ(numerator_bar_end, c.numerator_bar_end) << c.text;
+    host.calls.clear();
+    DrawMath("+1", c.end_x);
+    for (const DrawCall& l : host.Of(DrawCall::kLine)) EXPECT_EQ(l.width, 5) << c.text;  // strokes, no bar
+  }
+}
+
+// Measuring a part walks from x 0; a sign that moves the bar's start there ("&")
+// must not leave it there for the parts drawn in place under the open root.
+TEST_F(Fraction, MeasuringAPartLeavesTheBarStartInPlace) {
+  EXPECT_FLOAT_EQ(DrawMath("!x+ﾀ&1/2ﾀﾝ", 500), 650);
+  std::vector<std::array<float, 3>> bars;  // x from, x to, y
+  for (const DrawCall& l : InView(host, DrawCall::kLine))
+    if (l.width == 3) bars.push_back({l.points[0].x, l.points[1].x, l.points[0].y});
+  const std::vector<std::array<float, 3>> expected = {
+      {528, 555, 196}, {528, 582, 196},  // over "x" and "+"
+      {528, 632, 224},                   // over the denominator "2", from where the bar began
+      {618, 650, 186},                   // over the numerator's "1", after the sign
+  };
+  EXPECT_EQ(bars, expected);
 }
 
 TEST_F(Fraction, EmptyPartsShowNothing) {

@@ -47,6 +47,7 @@ TEST_F(MathGlyphs, EachRowPlacesItsGlyph) {
       {".", 0, 0, 0, 0, ".", Face::kGothic, 16, false, 3, 2, 97, 214, 8},
       {"'", 0, 0, 0, 0, "'", Face::kGothic, 16, false, 3, 3, 100, 200, 12},
       {"%", 1, 0, 0, 0, "°", Face::kGothic, 16, false, 3, 3, 100, 200, 12},
+      {"°", 0, 0, 0, 0, "°", Face::kGothic, 16, false, 3, 3, 100, 200, 12},
       {"(", 0, 1, 0, 0, "(", Face::kGothic, 16, false, 3, 4, 96, 194, 27},
       {")", 0, 1, 0, 0, ")", Face::kGothic, 16, false, 3, 4, 106, 194, 27},
       {"=", 0, 0, 0, 0, "=", Face::kGothic, 14, false, 3, 3, 104, 200, 32},
@@ -55,6 +56,8 @@ TEST_F(MathGlyphs, EachRowPlacesItsGlyph) {
       {"2", 1, 0, 1, 0, "2", Face::kGothic, 8, false, 6, 3, 100, 196, 24},
       {"2", 0, 0, 1, 0, "2", Face::kGothic, 16, false, 3, 2, 100, 200, 24},
       {"x", 0, 0, 1, 0, "x", Face::kGothic, 16, false, 3, 2, 100, 200, 24},
+      {"-", 0, 0, 1, 0, "-", Face::kGothic, 16, false, 3, 2, 100, 200, 24},  // a glyph, no stroke
+      {"(", 0, 0, 0, 0, "(", Face::kGothic, 16, false, 3, 3, 100, 200, 27},  // not tall
       {"x", 1, 0, 0, 0, "x", Face::kTimes, 8, true, 12, 5, 104, 184, 32},
       {"a", 0, 0, 0, 0, "a", Face::kTimes, 8, true, 10, 7, 104, 178, 27},
       {"c", 0, 0, 0, 0, "c", Face::kTimes, 8, true, 10, 7, 104, 178, 27},
@@ -201,6 +204,34 @@ TEST_F(MathGlyphs, SignsAndTheBarTheyStart) {
   EXPECT_FLOAT_EQ(bars[0].points[0].y, 194);
   EXPECT_FLOAT_EQ(bars[0].points[0].x, 126);
   EXPECT_FLOAT_EQ(bars[0].points[1].x, 158);
+}
+
+TEST_F(MathGlyphs, SecondRootSignEndsTheFirstBar) {
+  Draw("!2!3ﾝ");  // signs to 128 and 183, digits to 155 and 210
+  std::vector<std::pair<float, float>> bars;
+  for (const DrawCall& l : host.Of(DrawCall::kLine)) bars.emplace_back(l.points[0].x, l.points[1].x);
+  const std::vector<std::pair<float, float>> expected = {{128, 155}, {183, 210}};
+  EXPECT_EQ(bars, expected);
+  EXPECT_FLOAT_EQ(X, 210);
+  EXPECT_EQ(HROOT, 0);
+}
+
+TEST_F(MathGlyphs, MarksAndBlanksDrawNothing) {
+  struct Case {
+    const char* text;
+    Num bun;
+    float advance;
+  };
+  const Case cases[] = {{" ", 0, 27}, {" ", 1, 27}, {"ﾝ", 0, 0}, {"^", 0, 0}, {"\\", 1, 0}};
+  for (const Case& c : cases) {
+    host.calls.clear();
+    HROOT = 0;
+    TXM = 0;
+    Draw(c.text, c.bun);
+    EXPECT_TRUE(Inked(host).empty()) << c.text;
+    EXPECT_FLOAT_EQ(X - 100, c.advance) << c.text;
+    EXPECT_EQ(HROOT, 0) << c.text;
+  }
 }
 
 TEST_F(MathGlyphs, ParallelogramUnderARootRestartsTheBarAfterIt) {

@@ -52,7 +52,7 @@ TEST(MathTextFuzz, RandomTexts) {
     for (int i = 0; i < len; ++i)
       text += byte(random) < 32 ? static_cast<char>(byte(random)) : alphabet[pick(random)];
     std::uint8_t flags = static_cast<std::uint8_t>(byte(random));
-    ASSERT_EQ(Check(flags, text), "") << "case " << n;
+    ASSERT_EQ(Check(flags, text), "") << "case " << n << " flags " << int(flags) << " " << testing::PrintToString(text);
   }
 }
 

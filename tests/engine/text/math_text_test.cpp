@@ -42,6 +42,10 @@ TEST_F(MathText, PenAdvanceOfEachFeature) {
       {"3-2+1", 0, 235},
       {"　タ", 0, 168},               // double-byte: 34 each
       {"x=ﾀ-b@!b^2-4acﾝ/2aﾀ", 0, 100 + 27 + 32 + 32 * 7 + 38 + 26 + 24},
+      // x, +, 5/6, =, ±, tall sign, 13/36, =, ±, then a numerator of a small root over 13
+      {"x+ﾀ5/6ﾀ=@#ﾀ13/36ﾀﾝ=@ﾀ!13ﾝ/6ﾀ", 0, 100 + 27 + 27 + 32 + 32 + 27 + 32 + 64 + 32 + 27 + 90},
+      {"#ﾀ5/16ﾀﾝ", 0, 196},
+      {" ", 0, 127},
   };
   for (const AdvanceCase& c : cases) {
     ResetSharedState();
@@ -112,6 +116,48 @@ TEST_F(MathText, OpenRootCarriesItsBarIntoTheNextText) {
   EXPECT_FLOAT_EQ(TXM, end + 27);
 }
 
+// A tall root left open after a fraction goes on over the next text without a gap:
+// after the fraction its bar starts at the numerator's right end.
+TEST_F(MathText, TallRootCarriesItsBarIntoTheNextText) {
+  Num end = DrawMath("#ﾀ1/2ﾀ");  // sign to 132, fraction to 164
+  EXPECT_EQ(HROOT, 22);
+  EXPECT_FLOAT_EQ(TXM, 164);
+  end = DrawMath("+1ﾝ", end);
+  EXPECT_FLOAT_EQ(end, 218);
+  EXPECT_EQ(HROOT, 0);
+  std::vector<std::pair<float, float>> bars;
+  for (const DrawCall& l : InView(host, DrawCall::kLine))
+    if (l.points[0].y == 186) bars.emplace_back(l.points[0].x, l.points[1].x);
+  const std::vector<std::pair<float, float>> expected = {{132, 164}, {164, 191}, {164, 218}};
+  EXPECT_EQ(bars, expected);
+}
+
+// Bytes that form no proper character: a lead byte at the end of a text is one
+// character of its own, a lead byte with any byte after it one double-byte character.
+TEST_F(MathText, StrayLeadBytesAreOneCharacterEach) {
+  struct Case {
+    std::string bytes;
+    float end_x;
+    std::size_t glyphs;
+  };
+  const Case cases[] = {
+      {"1\x81", 100 + 27 + 27, 2},
+      {"\x81", 127, 1},
+      {"\x81 2", 100 + 34 + 27, 2},     // 81 20 is a pair, though no character of the code page
+      // 81 C0 is one character: no closing mark, so "1", "÷" and that character
+      {"\xC0" "1/\x81\xC0", 100 + 27 + 27 + 34, 3},
+  };
+  for (const Case& c : cases) {
+    host.calls.clear();
+    X = 100;
+    Y = 200;
+    AA_S = c.bytes;
+    DrawMathText();
+    EXPECT_FLOAT_EQ(X, c.end_x) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(InView(host, DrawCall::kText).size(), c.glyphs) << testing::PrintToString(c.bytes);
+  }
+}
+
 TEST_F(MathText, TallRootSignAndItsBar) {
   FE_S_SETDRAWWIDTH(2);
   EXPECT_FLOAT_EQ(DrawMath("#5ﾝ"), 159);
@@ -162,6 +208,10 @@ TEST_F(MathText, MeasuringGivesTheWidthAndPutsEverythingBack) {
     EXPECT_FLOAT_EQ(Y, 123);
     EXPECT_EQ(A_S, Sj(c.text));
     EXPECT_EQ(AA_S, "");
+    // The noted position and text are the caller's again, whatever ran inside.
+    EXPECT_FLOAT_EQ(XX1, 321) << c.text;
+    EXPECT_FLOAT_EQ(YY1, 123) << c.text;
+    EXPECT_EQ(AA1_S, Sj(c.text));
     EXPECT_TRUE(AllOutOfView(host)) << c.text;  // no ink anywhere in view
     EXPECT_TRUE(host.texts.empty()) << c.text;  // measuring is not traced
   }

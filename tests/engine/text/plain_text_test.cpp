@@ -121,6 +121,25 @@ TEST_F(PlainText, DrawGlyphsOfABlankTextTakesOneEmptyCell) {
   }
 }
 
+// A direct call with a longer text obeys "^" itself and loses the text's blanks.
+TEST_F(PlainText, DrawGlyphsTakesTheRaiseOfALongerText) {
+  X = 100;
+  Y = 200;
+  A_S = "1 ^2";
+  DrawGlyphs();
+  EXPECT_EQ(A_S, "1^2");
+  auto glyphs = Glyphs();
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0].text, Sj("１"));
+  EXPECT_EQ(glyphs[1].text, "2");
+  EXPECT_FLOAT_EQ(glyphs[1].points[0].x, 116);
+  EXPECT_FLOAT_EQ(glyphs[1].points[0].y, 196);
+  EXPECT_FLOAT_EQ(XT, 132);
+  EXPECT_FLOAT_EQ(X, 100);
+  EXPECT_EQ(B_S, "2");
+  EXPECT_EQ(JYOU, 0);
+}
+
 TEST_F(PlainText, RaiseAtTheEndWaitsForTheNextTextOfEitherDrawer) {
   X = 100;
   Y = 200;

@@ -154,6 +154,29 @@ TEST_F(TextBoxes, StackedBoxPlacesBothTexts) {
   EXPECT_FLOAT_EQ(FirstGlyph().y, 225);
 }
 
+// A text with the fraction mark is taken as 50 high, in either half of the box.
+TEST_F(TextBoxes, StackedBoxWithFractions) {
+  struct Case {
+    const char* upper;
+    const char* lower;
+    float fraction_top;  // YT of the fraction drawn
+  };
+  const Case cases[] = {
+      {"ﾀ1/2ﾀ", "5", 197},  // 200 + INT((44 - 50) / 2)
+      {"1", "ﾀ3/4ﾀ", 247},  // 200 + 50 + INT((44 - 50) / 2)
+  };
+  for (const Case& c : cases) {
+    SetBox(200, 88, "");
+    A1_S = Sj(c.upper);
+    A2_S = Sj(c.lower);
+    DrawStackedTextBox();
+    EXPECT_FLOAT_EQ(YT, c.fraction_top) << c.upper << " " << c.lower;
+    EXPECT_FLOAT_EQ(XT, 184) << c.upper << " " << c.lower;  // (200 - 32) / 2 in from 100
+    EXPECT_FLOAT_EQ(X, 300);
+    EXPECT_FLOAT_EQ(Y, 200);
+  }
+}
+
 TEST_F(TextBoxes, StackedBoxDrawsBothTextsWithTheBracketsItFound) {
   SetBox(200, 88, "");
   A1_S = "(1)";
