@@ -19,7 +19,7 @@ constexpr MenuItem kMenuItems[] = {
 
 constexpr Num kEndItem = 7;
 
-// Items 1 to 5; the topics not built yet return at once, which draws the menu again.
+// Items 1 to 5 open their topics.
 constexpr Step kTopicEntries[] = {QuadraticAndSolutionsTopic, SquareRootMethodTopic, SquaredBinomialTopic,
                                   CompletingSquareTopic, QuadraticFormulaTopic};
 

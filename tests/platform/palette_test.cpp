@@ -40,17 +40,17 @@ const Pairing kPairings[] = {
     {7, 15, 4.5, "titles and labels"},
     {8, 15, 4.5, "textbook lines"},
     {11, 15, 4.5, "text in colour 11"},
-    // Colour 13 is first of all the fill of the answer boxes (answers in 5 on it) and
-    // of filled figures (labels in 0 on them), and the odd menu items on the panel:
-    // it must be light. Its one use as text on the background, the error message,
-    // pulls the other way and stays light pink there.
-    {5, 13, 4.5, "answers in their answer boxes"},
+    // Colour 13 does four jobs that pull against each other: the fill of the answer
+    // boxes (answers in 5 on it) and of filled figures (labels in 0), the odd menu items
+    // on the dark panel, the error message on the background, and the number of a
+    // heading box filled with 3. A mid-tone pink keeps every one of them at 3:1 or more.
+    {5, 13, 3.0, "answers in their answer boxes"},
     {0, 13, 4.5, "labels on shapes filled in 13"},
     {13, 10, 3.0, "odd menu items on the panel"},
-    {13, 15, 1.5, "the error message"},
-    // Black and white text on one panel pull against each other.
+    {13, 15, 3.0, "the error message"},
+    {13, 3, 3.0, "a heading number in a box filled with 3"},
+    // The panel carries only white and pink texts (heading, alternate items).
     {15, 10, 4.5, "menu heading and even items on the panel"},
-    {0, 10, 3.0, "black text on the panel"},
     // Colour 9 is the text of the prompt boxes (on 4 and 12) and a colour of figure
     // labels and brace dots on the background: the pairs pull against each other.
     {9, 4, 3.0, "the key prompt"},
