@@ -56,8 +56,9 @@ class Host {
   virtual void PumpEvents() = 0;
   // The next key ("" when none), each key once. See platform/keys.h for the codes.
   virtual std::string TakeKey() = 0;
-  // Shows what was drawn and blocks until an event arrives or `timeout_ms` passes
-  // (-1: no timeout). A host without more input ends the run here.
+  // Shows what was drawn and blocks until a key arrives or `timeout_ms` passes
+  // (-1: no timeout), handling other window events meanwhile. A host without more
+  // input ends the run here.
   virtual void WaitForInput(int timeout_ms) = 0;
   virtual std::string TimeOfDay() = 0;  // "hh:mm:ss"
 

@@ -49,7 +49,7 @@ void FE_S_SETDRAWWIDTH(Num width, Where where = Where::current());
 Num FE_S_GETDRAWWIDTH();
 
 // ---- services of our own beside the runtime's ----
-// Blocks until the host has an event or `timeout_ms` passes; every key wait uses it
+// Blocks until a key arrives or `timeout_ms` passes; every key wait uses it
 // between polls, so a waiting program uses no processor.
 void WaitForInput(int timeout_ms = -1);
 // The font in force (for tests and the trace).

@@ -29,6 +29,9 @@ void NumbersToTexts();
 [[noreturn]] void ShowRuntimeError(const RuntimeError& error);
 
 // Fraction arithmetic.
+// ReduceFraction leaves X3 and X4 of its own inputs on every call (a denominator of 1
+// included). A denominator of 0 is kind 0: DS kept, DB = 0, X3 = 1, X4 = 0, and every
+// result text (A2$, A21$, A3$, A31$) is the given fraction, with no "=" step.
 void ReduceFraction();
 void GcdLcm();
 Num FloorMod(Num x, Num y);

@@ -136,6 +136,8 @@ void DrawLadderDivision() {
     // The last row's last factor stays as the bottom number.
     N = II == rows ? G_A(II, 2) - 1 : G_A(II, 2);
     const Num steps = N;
+    // A counter of steps could not count past such a row: it would never end.
+    if (steps > kLargestCount) RaiseError(ErrorCode::kOverflow);
     for (J = 1; J <= steps; J = J + 1) {
       draw(XTAKE, YTAKE, SO_S + ")");
       draw(dividend_x(), YTAKE, S_PfSTR244(TA));

@@ -168,6 +168,8 @@ std::string WindowHost::TakeKey() {
   if (keys_.empty()) return "";
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  // Every key that came is in the caller's hands now: none is left to end a wait for.
+  if (keys_.empty()) key_arrived_ = false;
   return k;
 }
 
@@ -175,17 +177,26 @@ void WindowHost::WaitForInput(int timeout_ms) {
   Present();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
-  // A key that came since the last wait is for the caller now; keys left unread (the
-  // error screen reads none) do not keep the wait from blocking.
-  if (key_arrived_) {
-    key_arrived_ = false;
-    return;
+  // Only a key (or the close, which throws) ends the wait early. Other events (the
+  // mouse moving over the window, the window uncovered) are handled and the wait goes
+  // on, so a timed wait lasts its whole time and the entry field's cursor, which
+  // blinks by it, keeps a steady pace. Keys left unread (the error screen reads none)
+  // do not keep the wait from blocking: only a key that came since the last wait counts.
+  const std::uint32_t start = SDL_GetTicks();
+  while (!key_arrived_) {
+    int wait = -1;
+    if (timeout_ms >= 0) {
+      const std::uint32_t spent = SDL_GetTicks() - start;
+      if (spent >= static_cast<std::uint32_t>(timeout_ms)) break;
+      wait = timeout_ms - static_cast<int>(spent);
+    }
+    const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
+    if (got == 0 && wait < 0) break;  // SDL could not wait: the caller polls again
+    if (got != 0) Handle(event);
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+    Present();
   }
-  int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
-  if (got != 0) Handle(event);
-  while (SDL_PollEvent(&event) != 0) Handle(event);
   key_arrived_ = false;
-  Present();
 }
 
 std::string WindowHost::TimeOfDay() {

@@ -71,6 +71,47 @@ TEST_F(WindowHostTest, KeysAreNormalisedAtTheBorder) {
   }
 }
 
+void PushMouseMotion() {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(WindowHostTest, OnlyAKeyEndsATimedWaitEarly) {
+  platform::WindowHost host("waits");
+  constexpr int kTimeout = 60;
+  host.Present();  // the first picture, out of the way of the timing below
+  // The mouse moving over the window while it waits does not end the wait: it lasts
+  // its whole time, the pace of the entry field's blinking cursor.
+  SDL_TimerID mouse = SDL_AddTimer(
+      10, [](Uint32, void*) -> Uint32 {
+        PushMouseMotion();
+        return 0;
+      },
+      nullptr);
+  ASSERT_NE(mouse, 0) << SDL_GetError();
+  std::uint32_t start = SDL_GetTicks();
+  host.WaitForInput(kTimeout);
+  EXPECT_GE(SDL_GetTicks() - start, static_cast<std::uint32_t>(kTimeout));
+
+  // A key that the caller already took does not end the next wait either.
+  PushText("1");
+  SDL_Delay(11);  // past the pump interval
+  host.PumpEvents();
+  EXPECT_EQ(host.TakeKey(), "1");
+  PushMouseMotion();
+  start = SDL_GetTicks();
+  host.WaitForInput(kTimeout);
+  EXPECT_GE(SDL_GetTicks() - start, static_cast<std::uint32_t>(kTimeout));
+
+  // A key ends it, among other events, and is there for the caller's poll.
+  PushMouseMotion();
+  PushText("2");
+  PushMouseMotion();
+  host.WaitForInput(-1);
+  EXPECT_EQ(Drain(host), "2");
+}
+
 TEST_F(WindowHostTest, ClosingTheWindowEndsTheRunWithStatusZero) {
   platform::WindowHost host("close");
   SDL_Event e{};

@@ -50,6 +50,23 @@ TEST_F(PromptPictures, NextStepAndMessagePrompts) {
   EXPECT_TRUE(MatchesReference(screen, "engine/input/reference/next_step_entry", kWithText));
 }
 
+TEST_F(PromptPictures, TheHeadlessCursorIsShownWheneverTheFieldWaits) {
+  // The headless host's waits never run out without a key, so the blinking dot is
+  // seen in one state: shown, one cell after what was typed.
+  for (const char* typed : {"", "12", "1.5"}) {
+    SCOPED_TRACE(typed);
+    screen.Type(typed);
+    RunUntilWaiting(PromptForMenuNumber);
+    const platform::Canvas& canvas = screen.canvas();
+    const int sx = static_cast<int>(XX + 8) * platform::kSamples;
+    const int sy = static_cast<int>(YY + 8) * platform::kSamples;
+    EXPECT_EQ(canvas.At(sx, sy), 5);
+    // One cell further on, nothing is drawn.
+    EXPECT_EQ(canvas.At(sx + 16 * platform::kSamples, sy), 15);
+    ClearMenuPrompt();
+  }
+}
+
 TEST_F(PromptPictures, MessageWait) {
   AA_S = ToCp932("1で次へ。他のキーで動く");
   RunUntilWaiting(ShowMessageAndWaitKey);

@@ -250,6 +250,12 @@ TEST_F(RootsAndFactors, LadderWithBadRowsIsAnError) {
   FactorIntoPrimes();
   G_A(1, 1) = 0;  // a row that divides by 0
   EXPECT_EQ(ErrorOf(DrawLadderDivision), static_cast<int>(ErrorCode::kDivisionByZero));
+  // Rows whose step counter could never reach their exponent end in an error, not a hang.
+  for (Num exponent : {16777216.0f, 1e30f, std::numeric_limits<Num>::infinity()}) {
+    FactorIntoPrimes();
+    G_A(1, 2) = exponent;
+    EXPECT_EQ(ErrorOf(DrawLadderDivision), static_cast<int>(ErrorCode::kOverflow)) << exponent;
+  }
 }
 
 }  // namespace
