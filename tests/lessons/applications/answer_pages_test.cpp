@@ -17,11 +17,12 @@ using corrimel_test::Keys;
 using corrimel_test::RunCorrimel;
 using corrimel_test::Segments;
 
-// Evaluates one side of an equation in the markup: numbers, x, + - *, brackets, implicit
-// products and "^" with a digit. nullopt when the text is not such an expression.
+// Evaluates one side of an equation in the markup: numbers, one letter for the unknown
+// (x unless told), + - *, brackets, implicit products and "^" with a digit. nullopt when
+// the text is not such an expression.
 class Expression {
  public:
-  Expression(const std::string& text, double x) : s_(text), x_(x) {}
+  Expression(const std::string& text, double x, char unknown = 'x') : s_(text), x_(x), unknown_(unknown) {}
   std::optional<double> Value() {
     auto v = Sum();
     if (!v || pos_ != s_.size()) return std::nullopt;
@@ -53,7 +54,7 @@ class Expression {
     for (;;) {
       if (Peek() == '*') {
         ++pos_;
-      } else if (!(Peek() == '(' || Peek() == 'x' || std::isdigit(static_cast<unsigned char>(Peek())))) {
+      } else if (!(Peek() == '(' || Peek() == unknown_ || std::isdigit(static_cast<unsigned char>(Peek())))) {
         break;
       }
       auto w = Power();
@@ -73,7 +74,7 @@ class Expression {
     return v;
   }
   std::optional<double> Atom() {
-    if (Peek() == 'x') {
+    if (Peek() == unknown_) {
       ++pos_;
       return x_;
     }
@@ -93,6 +94,7 @@ class Expression {
 
   std::string s_;
   double x_;
+  char unknown_;
   std::size_t pos_ = 0;
 };
 
@@ -110,11 +112,11 @@ std::vector<std::string> Split(const std::string& text, char at) {
 
 // Every side of an equation text at x, or nothing when the text is not an equation in x
 // (words, units, ±, continuation lines).
-std::optional<std::vector<double>> Sides(const std::string& text, double x) {
+std::optional<std::vector<double>> Sides(const std::string& text, double x, char unknown = 'x') {
   if (text.find('=') == std::string::npos || text.front() == '+') return std::nullopt;
   std::vector<double> values;
   for (const std::string& side : Split(text, '=')) {
-    auto v = Expression(side, x).Value();
+    auto v = Expression(side, x, unknown).Value();
     if (!v) return std::nullopt;
     values.push_back(*v);
   }
@@ -208,6 +210,91 @@ TEST(CorrimelAnswerPages, AnswersSolveTheWordProblems) {
     ASSERT_NE(answer, nullptr) << s.answer;
     EXPECT_EQ(answer->Num("colour"), 5) << s.answer;
   }
+}
+
+// ---- the worked lines of topic 4 and of the chapter pages ----
+
+// An item's label "(1)" and the blank after it, which stand before its first equation.
+std::string WithoutItemLabel(std::string text) {
+  if (text.size() >= 3 && text[0] == '(' && std::isdigit(static_cast<unsigned char>(text[1])) && text[2] == ')')
+    text.erase(0, 3);
+  for (const std::string blank : {" ", "　"})
+    if (text.rfind(blank, 0) == 0) text.erase(0, blank.size());
+  return text;
+}
+
+struct WorkedPage {
+  std::string keys;  // from start-up through the page to the end item
+  char unknown;
+  // The solutions of each item of the page: every equation in the unknown that the page
+  // shows must hold at all the solutions of one of its items.
+  std::vector<std::vector<double>> items;
+  int min_equations;
+};
+
+TEST(CorrimelAnswerPages, WorkedLinesOfTopic4AndTheChapterPagesHoldAtTheirSolutions) {
+  const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0), r5 = std::sqrt(5.0), r7 = std::sqrt(7.0);
+  const std::string a = "5\\r", b = "6\\r";
+  const WorkedPage pages[] = {
+      {"4\\r1\\r1" + Keys(22) + "3\\r8\\r", 'x', {{3 + r3, 3 - r3}}, 4},
+      {"4\\r2\\r" + Keys(5) + "1" + Keys(18) + "3\\r8\\r", 'x', {{4 + r2, 4 - r2}}, 4},
+      {a + "2\\r7\\r8\\r", 'x', {{2 * r2, -2 * r2}, {2, -5}}, 2},
+      {a + "3\\r" + Keys(2) + "7\\r8\\r", 'x', {{2 * r3, -2 * r3}, {r5 / 4, -r5 / 4}, {3 + r7, 3 - r7}, {-5, 1}}, 6},
+      {a + "4\\r7\\r8\\r", 'x', {{8, -2.5}, {0, 15}, {5, -1}, {6}, {-9, 3}, {-13, -2}}, 13},
+      {a + "5\\r" + Keys(11) + "7\\r8\\r", 'n', {{9, -6}}, 3},
+      {a + "6\\r" + Keys(21) + "7\\r8\\r", 'x', {{8 + 2 * r2, 8 - 2 * r2}}, 7},
+      {b + "1\\r" + Keys(1) + "4\\r8\\r", 'x', {{2, -1}, {(5 + 5 * r5) / 2, (5 - 5 * r5) / 2}, {4, -2}, {-1, -3}}, 10},
+      {b + "1\\r" + Keys(1) + "4\\r8\\r", 'M', {{0, -2}}, 2},
+      {b + "2\\r" + Keys(1) + "4\\r8\\r", 'a', {{-2}}, 3},
+      {b + "2\\r" + Keys(1) + "4\\r8\\r", 'x', {{-5, 6}}, 1},
+      {b + "3\\r" + Keys(5) + "4\\r8\\r", 'a', {{3, -5}}, 2},
+  };
+  for (const WorkedPage& page : pages) {
+    SCOPED_TRACE(page.keys);
+    auto r = RunCorrimel(page.keys);
+    ASSERT_EQ(r.status, 0) << r.stderr_text;
+    int equations = 0;
+    const auto segments = Segments(r);
+    for (const auto& t : segments[2].texts) {
+      const std::string text = WithoutItemLabel(t.Get("text"));
+      if (text.find(page.unknown) == std::string::npos || !Sides(text, 0, page.unknown)) continue;
+      ++equations;
+      bool holds = false;
+      for (const auto& solutions : page.items) {
+        bool all = true;
+        for (double root : solutions) {
+          const auto sides = *Sides(text, root, page.unknown);
+          for (double side : sides) all = all && std::abs(side - sides.front()) < 1e-9;
+        }
+        holds = holds || all;
+      }
+      EXPECT_TRUE(holds) << text;
+    }
+    EXPECT_GE(equations, page.min_equations);
+  }
+}
+
+// Chapter A page 1 substitutes x = -2 into the left sides: each chain of equal signs in
+// its arithmetic must hold.
+TEST(CorrimelAnswerPages, SubstitutionsOfChapterAPage1Compute) {
+  auto r = RunCorrimel("5\\r1\\r7\\r8\\r");
+  ASSERT_EQ(r.status, 0) << r.stderr_text;
+  const std::string left = "左辺=";
+  int chains = 0;
+  const auto segments = Segments(r);
+  for (const auto& t : segments[2].texts) {
+    std::string text = t.Get("text");
+    if (text.rfind(left, 0) != 0) continue;
+    text.erase(0, left.size());
+    for (const std::string right : {"≠右辺", "=右辺"})
+      if (text.size() > right.size() && text.compare(text.size() - right.size(), right.size(), right) == 0)
+        text.erase(text.size() - right.size());
+    const auto sides = Sides(text, 0);
+    ASSERT_TRUE(sides) << text;
+    ++chains;
+    for (double side : *sides) EXPECT_EQ(side, sides->front()) << text;
+  }
+  EXPECT_EQ(chains, 4);
 }
 
 }  // namespace
