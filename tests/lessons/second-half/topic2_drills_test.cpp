@@ -317,16 +317,24 @@ TEST(MethodChoiceDrills, OrdinaryDrawsAlwaysSolveTheirProblems) {
   }
 }
 
-// Any entry but 1 at the prompt draws a new problem under the same heading; 1 ends.
+// Any entry but 1 at the prompt draws a new problem under the same heading, an entry
+// with a zero divisor included; 1 ends.
 TEST(MethodChoiceDrills, OnlyOneEndsTheLoop) {
-  for (const char* typed : {"", "0", "2", "-1", "1.5", "4/0", "/", "0.9"}) {
-    SCOPED_TRACE(std::string("typed \"") + typed + "\"");
-    ReplayResult r = RunTessaro("2\\r5\\r" + Keys(7) + typed + "\\r" + Keys(7) + "1\\r9\\r6\\r");
-    EXPECT_EQ(r.status, 0);
-    std::vector<Segment> seg = Segments(r);
-    ASSERT_EQ(seg.size(), 7u);
-    EXPECT_EQ(seg[3].key_waits, 7);  // a second problem
-    EXPECT_EQ(FindText(seg[3], "課2 次の方程式を解きなさい。"), nullptr);  // the heading stays, not redrawn
+  const std::vector<const char*> zero_divisors = {"4/0", "0/0", "5/", "/"};
+  std::vector<const char*> others = {"", "0", "2", "-1", "1.5", "0.9"};
+  others.insert(others.end(), zero_divisors.begin(), zero_divisors.end());
+  for (const StepInfo& drill : {kTopic2Steps[4], kTopic2Steps[5], kTopic2Steps[6]}) {
+    for (const char* typed : drill.item == 5 ? others : zero_divisors) {
+      SCOPED_TRACE("item " + std::to_string(drill.item) + ", typed \"" + typed + "\"");
+      ReplayResult r = RunTessaro("2\\r" + std::to_string(drill.item) + "\\r" + Keys(7) + typed + "\\r" + Keys(7) +
+                                  "1\\r9\\r6\\r");
+      EXPECT_EQ(r.status, 0);
+      EXPECT_FALSE(r.ReachedErrorScreen());
+      std::vector<Segment> seg = Segments(r);
+      ASSERT_EQ(seg.size(), 7u);
+      EXPECT_EQ(seg[3].key_waits, 7);  // a second problem
+      EXPECT_EQ(FindText(seg[3], drill.first_text), nullptr);  // the heading stays, not redrawn
+    }
   }
 }
 
