@@ -23,7 +23,5 @@ struct Topic {
 // Reads step numbers until the last item is chosen, running the step of every other
 // item; the page a step drew stays above the menu line. Returns to the main menu.
 void RunStepMenu(const Topic& topic);
-// A topic's entry: its goal screen (if it has one), then its step menu.
-void RunTopic(const Topic& topic);
 
 }  // namespace tessaro

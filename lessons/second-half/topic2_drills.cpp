@@ -157,22 +157,25 @@ void ExpandAndRearrangeProblem() {
 
 // ---- the substitution drill: (x+k)^2+p(x+k)+q=0 with M = x+k ----
 
-// A random sign: 0 becomes -1.
-Num RandomSign() {
+// A random sign, then a random size of 1..5: -5..-1 or 1..5. The sign is drawn first;
+// the two draws are separate statements, as the operands of one product would be
+// drawn in an order the language leaves open.
+Num RandomSignedSize() {
   P = RandomInt(2, 0);
   if (P == 0) P = -1;
-  return P;
+  const Num size = RandomInt(5, 1);
+  return P * size;
 }
 
 void DrawSubstitutionProblem() {
   // No factor in x may lose its constant: a solution 0 is drawn again, all five draws.
   do {
-    T_A(1) = RandomSign() * RandomInt(5, 1);
+    T_A(1) = RandomSignedSize();
     T_A(2) = RandomInt(4, 1);
     if (T_A(2) == T_A(1) || T_A(2) == -T_A(1)) T_A(2) = T_A(2) + 1;  // never the size of a
     T_A(3) = T_A(1) + T_A(2);
     T_A(4) = T_A(1) * T_A(2);
-    F_A(1) = RandomSign() * RandomInt(5, 1);
+    F_A(1) = RandomSignedSize();
     T_A(5) = F_A(1) + T_A(1);
     T_A(6) = F_A(1) + T_A(2);
   } while (T_A(5) == 0 || T_A(6) == 0);

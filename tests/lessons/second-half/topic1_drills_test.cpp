@@ -126,12 +126,16 @@ TEST(LinearFactorDrill, ShowsTheSpecimenRowsInTheirPlaces) {
     for (const TraceEvent& e : s.texts)
       if (e.Get("text") == row.text) t = &e;
     ASSERT_NE(t, nullptr);
-    if (row.x >= 0) EXPECT_EQ(t->Num("x"), row.x);
+    if (row.x >= 0) {
+      EXPECT_EQ(t->Num("x"), row.x);
+    }
     EXPECT_EQ(t->Num("y"), row.y);
     EXPECT_EQ(t->Num("colour"), row.colour);
     // The second equation and ax=b below it start at the same x.
     if (std::string(row.text) == "3x-1=0") split_x = t->Num("x");
-    if (std::string(row.text) == "3x=1") EXPECT_EQ(t->Num("x"), split_x);
+    if (std::string(row.text) == "3x=1") {
+      EXPECT_EQ(t->Num("x"), split_x);
+    }
   }
   EXPECT_TRUE(seg[3].Has("教科書P81 問1 をしなさい。"));
 }
@@ -282,6 +286,21 @@ TEST(RandomFactoringDrill, ManyDrawsTakeTheKindsInTurnAndRevealCorrectRoots) {
     const std::vector<double> roots = Roots(p.lines[3]);
     ExpectRootsSolve(p.lines[0], roots);
     ExpectRootsSolve(p.lines[1], roots);
+    // Line 3's linear equations give the roots of line 4, one each and in its order.
+    const std::string either = " または ";
+    std::vector<std::string> linear;
+    for (std::size_t from = 0;;) {
+      const std::size_t at = p.lines[2].find(either, from);
+      linear.push_back(p.lines[2].substr(from, at == std::string::npos ? std::string::npos : at - from));
+      if (at == std::string::npos) break;
+      from = at + either.size();
+    }
+    ASSERT_EQ(linear.size(), roots.size()) << p.lines[2];
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+      const std::optional<double> v = Residual(linear[k], roots[k]);
+      ASSERT_TRUE(v.has_value()) << linear[k];
+      EXPECT_NEAR(*v, 0, 1e-9) << linear[k] << " at x=" << roots[k];
+    }
     for (const std::string& line : p.lines) EXPECT_FALSE(std::regex_search(line, bad)) << line;
     const bool split = p.lines[2].find("または") != std::string::npos;
     EXPECT_EQ(split, kind != 2 && kind != 3) << p.lines[2];

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/lessons/second-half/topic2_trace.h"
@@ -14,16 +16,19 @@
 namespace tessaro_test {
 namespace {
 
-struct Drill {
-  int item;
-  double left_x;     // the x of the problem and working lines
-  double answer_x;   // the x of the roots
-  std::vector<double> rows;  // y of the problem, of each working line, and of the roots
+struct Place {
+  double x, y;
 };
 
-const Drill kRearrange = {5, 88, 220, {100, 230, 300, 370, 440, 510}};
-const Drill kExpand = {6, 88, 220, {100, 170, 240, 310, 380, 450, 520}};
-const Drill kSubstitution = {7, 44, 176, {100, 340, 400, 470, 540}};
+struct Drill {
+  int item;
+  std::vector<Place> rows;  // the problem, each working line, and the roots, top to bottom
+};
+
+const Drill kRearrange = {5, {{88, 100}, {88, 230}, {88, 300}, {88, 370}, {88, 440}, {220, 510}}};
+const Drill kExpand = {6, {{88, 100}, {88, 170}, {88, 240}, {88, 310}, {88, 380}, {88, 450}, {220, 520}}};
+// The equation in M and its factors stand indented, between the problem and the factors in x.
+const Drill kSubstitution = {7, {{44, 100}, {132, 220}, {132, 280}, {44, 340}, {44, 400}, {44, 470}, {176, 540}}};
 
 // Runs a drill for `problems` problems (a 0 at the prompt between them, then 1) and
 // returns, per problem, its texts on the drill's lines, top to bottom.
@@ -41,11 +46,10 @@ std::vector<std::vector<std::string>> RunDrill(const Drill& d, int problems, std
     const Segment& s = seg[2 + i];
     EXPECT_EQ(s.key_waits, 7);
     std::vector<std::string> lines;
-    for (std::size_t row = 0; row < d.rows.size(); ++row) {
-      const double x = row + 1 == d.rows.size() ? d.answer_x : d.left_x;
+    for (const Place& place : d.rows) {
       std::string found;
       for (const TraceEvent& t : s.texts)
-        if (t.Num("x") == x && t.Num("y") == d.rows[row]) found = t.Get("text");
+        if (t.Num("x") == place.x && t.Num("y") == place.y) found = t.Get("text");
       lines.push_back(found);
     }
     out.push_back(lines);
@@ -75,6 +79,37 @@ long Coefficient(const std::string& s) {
   return std::stol(s);
 }
 
+// Every line between the problem and the answer holds at the answer's roots (in M, at
+// the roots moved by `shift`, M being x + shift): an equation of degree 2 has exactly
+// those roots, and of the two linear equations of a split the first gives the first
+// root and the second the second.
+void ExpectWorkingHolds(const std::vector<std::string>& lines, const std::vector<long>& roots, long shift = 0) {
+  static const std::string kOr = " または　";
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    std::string line = lines[i];
+    SCOPED_TRACE(line);
+    std::vector<double> at = {static_cast<double>(roots[0]), static_cast<double>(roots[1])};
+    if (line.find('M') != std::string::npos) {
+      for (char& c : line)
+        if (c == 'M') c = 'x';
+      for (double& r : at) r += static_cast<double>(shift);
+    }
+    const std::size_t split = line.find(kOr);
+    if (split == std::string::npos) {
+      ExpectRootsSolve(line, at);
+      continue;
+    }
+    const std::string first = line.substr(0, split), second = line.substr(split + kOr.size());
+    for (const auto& [equation, root, other] :
+         {std::tuple{first, at[0], at[1]}, std::tuple{second, at[1], at[0]}}) {
+      const std::optional<double> holds = Residual(equation, root), fails = Residual(equation, other);
+      ASSERT_TRUE(holds && fails) << equation;
+      EXPECT_NEAR(*holds, 0, 1e-9) << equation << " at x=" << root;
+      EXPECT_GT(std::abs(*fails), 0.5) << equation << " at x=" << other;
+    }
+  }
+}
+
 // The rearrange drill's problem "Ax=-kx^2+C" and its roots: both solve it, and differ.
 void CheckRearrangeMaths(const std::vector<std::string>& lines) {
   static const std::regex kProblem(R"((-?\d+)x=-(\d)x\^2([+\-]\d+))");
@@ -87,6 +122,7 @@ void CheckRearrangeMaths(const std::vector<std::string>& lines) {
   EXPECT_NE(roots[0], roots[1]);
   EXPECT_NE(roots[0], -roots[1]);
   for (long r : roots) EXPECT_EQ(a * r, -k * r * r + c) << lines[0] << " at x=" << r;
+  ExpectWorkingHolds(lines, roots);
   EXPECT_LE(std::labs(roots[0]), 8);
   EXPECT_LE(std::labs(roots[1]), 9);
   ExpectTidy(lines);
@@ -104,6 +140,7 @@ void CheckExpandMaths(const std::vector<std::string>& lines) {
   const std::vector<long> roots = AnswerRoots(lines.back());
   EXPECT_NE(roots[0], roots[1]);
   for (long r : roots) EXPECT_EQ((r + d1) * (r + d2), mm * r + n) << lines[0] << " at x=" << r;
+  ExpectWorkingHolds(lines, roots);
   ExpectTidy(lines);
 }
 
@@ -121,6 +158,7 @@ void CheckSubstitutionMaths(const std::vector<std::string>& lines) {
     EXPECT_NE(r, 0);
     EXPECT_EQ((r + k) * (r + k) + p * (r + k) + q, 0) << lines[0] << " at x=" << r;
   }
+  ExpectWorkingHolds(lines, roots, k);
   ExpectTidy(lines);
 }
 
@@ -229,20 +267,20 @@ std::vector<float> SubstitutionDraws(int a, int b_draw, int k) {
 }
 
 TEST(SubstitutionDrill, ScriptedDraws) {
-  const std::vector<std::string> example = {"(x-1)^2+5(x-1)+6=0", "(x-1+2)(x-1+3)=0", "(x+1)(x+2)=0",
+  const std::vector<std::string> example = {"(x-1)^2+5(x-1)+6=0", "M^2+5M+6=0", "(M+2)(M+3)=0", "(x-1+2)(x-1+3)=0", "(x+1)(x+2)=0",
                                             "x+1=0 または　x+2=0", "x=-1,x=-2"};
   CheckScripted(
       kSubstitution,
       {
           {"the worked example", SubstitutionDraws(2, 3, -1), example},
           {"p = 1 is written as its sign", SubstitutionDraws(-1, 2, -1),
-           {"(x-1)^2+(x-1)-2=0", "(x-1-1)(x-1+2)=0", "(x-2)(x+1)=0", "x-2=0 または　x+1=0", "x=2,x=-1"}},
+           {"(x-1)^2+(x-1)-2=0", "M^2+M-2=0", "(M-1)(M+2)=0", "(x-1-1)(x-1+2)=0", "(x-2)(x+1)=0", "x-2=0 または　x+1=0", "x=2,x=-1"}},
           {"p = -1 is written as its sign", SubstitutionDraws(-2, 1, 1),
-           {"(x+1)^2-(x+1)-2=0", "(x+1-2)(x+1+1)=0", "(x-1)(x+2)=0", "x-1=0 または　x+2=0", "x=1,x=-2"}},
+           {"(x+1)^2-(x+1)-2=0", "M^2-M-2=0", "(M-2)(M+1)=0", "(x+1-2)(x+1+1)=0", "(x-1)(x+2)=0", "x-1=0 または　x+2=0", "x=1,x=-2"}},
           {"b of the size of a is raised: a = -2, b 3", SubstitutionDraws(-2, 2, 4),
-           {"(x+4)^2+(x+4)-6=0", "(x+4-2)(x+4+3)=0", "(x+2)(x+7)=0", "x+2=0 または　x+7=0", "x=-2,x=-7"}},
+           {"(x+4)^2+(x+4)-6=0", "M^2+M-6=0", "(M-2)(M+3)=0", "(x+4-2)(x+4+3)=0", "(x+2)(x+7)=0", "x+2=0 または　x+7=0", "x=-2,x=-7"}},
           {"b of the size of a is raised: a = 4, b 5", SubstitutionDraws(4, 4, 1),
-           {"(x+1)^2+9(x+1)+20=0", "(x+1+4)(x+1+5)=0", "(x+5)(x+6)=0", "x+5=0 または　x+6=0", "x=-5,x=-6"}},
+           {"(x+1)^2+9(x+1)+20=0", "M^2+9M+20=0", "(M+4)(M+5)=0", "(x+1+4)(x+1+5)=0", "(x+5)(x+6)=0", "x+5=0 または　x+6=0", "x=-5,x=-6"}},
           {"a solution 0 is drawn again", Then(SubstitutionDraws(3, 1, -3), SubstitutionDraws(2, 3, -1)), example},
           {"the other solution 0 too", Then(SubstitutionDraws(1, 2, -2), SubstitutionDraws(2, 3, -1)), example},
       },
@@ -279,16 +317,24 @@ TEST(MethodChoiceDrills, OrdinaryDrawsAlwaysSolveTheirProblems) {
   }
 }
 
-// Any entry but 1 at the prompt draws a new problem under the same heading; 1 ends.
+// Any entry but 1 at the prompt draws a new problem under the same heading, an entry
+// with a zero divisor included; 1 ends.
 TEST(MethodChoiceDrills, OnlyOneEndsTheLoop) {
-  for (const char* typed : {"", "0", "2", "-1", "1.5", "4/0", "/", "0.9"}) {
-    SCOPED_TRACE(std::string("typed \"") + typed + "\"");
-    ReplayResult r = RunTessaro("2\\r5\\r" + Keys(7) + typed + "\\r" + Keys(7) + "1\\r9\\r6\\r");
-    EXPECT_EQ(r.status, 0);
-    std::vector<Segment> seg = Segments(r);
-    ASSERT_EQ(seg.size(), 7u);
-    EXPECT_EQ(seg[3].key_waits, 7);  // a second problem
-    EXPECT_EQ(FindText(seg[3], "課2 次の方程式を解きなさい。"), nullptr);  // the heading stays, not redrawn
+  const std::vector<const char*> zero_divisors = {"4/0", "0/0", "5/", "/"};
+  std::vector<const char*> others = {"", "0", "2", "-1", "1.5", "0.9"};
+  others.insert(others.end(), zero_divisors.begin(), zero_divisors.end());
+  for (const StepInfo& drill : {kTopic2Steps[4], kTopic2Steps[5], kTopic2Steps[6]}) {
+    for (const char* typed : drill.item == 5 ? others : zero_divisors) {
+      SCOPED_TRACE("item " + std::to_string(drill.item) + ", typed \"" + typed + "\"");
+      ReplayResult r = RunTessaro("2\\r" + std::to_string(drill.item) + "\\r" + Keys(7) + typed + "\\r" + Keys(7) +
+                                  "1\\r9\\r6\\r");
+      EXPECT_EQ(r.status, 0);
+      EXPECT_FALSE(r.ReachedErrorScreen());
+      std::vector<Segment> seg = Segments(r);
+      ASSERT_EQ(seg.size(), 7u);
+      EXPECT_EQ(seg[3].key_waits, 7);  // a second problem
+      EXPECT_EQ(FindText(seg[3], drill.first_text), nullptr);  // the heading stays, not redrawn
+    }
   }
 }
 
