@@ -32,7 +32,7 @@ Str CloseRootOfPart(const Str& part) {
   bool open = false;
   for (std::size_t pos = 0; pos < part.size();) {
     std::size_t len = CharLength(part, pos);
-    if (part.compare(pos, len, "!") == 0 || part.compare(pos, len, root) == 0) open = true;
+    if ((len == 1 && part[pos] == markup::kRoot) || part.compare(pos, len, root) == 0) open = true;
     if (len == 1 && part[pos] == markup::kRootEnd) open = false;
     pos += len;
   }
