@@ -30,7 +30,7 @@ constexpr Allowed kAllowed[] = {
     {"halvane", "topic 5 ④", kTexts, nullptr, nullptr,
      "placement: the answer boxes of a, b, c and the formula's blanks are framed against the \",\" and \"±\" beside "
      "them"},
-    {"halvane", "topic 5 ①", kLeftover, nullptr, "line 3",
+    {"halvane", "topic 5 ①", kLeftover, nullptr, "sign or bar",
      "erase: the erase at x 616 leaves the left end of fraction bars drawn at x 616 (specks at x 614)"},
     // ---- Tessaro ----
     {"tessaro", "topic 1 ①", kFigure, "左辺にx=9を代入すると、", "box edge 13",

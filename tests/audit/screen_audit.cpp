@@ -233,22 +233,26 @@ std::string ScreenAudit::Describe(std::uint32_t id) const {
   if (p.ink == Ink::kGlyph) return "\"" + p.glyph + "\"";
   std::string shape;
   switch (p.shape) {
-    case Shape::kLine: shape = "line"; break;
+    case Shape::kLine: shape = p.text >= 0 ? "sign or bar" : "line"; break;
     case Shape::kBox: shape = p.ink == Ink::kStroke ? "box edge" : "box"; break;
     case Shape::kCircle: shape = p.ink == Ink::kDot ? "dot" : "circle"; break;
-    case Shape::kPolygon: shape = "polygon edge"; break;
+    case Shape::kPolygon: shape = p.text >= 0 ? "root sign" : "polygon edge"; break;
   }
-  return shape + " " + std::to_string(p.colour);
+  // A figure by its colour, which tells it from the others; a text's own stroke by its kind.
+  return p.text >= 0 ? shape : shape + " " + std::to_string(p.colour);
 }
 
 void ScreenAudit::Add(Finding f) {
   // What the palette and the glyphs decide is the same wherever the text stands: one
-  // finding, counted on every screen. What the places decide is one finding a place.
-  std::string identity = std::string(CategoryName(f.category)) + "\x1f" + f.a + "\x1f" + f.b;
-  if (f.category == Category::kGlyphs) identity += "\x1f" + f.detail;
-  if (f.category != Category::kGlyphs && f.category != Category::kContrast &&
-      f.category != Category::kFigureContrast)
-    identity += "\x1f" + f.where;
+  // finding per pair of colours or of glyphs, counted on every screen. What the places
+  // decide is one finding a place.
+  std::string identity = std::string(CategoryName(f.category)) + "\x1f";
+  switch (f.category) {
+    case Category::kGlyphs: identity += f.detail; break;
+    case Category::kContrast:
+    case Category::kFigureContrast: identity += f.a + "\x1f" + f.b; break;
+    default: identity += f.a + "\x1f" + f.b + "\x1f" + f.where; break;
+  }
   const auto [it, added] = reported_.emplace(identity, std::make_pair(findings_.size(), screens_));
   if (added) {
     findings_.push_back(std::move(f));
@@ -301,7 +305,8 @@ void ScreenAudit::FindCollisions(const std::string& where, const std::string& la
             const bool a_first = pa.text < pb.text;
             f.a = TextOf(a_first ? a : b);
             f.b = TextOf(a_first ? b : a);
-            f.detail = Describe(a_first ? a : b) + " and " + Describe(a_first ? b : a) + at;
+            f.detail = Describe(a_first ? a : b) + " and " + Describe(a_first ? b : a);
+            if (f.category != Category::kGlyphs) f.detail += at;
           } else {
             const std::uint32_t t = pa.text >= 0 ? a : b, g = pa.text >= 0 ? b : a;
             f.a = TextOf(t);

@@ -42,7 +42,7 @@ std::string Table(const Walk& walk, const WalkResult& r) {
       if (f.category != c) continue;
       const Allowed* allowed = FindAllowed(walk.program, f);
       out << "  " << f.screen << "  \"" << f.a << "\"" << (f.b.empty() ? "" : " | " + f.b) << "  " << f.detail
-          << (f.more > 0 ? "; on " + std::to_string(f.more) + " more screens" : "") << "\n      keys " << f.keys
+          << (f.more > 0 ? "; seen on " + std::to_string(f.more) + " more screens" : "") << "\n      keys " << f.keys
           << "\n";
       if (allowed != nullptr) out << "      allowed: " << allowed->reason << "\n";
     }
