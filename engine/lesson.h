@@ -29,24 +29,48 @@ void Put(Num colour, Num x, Num y, const Str& text);
 // The same, continuing at the pen (X, Y as the previous piece left them).
 void PutNext(Num colour, const Str& text);
 
-// Where a piece of a fixed page starts.
+// Where a piece stands. Every program spells its places with these names.
 enum class At {
   kPlace,  // at (x, y)
-  kPen,    // continuing the line just past the previous piece (XI2, YI1), key wait or not
-  kAfter,  // at (XI2 + x, y): a gap of x after the latest piece of the line
+  kLine,   // a new line: (XI1 + x, YI1 + y)
+  kPen,    // on the line just past the previous piece: (XI2 + x, YI1 + y); from XI2 and
+           // YI1, not from the pen, since a key wait between the two pieces moves the pen
+  kAfter,  // past the latest piece, on the line at y: (XI2 + x, y)
+  kKept1,  // a place kept earlier by a piece's `keep`: (XJ1, YJ1) ...
+  kKept2,  // (XJ2, YJ2)
+  kKept3,  // (XJ3, YJ3)
 };
-// One piece of a fixed page. Tables of pieces read like the pages they draw.
+
+enum class PieceKind : unsigned char {
+  kText,   // the text by the text idiom
+  kBox,    // an answer box (DrawAnswerBox) w by h holding the text, on its line at the
+           // place; the line goes on at its right edge
+  kErase,  // EraseBox w by h from the place
+};
+
+// One piece of a fixed page or of a drill's working. Tables of pieces, written with
+// designated initialisers, read like the pages they draw.
 struct Piece {
-  bool key;  // WaitForAnyKey before the piece
-  Num colour;
-  At at;
-  Num x, y;
-  const char* text;  // UTF-8, formula markup
+  bool key = false;  // WaitForAnyKey before the piece
+  PieceKind kind = PieceKind::kText;
+  Num colour = 0;  // 15 hides a text: it only takes its room on the line
+  At at = At::kPlace;
+  Num x = 0, y = 0;
+  // UTF-8 formula markup. "{n}" is a placeholder the drill fills with T$(n). nullptr: the
+  // piece is only its key wait.
+  const char* text = nullptr;
+  Num w = 88, h = 60;  // a box's or an erase's size
+  int keep = 0;        // 1 to 3: kept in XJn/YJn for a later kKeptN (a box's place, a text's end)
+  bool tall = false;   // drawn with KAKKO = 1: its brackets tall
+  bool aside = false;  // XI2 and YI1 stay as they were: the line being written goes on
 };
-// Draws the pieces in order by the text idiom, with the key waits they ask for.
+// Draws the pieces in order, with the key waits they ask for.
 void DrawPieces(std::span<const Piece> pieces);
+void DrawPiece(const Piece& piece);
 // One piece whose text is made at run time (CP932): its key wait, then its text.
 void DrawPiece(bool key, Num colour, At at, Num x, Num y, const Str& text);
+// A piece's text: its literal parts in code page 932 and T$(n) in place of "{n}".
+Str ExpandText(const char* utf8);
 
 // An answer box of the drills: DrawTextBoxOnLine with its left edge at `x` and the text
 // line `y`, border 3, fill 13, text colour 5. Drawn empty ("") it is a blank; drawn again
