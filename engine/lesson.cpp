@@ -38,6 +38,15 @@ void RunStepMenu(const char* menu_line, std::span<const Step> steps) {
   }
 }
 
+void ShowGoal(const Topic& topic) { ShowGoal(std::span<const char* const>(topic.goal)); }
+
+void RunStepMenu(const Topic& topic) { RunStepMenu(topic.menu_line, topic.steps); }
+
+void RunTopic(const Topic& topic) {
+  if (topic.goal[0] != nullptr) ShowGoal(topic);
+  RunStepMenu(topic);
+}
+
 void RunDrill(const std::function<void()>& pass, Num start) {
   AINP = start;
   while (AINP != 1) {
@@ -188,6 +197,31 @@ bool ReadMainMenuNumber(Num end_item) {
   if (!(AINP >= 1 && AINP <= end_item)) return false;
   ErasePage();
   return true;
+}
+
+namespace {
+
+void DrawMainMenu(const MainMenu& menu) {
+  if (menu.panel.clears_work_area) ClearWorkArea();
+  ErasePage();
+  S_PsLINE(22, 10, menu.panel.corner_is_size, menu.panel.x2, menu.panel.y2, 15, 2, 10);
+  DrawMenuItems(menu.items);
+}
+
+}  // namespace
+
+void RunMainMenu(const MainMenu& menu) {
+  for (;;) {
+    DrawMainMenu(menu);
+    if (!ReadMainMenuNumber(menu.end_item)) continue;
+    const std::int64_t item = Whole(menu.jumps_by_text ? S_PfVAL(AINP_S) : AINP);
+    if (item >= 1 && item <= static_cast<std::int64_t>(menu.topics.size()))
+      menu.topics[static_cast<std::size_t>(item - 1)]();
+  }
+}
+
+void StartProgram(const char* title_utf8, const MainMenu& menu) {
+  StartProgram(title_utf8, [&menu] { RunMainMenu(menu); });
 }
 
 }  // namespace eng

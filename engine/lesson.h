@@ -1,7 +1,7 @@
 #pragma once
-// What every lesson step shares: the goal screen and the core of the step menu, the text
-// idiom and tables of pieces, the drill loop, answer boxes, erasing, random whole numbers
-// and the title in display glyphs.
+// What every lesson program shares: the program frame (start-up, the main menu, a
+// topic's goal screen and step menu), the text idiom and tables of pieces, the drill
+// loop, answer boxes, erasing, random whole numbers and the title in display glyphs.
 #include <functional>
 #include <span>
 
@@ -19,6 +19,18 @@ void ShowGoal(std::span<const char* const> lines);
 // steps, is chosen; every other item runs steps[item - 1]. The range is checked before
 // rounding, and a value that is not a number shows the line again.
 void RunStepMenu(const char* menu_line, std::span<const Step> steps);
+
+// One topic's constants.
+struct Topic {
+  const char* goal[2];          // UTF-8 goal lines (the second may be nullptr); none: no goal screen
+  const char* menu_line;        // UTF-8, stored exactly as shown, its last item returns
+  std::span<const Step> steps;  // item k runs steps[k - 1]; item steps.size() + 1 returns
+};
+void ShowGoal(const Topic& topic);
+void RunStepMenu(const Topic& topic);
+// A topic entry: the goal screen where the topic has one, then the step menu until its
+// last item returns to the main menu.
+void RunTopic(const Topic& topic);
 
 // A drill loop: AINP = `start`, then passes while AINP is not 1. `pass` draws one new
 // problem and reveals its answer; PromptNextStep after each pass reads the next AINP.
@@ -102,5 +114,25 @@ void DrawMenuItems(std::span<const MenuItem> items);
 // (16/2 too, 6.8 of 7 does not); a value outside 1..end_item, or not a number, returns
 // false (draw the menu again); any other erases the page and returns true.
 bool ReadMainMenuNumber(Num end_item);
+
+// A program's main menu: its panel, its items and where each number jumps.
+struct MainMenu {
+  struct Panel {
+    bool clears_work_area;  // ClearWorkArea before the page is erased
+    Num corner_is_size;     // LINE's STEP switch: 1, (x2, y2) is the size from (22, 10)
+    Num x2, y2;
+  } panel;
+  std::span<const MenuItem> items;
+  Num end_item;
+  // Items 1 to topics.size() open their topics; every other number draws the menu again.
+  std::span<const Step> topics;
+  // The number the jump rounds: false, the entry's value; true, the number its text
+  // begins with (3/2 opens topic 3 where the value would open topic 2).
+  bool jumps_by_text;
+};
+// The main menu until its end item ends the program: panel, items, number, jump.
+void RunMainMenu(const MainMenu& menu);
+// Start-up, then the main menu: what a program's window and lesson-replay run.
+void StartProgram(const char* title_utf8, const MainMenu& menu);
 
 }  // namespace eng

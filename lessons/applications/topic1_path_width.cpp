@@ -21,10 +21,9 @@ namespace {
 constexpr Step kSteps[] = {PathWidthTask, EquationMethodStep};
 
 constexpr Topic kPathWidthTopic = {
-    "2次方程式を利用して、畑の通路の幅を求めよう。",
-    "①課題　②解き方　 ③終了",
-    3,
-    kSteps,
+    .goal = {"2次方程式を利用して、畑の通路の幅を求めよう。"},
+    .menu_line = "①課題　②解き方　 ③終了",
+    .steps = kSteps,
 };
 
 // The figure from its usual corner; stepping, it waits before each of its four stages.
@@ -100,12 +99,7 @@ constexpr Piece kEquationMethod[] = {
 
 }  // namespace
 
-void PathWidthTopic() {
-  ShowPathWidthGoal();
-  PathWidthStepMenu();
-}
-
-void ShowPathWidthGoal() { ShowGoal(kPathWidthTopic.goal_line); }
+void PathWidthTopic() { RunTopic(kPathWidthTopic); }
 
 void PathWidthStepMenu() { RunStepMenu(kPathWidthTopic); }
 

@@ -19,10 +19,9 @@ namespace {
 constexpr Step kSteps[] = {IntegerPairTask, NumberProblemExercise1Answers};
 
 constexpr Topic kNumberProblemTopic = {
-    "数に関する問題を2次方程式を利用して解こう。",
-    "①課題　②問1　③終了",
-    3,
-    kSteps,
+    .goal = {"数に関する問題を2次方程式を利用して解こう。"},
+    .menu_line = "①課題　②問1　③終了",
+    .steps = kSteps,
 };
 
 // Stage headings at x 36, worked lines at x 80; the second column from "x=4,x=-7" on.
@@ -77,12 +76,7 @@ constexpr Piece kExercise1[] = {
 
 }  // namespace
 
-void NumberProblemTopic() {
-  ShowNumberProblemGoal();
-  NumberProblemStepMenu();
-}
-
-void ShowNumberProblemGoal() { ShowGoal(kNumberProblemTopic.goal_line); }
+void NumberProblemTopic() { RunTopic(kNumberProblemTopic); }
 
 void NumberProblemStepMenu() { RunStepMenu(kNumberProblemTopic); }
 

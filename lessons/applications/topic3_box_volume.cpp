@@ -22,10 +22,9 @@ namespace {
 constexpr Step kSteps[] = {BoxVolumeTask, BoxVolumeExercise2Answers};
 
 constexpr Topic kBoxVolumeTopic = {
-    "直方体の容積に関する問題を2次方程式を利用して解こう。",
-    "①課題　②問2　③終了",
-    3,
-    kSteps,
+    .goal = {"直方体の容積に関する問題を2次方程式を利用して解こう。"},
+    .menu_line = "①課題　②問2　③終了",
+    .steps = kSteps,
 };
 
 constexpr Piece kExpansion[] = {
@@ -72,12 +71,7 @@ void BlockLine(bool key, Num y, const char* text) {
 
 }  // namespace
 
-void BoxVolumeTopic() {
-  ShowBoxVolumeGoal();
-  BoxVolumeStepMenu();
-}
-
-void ShowBoxVolumeGoal() { ShowGoal(kBoxVolumeTopic.goal_line); }
+void BoxVolumeTopic() { RunTopic(kBoxVolumeTopic); }
 
 void BoxVolumeStepMenu() { RunStepMenu(kBoxVolumeTopic); }
 

@@ -2,7 +2,6 @@
 // menu, and its fixed pages (definitions, tasks, worked answers, general form,
 // substitution, summary). The introduction with its figure is in topic1_intro.cpp.
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
 #include "lessons/first-half/topic1.h"
 
@@ -27,10 +26,9 @@ constexpr Step kSteps[] = {
 };
 
 constexpr Topic kTopic = {
-    {"2次方程式とその解の意味を理解しよう。", nullptr},
-    " ①導入　②意説　③課1　④問1　⑤説　⑥問2　⑦復習　⑧課2　⑨問3　⑩まとめ　⑪終了",
-    11,
-    kSteps,
+    .goal = {"2次方程式とその解の意味を理解しよう。"},
+    .menu_line = " ①導入　②意説　③課1　④問1　⑤説　⑥問2　⑦復習　⑧課2　⑨問3　⑩まとめ　⑪終了",
+    .steps = kSteps,
 };
 
 // ---- ② the definitions --------------------------------------------------------
@@ -232,12 +230,7 @@ constexpr Piece kSummary[] = {
 
 }  // namespace
 
-void QuadraticAndSolutionsTopic() {
-  ShowQuadraticAndSolutionsGoal();
-  QuadraticAndSolutionsStepMenu();
-}
-
-void ShowQuadraticAndSolutionsGoal() { ShowGoal(kTopic); }
+void QuadraticAndSolutionsTopic() { RunTopic(kTopic); }
 
 void QuadraticAndSolutionsStepMenu() { RunStepMenu(kTopic); }
 

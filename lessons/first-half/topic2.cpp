@@ -3,7 +3,6 @@
 #include <span>
 
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
 #include "lessons/first-half/topic2.h"
 
@@ -22,10 +21,9 @@ constexpr Step kSteps[] = {
 };
 
 constexpr Topic kTopic = {
-    {"平方根の考えを使って、２次方程式を解こう。", nullptr},
-    " ①ax^2-b=0　②a√b　③分数　④問1　⑤終了",
-    5,
-    kSteps,
+    .goal = {"平方根の考えを使って、２次方程式を解こう。"},
+    .menu_line = " ①ax^2-b=0　②a√b　③分数　④問1　⑤終了",
+    .steps = kSteps,
 };
 
 // The row of a drill's table for the next problem. MAESU, shared by every drill of
@@ -285,12 +283,7 @@ constexpr Piece kExercise1Answers[] = {
 
 }  // namespace
 
-void SquareRootMethodTopic() {
-  ShowSquareRootMethodGoal();
-  SquareRootMethodStepMenu();
-}
-
-void ShowSquareRootMethodGoal() { ShowGoal(kTopic); }
+void SquareRootMethodTopic() { RunTopic(kTopic); }
 
 void SquareRootMethodStepMenu() { RunStepMenu(kTopic); }
 

@@ -2,7 +2,6 @@
 // drill with the area square and its worked example, the integer-roots drill, and
 // the worked answers of problem 2.
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
 #include "lessons/first-half/topic3.h"
 
@@ -16,10 +15,9 @@ namespace {
 constexpr Step kSteps[] = {SquareRootFormDrill, IntegerRootsDrill, SquaredBinomialExercise2Answers};
 
 constexpr Topic kSquaredBinomialTopic = {
-    {"(x+△)^2=○　の形をした2次方程式を解こう。", nullptr},
-    " ①x=a±√b　②x=a±b　③問2　④終了",
-    4,
-    kSteps,
+    .goal = {"(x+△)^2=○　の形をした2次方程式を解こう。"},
+    .menu_line = " ①x=a±√b　②x=a±b　③問2　④終了",
+    .steps = kSteps,
 };
 
 // The empty blank of a problem, its place kept in XJ1, YJ1 for the reveal.
@@ -313,12 +311,7 @@ constexpr Piece kExercise2RightColumn[] = {
 
 }  // namespace
 
-void SquaredBinomialTopic() {
-  ShowSquaredBinomialGoal();
-  SquaredBinomialStepMenu();
-}
-
-void ShowSquaredBinomialGoal() { ShowGoal(kSquaredBinomialTopic); }
+void SquaredBinomialTopic() { RunTopic(kSquaredBinomialTopic); }
 
 void SquaredBinomialStepMenu() { RunStepMenu(kSquaredBinomialTopic); }
 

@@ -3,9 +3,11 @@
 // its animations, and the table of pieces through which its steps draw their lines.
 #include <span>
 
-#include "lessons/first-half/frame.h"
+#include "engine/engine.h"
 
 namespace halvane {
+
+using namespace eng;
 
 // The frame.
 void ShowCompletingSquareGoal();

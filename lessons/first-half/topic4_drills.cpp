@@ -26,10 +26,9 @@ constexpr Step kSteps[] = {
 
 // The "(" of the first item is one byte; "５" and "）" are full-width.
 constexpr Topic kCompletingSquareTopic = {
-    {"x^2+px+q=0 の形をした2次方程式を", "(x+△)^2=○　に変形して解こう。"},
-    " ①完平(図は５）　②問3　③方程式　④整数解　⑤問4　⑥問5　⑦奇数　⑧問6　⑨終了",
-    9,
-    kSteps,
+    .goal = {"x^2+px+q=0 の形をした2次方程式を", "(x+△)^2=○　に変形して解こう。"},
+    .menu_line = " ①完平(図は５）　②問3　③方程式　④整数解　⑤問4　⑥問5　⑦奇数　⑧問6　⑨終了",
+    .steps = kSteps,
 };
 
 // Typing this at step ①'s next-step prompt also shows the area figure; each kind's
@@ -40,12 +39,7 @@ constexpr Num kWithFigure = 5;
 
 // ---- the frame ----
 
-void CompletingSquareTopic() {
-  ShowCompletingSquareGoal();
-  CompletingSquareStepMenu();
-}
-
-void ShowCompletingSquareGoal() { ShowGoal(kCompletingSquareTopic); }
+void CompletingSquareTopic() { RunTopic(kCompletingSquareTopic); }
 
 void CompletingSquareStepMenu() { RunStepMenu(kCompletingSquareTopic); }
 

@@ -24,18 +24,15 @@ const Step kQuadraticFormulaSteps[] = {
     QuadraticFormulaExercise4Answers,
 };
 
-const Topic kQuadraticFormulaTopic = {
-    .goal_lines = {"解の公式を使って、2次方程式を解こう。", nullptr},
+constexpr Topic kQuadraticFormulaTopic = {
+    .goal = {"解の公式を使って、2次方程式を解こう。"},
     .menu_line = " ①公式作　②例　③④穴埋　⑤全部　⑥問1　⑦問2　⑧約分　⑨問3　⑩分数　⑪問4　⑫終了",
-    .items = 12,
     .steps = kQuadraticFormulaSteps,
 };
 
 }  // namespace
 
 void QuadraticFormulaTopic() { RunTopic(kQuadraticFormulaTopic); }
-
-void ShowQuadraticFormulaGoal() { ShowGoal(kQuadraticFormulaTopic); }
 
 void QuadraticFormulaStepMenu() { RunStepMenu(kQuadraticFormulaTopic); }
 

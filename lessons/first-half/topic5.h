@@ -4,9 +4,11 @@
 // substitution reveal that the whole-formula drills run.
 #include <array>
 
-#include "lessons/first-half/frame.h"
+#include "engine/engine.h"
 
 namespace halvane {
+
+using namespace eng;
 
 void ShowQuadraticFormulaGoal();
 void QuadraticFormulaStepMenu();

@@ -1,7 +1,6 @@
 // Topic 1, solving by factoring: the fixed pages. The worked answers of the textbook's
 // exercises 1 to 5 and the example of a wrong solution found by dividing by x.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/topic1.h"
 
 namespace tessaro {

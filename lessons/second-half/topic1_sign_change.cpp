@@ -2,7 +2,6 @@
 // solutions revealed in answer boxes, then explains with the last problem's numbers why
 // the solutions are the constants with their signs changed.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/topic1.h"
 
 namespace tessaro {

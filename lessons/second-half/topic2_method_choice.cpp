@@ -2,7 +2,6 @@
 // pages (one equation solved three ways, the rules for choosing, the answers of
 // exercises 1 and 2). The three drills are in topic2_drills.cpp.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/tessaro.h"
 #include "lessons/second-half/topic2.h"
 
@@ -12,19 +11,14 @@ using namespace eng;
 
 namespace {
 
-constexpr const char* kGoal[] = {
-    "①2次方程式をその形に適した方法で解こう。",
-    "②展開・整理して2次方程式を解こう。",
-};
-
 constexpr Step kSteps[] = {ThreeMethodsStep,        FormulaMethodStep,       MethodChoiceRulesStep,
                            MethodChoiceExercise1Answers, RearrangeDrill,     ExpandAndRearrangeDrill,
                            SubstitutionDrill,       MethodChoiceExercise2Answers};
 
 constexpr Topic kMethodChoiceTopic = {
-    kGoal,
-    " ①因()2乗　②公式　③選び　④問1　⑤整理　⑥展開　⑦置換　⑧問2　⑨終了",
-    kSteps,
+    .goal = {"①2次方程式をその形に適した方法で解こう。", "②展開・整理して2次方程式を解こう。"},
+    .menu_line = " ①因()2乗　②公式　③選び　④問1　⑤整理　⑥展開　⑦置換　⑧問2　⑨終了",
+    .steps = kSteps,
 };
 
 constexpr const char* kThreeMethods = "①因数分解　②(x+△)^2=○　③解の公式";
@@ -129,12 +123,7 @@ constexpr Piece kExercise2Page[] = {
 
 }  // namespace
 
-void MethodChoiceTopic() {
-  ShowMethodChoiceGoal();
-  MethodChoiceStepMenu();
-}
-
-void ShowMethodChoiceGoal() { ShowGoal(kMethodChoiceTopic.goal); }
+void MethodChoiceTopic() { RunTopic(kMethodChoiceTopic); }
 
 void MethodChoiceStepMenu() { RunStepMenu(kMethodChoiceTopic); }
 

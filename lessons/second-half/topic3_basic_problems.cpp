@@ -1,7 +1,6 @@
 // Topic 3, the problems of page 84: the problem menu and the worked answers of
 // problems 1 to 4, each under its boxed heading.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/tessaro.h"
 
 namespace tessaro {
@@ -21,9 +20,9 @@ constexpr Step kProblems[] = {BasicProblem1, BasicProblem2, BasicProblem3, Basic
 
 // A page of textbook problems: no goal screen, a heading and the problems in its line.
 constexpr Topic kBasicProblemsTopic = {
-    {},
-    "P84基本の問題　①　②　③　④　⑤終了",
-    kProblems,
+    .goal = {},
+    .menu_line = "P84基本の問題　①　②　③　④　⑤終了",
+    .steps = kProblems,
 };
 
 // The boxed heading of a problem page at (x, 30): "P84 基本の問題" and, 44 to its

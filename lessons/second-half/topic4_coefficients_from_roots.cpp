@@ -1,7 +1,6 @@
 // Topic 4, a and b of x^2+ax+b=0 from its solutions 2 and 3: by putting each solution
 // in (a brace and a column subtraction), and by expanding (x-2)(x-3).
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/tessaro.h"
 
 namespace tessaro {
@@ -16,14 +15,12 @@ void ExpandFromRootsTask();
 
 namespace {
 
-constexpr const char* kGoal[] = {"x^2+ax+b=0 の解からa,bの値を求めよう。"};
-
 constexpr Step kSteps[] = {SubstituteRootsTask, ExpandFromRootsTask};
 
 constexpr Topic kCoefficientsFromRootsTopic = {
-    kGoal,
-    " ①課題(a,b求め)　②課題(別解)　③終了",
-    kSteps,
+    .goal = {"x^2+ax+b=0 の解からa,bの値を求めよう。"},
+    .menu_line = " ①課題(a,b求め)　②課題(別解)　③終了",
+    .steps = kSteps,
 };
 
 constexpr const char* kTask = "課1 x^2+ax+b=0 の解が2,3のとき、";
@@ -74,12 +71,7 @@ constexpr Piece kExpandPage[] = {
 
 }  // namespace
 
-void CoefficientsFromRootsTopic() {
-  ShowCoefficientsFromRootsGoal();
-  CoefficientsFromRootsStepMenu();
-}
-
-void ShowCoefficientsFromRootsGoal() { ShowGoal(kCoefficientsFromRootsTopic.goal); }
+void CoefficientsFromRootsTopic() { RunTopic(kCoefficientsFromRootsTopic); }
 
 void CoefficientsFromRootsStepMenu() { RunStepMenu(kCoefficientsFromRootsTopic); }
 

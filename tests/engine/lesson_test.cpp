@@ -1,6 +1,7 @@
 // What every lesson step shares: the step-menu loop (range before rounding, the last
-// item returns), the main menu's number (only the exact end item ends) and the pieces
-// of fixed pages (their places, placeholders, boxes, erases and key waits).
+// item returns), the main menu (only the exact end item ends; the jump by the value or by
+// the typed text) and the pieces of fixed pages (their places, placeholders, boxes,
+// erases and key waits).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -182,6 +183,54 @@ TEST_F(Lesson, AnEraseFillsItsBoxWithTheBackground) {
   EXPECT_TRUE(boxes[0].filled);
   EXPECT_EQ(boxes[0].fill, 15);
   EXPECT_TRUE(host.texts.empty());
+}
+
+struct MainMenuCase {
+  const char* keys;  // the last entry must end the program
+  bool jumps_by_text;
+  std::vector<int> topics_run;
+};
+
+TEST_F(Lesson, MainMenuJumpsByTheValueOrByTheTypedTextAndEndsOnlyOnItsEndItem) {
+  constexpr MenuItem kItems[] = {{"1　一", 120, 13}, {"2　二", 180, 15}, {"3　終了", 240, 13}};
+  const MainMenuCase cases[] = {
+      {"1\r2\r3\r", false, {1, 2}},
+      {"3/2\r6/2\r", false, {2}},  // 1.5 rounds to topic 2; 6/2 is worth the end item
+      {"3/2\r6/2\r", true, {}},    // the text spells 3, beyond the topics: redrawn
+      {"1.4\r2.6\r0\r4\r3\r", false, {1}},
+      {"1.4\r2.6\r3\r", true, {1}},
+  };
+  for (const MainMenuCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ran.clear();
+    host.keys.clear();
+    host.calls.clear();
+    host.Type(c.keys);
+    const MainMenu menu = {.panel = {.clears_work_area = false, .corner_is_size = 1, .x2 = 1320, .y2 = 600},
+                           .items = kItems,
+                           .end_item = 3,
+                           .topics = kSteps,
+                           .jumps_by_text = c.jumps_by_text};
+    EXPECT_THROW(RunMainMenu(menu), ProgramEnd);
+    EXPECT_EQ(ran, c.topics_run);
+    EXPECT_TRUE(host.keys.empty());
+  }
+}
+
+TEST_F(Lesson, MainMenuPanelGivenByItsCornerOrItsSizeIsTheSameBox) {
+  constexpr MenuItem kItems[] = {{"1　終了", 120, 13}};
+  for (const MainMenu::Panel panel : {MainMenu::Panel{.clears_work_area = true, .corner_is_size = 0, .x2 = 1342, .y2 = 610},
+                                      MainMenu::Panel{.clears_work_area = false, .corner_is_size = 1, .x2 = 1320, .y2 = 600}}) {
+    host.calls.clear();
+    host.Type("1\r");
+    EXPECT_THROW(RunMainMenu({.panel = panel, .items = kItems, .end_item = 1, .topics = {}, .jumps_by_text = false}),
+                 ProgramEnd);
+    bool found = false;
+    for (const auto& box : host.Of(testing_support::DrawCall::kBox))
+      found |= box.filled && box.fill == 10 && box.points.at(0).x == 22 && box.points.at(0).y == 10 &&
+               box.points.at(1).x == 1342 && box.points.at(1).y == 610;
+    EXPECT_TRUE(found) << panel.corner_is_size;
+  }
 }
 
 }  // namespace
