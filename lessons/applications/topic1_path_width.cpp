@@ -11,8 +11,6 @@ namespace corrimel {
 using namespace eng;
 using namespace eng::literals;
 
-void ShowPathWidthGoal();
-void PathWidthStepMenu();
 void PathWidthTask();
 void EquationMethodStep();
 
@@ -100,8 +98,6 @@ constexpr Piece kEquationMethod[] = {
 }  // namespace
 
 void PathWidthTopic() { RunTopic(kPathWidthTopic); }
-
-void PathWidthStepMenu() { RunStepMenu(kPathWidthTopic); }
 
 void PathWidthTask() {
   EraseStepArea();

@@ -9,8 +9,6 @@ namespace corrimel {
 
 using namespace eng;
 
-void ShowNumberProblemGoal();
-void NumberProblemStepMenu();
 void IntegerPairTask();
 void NumberProblemExercise1Answers();
 
@@ -77,8 +75,6 @@ constexpr Piece kExercise1[] = {
 }  // namespace
 
 void NumberProblemTopic() { RunTopic(kNumberProblemTopic); }
-
-void NumberProblemStepMenu() { RunStepMenu(kNumberProblemTopic); }
 
 void IntegerPairTask() {
   EraseStepArea();

@@ -10,8 +10,6 @@ namespace corrimel {
 using namespace eng;
 using namespace eng::literals;
 
-void ShowBoxVolumeGoal();
-void BoxVolumeStepMenu();
 void BoxVolumeTask();
 void ExplainBoxDimensions();
 void ExpandBoxEquation();
@@ -72,8 +70,6 @@ void BlockLine(bool key, Num y, const char* text) {
 }  // namespace
 
 void BoxVolumeTopic() { RunTopic(kBoxVolumeTopic); }
-
-void BoxVolumeStepMenu() { RunStepMenu(kBoxVolumeTopic); }
 
 void BoxVolumeTask() {
   EraseStepArea();

@@ -16,8 +16,6 @@ constexpr Topic kMovingPointTopic = {
 
 }  // namespace
 
-void MovingPointStepMenu() { RunStepMenu(kMovingPointTopic); }
-
 void MovingPointTopic() { RunTopic(kMovingPointTopic); }
 
 }  // namespace corrimel

@@ -232,8 +232,6 @@ constexpr Piece kSummary[] = {
 
 void QuadraticAndSolutionsTopic() { RunTopic(kTopic); }
 
-void QuadraticAndSolutionsStepMenu() { RunStepMenu(kTopic); }
-
 void EquationDefinitionsStep() {
   ErasePage();
   XI1 = 44;

@@ -285,8 +285,6 @@ constexpr Piece kExercise1Answers[] = {
 
 void SquareRootMethodTopic() { RunTopic(kTopic); }
 
-void SquareRootMethodStepMenu() { RunStepMenu(kTopic); }
-
 void PureQuadraticDrill() {
   StartDrillPage(40, "課1 次の方程式を解きなさい。"_sj);
   // Left set for the steps after this one: later boxes are drawn with it.

@@ -313,8 +313,6 @@ constexpr Piece kExercise2RightColumn[] = {
 
 void SquaredBinomialTopic() { RunTopic(kSquaredBinomialTopic); }
 
-void SquaredBinomialStepMenu() { RunStepMenu(kSquaredBinomialTopic); }
-
 void SquareRootFormDrill() {
   ErasePage();
   XI1 = 44;

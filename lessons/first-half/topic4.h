@@ -9,8 +9,7 @@ namespace halvane {
 
 using namespace eng;
 
-// The frame.
-void ShowCompletingSquareGoal();
+// The step menu alone, without the goal screen.
 void CompletingSquareStepMenu();
 
 // The steps, items 1 to 8 of the step menu.

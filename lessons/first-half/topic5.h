@@ -10,7 +10,6 @@ namespace halvane {
 
 using namespace eng;
 
-void ShowQuadraticFormulaGoal();
 void QuadraticFormulaStepMenu();
 
 // The steps, by their items in the step menu.

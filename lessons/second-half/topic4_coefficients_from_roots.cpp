@@ -8,7 +8,6 @@ namespace tessaro {
 using namespace eng;
 using namespace eng::literals;
 
-void ShowCoefficientsFromRootsGoal();
 void CoefficientsFromRootsStepMenu();
 void SubstituteRootsTask();
 void ExpandFromRootsTask();
