@@ -90,10 +90,10 @@ Brace SheetBrace(int n) {
   switch (n) {
     case 1: return {X_A(11), Y_A(11), X_A(14), Y_A(14), -1, 20, 5, 7, "20cm", 0};
     case 2: return {X_A(14), Y_A(14), X_A(13), Y_A(13), -1, 20, 5, 7, "20cm", 0};
-    case 3: return {X_A(11), Y_A(15), X_A(15), Y_A(15), -1, 1, 15, 9, "x", 0};
-    case 4: return {X_A(15), Y_A(11), X_A(15), Y_A(15), -1, 1, 15, 9, "x", 0};
-    case 5: return {X_A(16), Y_A(16), X_A(16), Y_A(17), 1, 1, 15, 9, "x", 0};
-    case 6: return {X_A(1), Y_A(1), X_A(1), Y_A(2), 1, 1, 7, 9, "x", 0};
+    case 3: return {X_A(11), Y_A(15), X_A(15), Y_A(15), -1, 1, 15, 1, "x", 0};
+    case 4: return {X_A(15), Y_A(11), X_A(15), Y_A(15), -1, 1, 15, 1, "x", 0};
+    case 5: return {X_A(16), Y_A(16), X_A(16), Y_A(17), 1, 1, 15, 1, "x", 0};
+    case 6: return {X_A(1), Y_A(1), X_A(1), Y_A(2), 1, 1, 7, 1, "x", 0};
     case 7: return {X_A(16), Y_A(16), X_A(19), Y_A(19), 1, 1, 7, 7};
     case 8: return {X_A(11), Y_A(11), X_A(11), Y_A(16), 1, 1, 6, 5};
     default: return {X_A(15), Y_A(15), X_A(16), Y_A(16), 1, 1, 8, 5};

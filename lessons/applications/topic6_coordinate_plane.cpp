@@ -21,7 +21,7 @@ void MarkEqualSide(int to) {
   ITI = -10;
   AIDA = 8;
   NAGASA = 8;
-  CCC2 = 9;
+  CCC2 = 1;
   HONSU = 2;
   DrawTickMarks();
 }
@@ -103,11 +103,11 @@ void ChapterBProblem3() {
   WaitForAnyKey();
 
   FE_S_SETDRAWWIDTH(6);
-  Segment(p.x, p.y, X_A(1), Y_A(2), 9);
-  Segment(p.x, p.y, X_A(2), Y_A(1), 9);
-  FigureLabel(9, X_A(1) - 22, Y_A(2), "a");
+  Segment(p.x, p.y, X_A(1), Y_A(2), 1);
+  Segment(p.x, p.y, X_A(2), Y_A(1), 1);
+  FigureLabel(1, X_A(1) - 22, Y_A(2), "a");
   DrawPieces(kPart1);
-  FigureLabel(9, X_A(2) - 81, Y_A(1) - 22, "a+2");
+  FigureLabel(1, X_A(2) - 81, Y_A(1) - 22, "a+2");
 
   DrawPieces(kPart2);
   N1 = 2;

@@ -10,7 +10,8 @@ using namespace eng::literals;
 
 namespace {
 
-// A framed box of the figure (border 3) with its label centred in colour 0.
+// A framed box of the figure (border 3) with its label centred: black, or white on the
+// dark grey 7 fill, where black would not read.
 void Cell(Num x, Num y, Num width, Num height, Num fill, const Str& label) {
   X = x;
   Y = y;
@@ -18,7 +19,7 @@ void Cell(Num x, Num y, Num width, Num height, Num fill, const Str& label) {
   TATE = height;
   CCC2 = 3;
   CCC3 = fill;
-  CCC1 = 0;
+  CCC1 = fill == 7 ? 15 : 0;
   A_S = label;
   DrawTextBoxAt();
 }

@@ -81,14 +81,8 @@ constexpr Allowed kAllowed[] = {
 };
 
 constexpr Allowed kKnownShortfalls[] = {
-    {"halvane", "topic 4 ①", Category::kContrast, "②", "colour 0 on 7",
-     "palette: the circled number in the grey cell of the area figure, black on the darkened grey 7"},
     {"halvane", "topic 5 ①", Category::kGlyphs, nullptr, nullptr,
      "glyphs: a fraction bar ends within a unit of the glyph after it (\"の\" after 5/3, \"2\" under b/2a)"},
-    {"corrimel", "topic 3", Category::kFigureContrast, nullptr, "on 13",
-     "palette: the sky-blue 9 braces' dots on the pink 13 net and box have no contrast of lightness"},
-    {"corrimel", "topic 6 ③", Category::kFigureContrast, "line 9", "on 13",
-     "palette: the sky-blue 9 line across the pink 13 area has no contrast of lightness"},
 };
 
 bool Matches(const char* allowed, const std::string& found) { return allowed == nullptr || found == allowed; }
