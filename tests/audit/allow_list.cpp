@@ -1,5 +1,7 @@
 #include "tests/audit/allow_list.h"
 
+#include <array>
+
 namespace audit {
 
 namespace {
@@ -29,8 +31,6 @@ constexpr Allowed kAllowed[] = {
     {"halvane", "topic 5 ④", kTexts, nullptr, nullptr,
      "placement: the answer boxes of a, b, c and the formula's blanks are framed against the \",\" and \"±\" beside "
      "them"},
-    {"halvane", "topic 5 ①", kLeftover, nullptr, "sign or bar",
-     "erase: the erase at x 616 leaves the left end of fraction bars drawn at x 616 (specks at x 614)"},
     // ---- Tessaro ----
     {"tessaro", "topic 1 ①", kFigure, "左辺にx=9を代入すると、", "box edge 13",
      "placement: the line stands on the key prompt's frame at y 657"},
@@ -80,10 +80,8 @@ constexpr Allowed kAllowed[] = {
      "placement: the origin \"0\", the point A and \"2a\" stand on the axes, the dots and the braces"},
 };
 
-constexpr Allowed kKnownShortfalls[] = {
-    {"halvane", "topic 5 ①", Category::kGlyphs, nullptr, nullptr,
-     "glyphs: a fraction bar ends within a unit of the glyph after it (\"の\" after 5/3, \"2\" under b/2a)"},
-};
+// What the palette or the glyphs still leave short, each with its reason: none now.
+constexpr std::array<Allowed, 0> kKnownShortfalls{};
 
 bool Matches(const char* allowed, const std::string& found) { return allowed == nullptr || found == allowed; }
 
