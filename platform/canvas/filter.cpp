@@ -47,6 +47,52 @@ const std::array<std::uint32_t, 256>& SampleColour() {
   return table;
 }
 
+// Samples hold palette index + kStoredOffset, 1 to 16, so the low four bits name the
+// colour (16, the background, as 0). The sums of K samples side by side, for every
+// combination of their colours, indexed by those four bits of each: one look-up for
+// a row of a pixel's samples instead of one per sample (16^3 words for K = 3, 32 KB,
+// which stays in the first-level cache).
+static_assert(Canvas::kStoredOffset == 1 && kPalette.size() == 16);
+
+template <int K>
+int GroupIndex(const std::uint8_t* p) {
+  int index = 0;
+  for (int k = 0; k < K; ++k) index |= (p[k] & 0xF) << (4 * k);
+  return index;
+}
+
+// The same from one load of four bytes, the fourth unused: the caller makes sure that
+// it lies inside the row.
+int GroupIndexOfThree(const std::uint8_t* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return static_cast<int>((w & 0xF) | ((w >> 4) & 0xF0) | ((w >> 8) & 0xF00));
+}
+
+template <int K>
+const std::vector<std::uint64_t>& GroupSums() {
+  static const std::vector<std::uint64_t> table = [] {
+    std::vector<std::uint64_t> t(std::size_t{1} << (4 * K));
+    for (std::size_t index = 0; index < t.size(); ++index) {
+      std::uint64_t sum = 0;
+      for (int k = 0; k < K; ++k) {
+        const std::size_t code = (index >> (4 * k)) & 0xF;
+        sum += Spread()[code == 0 ? 16 : code];
+      }
+      t[index] = sum;
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The pixel whose samples' spread colours sum to `s`, through the mean table of their
+// count.
+std::uint32_t PixelOf(std::uint64_t s, const std::uint8_t* mean) {
+  return (static_cast<std::uint32_t>(mean[s & kField]) << 16) |
+         (static_cast<std::uint32_t>(mean[(s >> kShiftG) & kField]) << 8) | mean[s >> kShiftB];
+}
+
 // Sample counts above this divide instead of looking the mean up: their tables would be
 // large, and only tiny outputs (under a quarter of the logical size) have them.
 constexpr int kMaxTableSamples = 256;
@@ -71,6 +117,11 @@ bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
     if (p[i] != v) return false;
   return true;
 }
+
+// The rows of samples a pixel of any size may take for its sums to be run along the
+// row; taller pixels (outputs under a third of the canvas's height) add up sample by
+// sample.
+constexpr int kMaxRowsWithoutDivision = 8;
 
 // Output pixels looked at together for a run of one colour: whole words of samples
 // for every whole factor.
@@ -119,7 +170,10 @@ Downsampler::Downsampler(int out_width, int out_height)
   for (int w : widths)
     for (int h : heights) {
       int n = w * h;
-      if (n > kMaxTableSamples) continue;
+      if (n > kMaxTableSamples) {
+        all_tables_ = false;
+        continue;
+      }
       if (mean_.size() <= static_cast<std::size_t>(n)) mean_.resize(static_cast<std::size_t>(n) + 1);
       std::vector<std::uint8_t>& table = mean_[static_cast<std::size_t>(n)];
       if (!table.empty()) continue;
@@ -136,25 +190,35 @@ const std::uint8_t* Downsampler::MeanTable(int n) const {
   return mean_[static_cast<std::size_t>(n)].data();
 }
 
-Rect Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const {
+std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const {
   Canvas::Changes changes = canvas.TakeChanged();
-  Rect written;
-  if (changes.cleared) {
-    const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
-    for (int y = 0; y < out_h_; ++y) {
-      std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
-      std::fill(row, row + out_w_, background);
-    }
-    written = {0, 0, out_w_, out_h_};
-  }
+  std::vector<Rect> written;
   for (const Rect& r : changes.rects) {
     const Rect out = OutputRect(r);
-    if (out.empty()) continue;
-    Render(canvas, out, pixels, stride_words);
-    written = written.empty() ? out
-                              : Rect{std::min(written.x0, out.x0), std::min(written.y0, out.y0),
-                                     std::max(written.x1, out.x1), std::max(written.y1, out.y1)};
+    if (!out.empty()) written.push_back(out);
   }
+  if (changes.cleared) {
+    // Only the pixels that nothing was drawn under since are the background as they
+    // stand: the rest are rendered below.
+    const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
+    std::vector<std::pair<int, int>> spans;
+    for (int y = 0; y < out_h_; ++y) {
+      spans.clear();
+      for (const Rect& out : written)
+        if (y >= out.y0 && y < out.y1) spans.emplace_back(out.x0, out.x1);
+      std::sort(spans.begin(), spans.end());
+      std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
+      int x = 0;
+      for (const auto& [x0, x1] : spans) {
+        if (x0 > x) std::fill(row + x, row + x0, background);
+        x = std::max(x, x1);
+      }
+      std::fill(row + x, row + out_w_, background);
+    }
+  }
+  for (const Rect& out : written) Render(canvas, out, pixels, stride_words);
+  // A cleared picture goes out whole.
+  if (changes.cleared) written.assign(1, Rect{0, 0, out_w_, out_h_});
   return written;
 }
 
@@ -185,12 +249,12 @@ void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* p
   }
 }
 
-// Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): the
-// sample boxes are known at compile time.
+// Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): one
+// group look-up a row of samples.
 template <int kFactor>
 void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                                     int stride_words) const {
-  const auto& spread = Spread();
+  const std::uint64_t* group = GroupSums<kFactor>().data();
   const auto& colour = SampleColour();
   const std::uint8_t* mean = MeanTable(kFactor * kFactor);
   for (int py = out.y0; py < out.y1; ++py) {
@@ -220,14 +284,21 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
         std::fill(dst + x, dst + x + run, colour[v]);
         continue;
       }
-      for (int i = x; i < x + run; ++i) {
+      int i = x;
+      if constexpr (kFactor == 3) {
+        // Pixels whose four-byte loads stay inside the row.
+        for (const int wide_end = std::min(x + run, (kCanvasWidth - 4) / kFactor + 1); i < wide_end; ++i) {
+          const int b = i * kFactor;
+          dst[i] = PixelOf(group[GroupIndexOfThree(rows[0] + b)] + group[GroupIndexOfThree(rows[1] + b)] +
+                               group[GroupIndexOfThree(rows[2] + b)],
+                           mean);
+        }
+      }
+      for (; i < x + run; ++i) {
         const int b = i * kFactor;
         std::uint64_t s = 0;
-        for (int k = 0; k < kFactor; ++k)
-          for (int j = 0; j < kFactor; ++j) s += spread[rows[k][b + j]];
-        dst[i] = (static_cast<std::uint32_t>(mean[s & kField]) << 16) |
-                 (static_cast<std::uint32_t>(mean[(s >> kShiftG) & kField]) << 8) |
-                 mean[s >> kShiftB];
+        for (int k = 0; k < kFactor; ++k) s += group[GroupIndex<kFactor>(rows[k] + b)];
+        dst[i] = PixelOf(s, mean);
       }
     }
   }
@@ -245,8 +316,14 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
     sx0[static_cast<std::size_t>(i)] = s0;
     sx1[static_cast<std::size_t>(i)] = s1;
   }
+  // Running sums of the spread colours of a run's sample columns: a pixel's sum is the
+  // difference of two of them, whatever its width. The fields overflow into one another
+  // along a long run, but a difference of two sums is exact in 64-bit arithmetic.
+  std::vector<std::uint64_t> running(static_cast<std::size_t>(kCanvasWidth) + 1);
+  const std::uint8_t* rows[kMaxRowsWithoutDivision];
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
+    const int h = sy1 - sy0;
     std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words + out.x0;
     for (int x = 0; x < width; x += kRunPixels) {
       const int run = std::min(kRunPixels, width - x);
@@ -260,27 +337,49 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
         std::fill(dst + x, dst + x + run, colour[v]);
         continue;
       }
-      for (int i = x; i < x + run; ++i) {
-        const int a = sx0[static_cast<std::size_t>(i)], b = sx1[static_cast<std::size_t>(i)];
-        std::uint64_t s = 0;
-        for (int sy = sy0; sy < sy1; ++sy) {
-          const std::uint8_t* row = canvas.Row(sy);
-          for (int sx = a; sx < b; ++sx) s += spread[row[sx]];
+      if (h <= kMaxRowsWithoutDivision && all_tables_) {
+        for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k) + c0;
+        std::uint64_t sum = 0;
+        for (int j = 0; j < c1 - c0; ++j) {
+          for (int k = 0; k < h; ++k) sum += spread[rows[k][j]];
+          running[static_cast<std::size_t>(j) + 1] = sum;
         }
-        const int n = (b - a) * (sy1 - sy0);
-        std::uint32_t r, g, bl;
-        if (const std::uint8_t* mean = MeanTable(n)) {
-          r = mean[s & kField];
-          g = mean[(s >> kShiftG) & kField];
-          bl = mean[s >> kShiftB];
-        } else {
-          const double inverse = 1.0 / n;
-          r = RoundedMean(s & kField, inverse);
-          g = RoundedMean((s >> kShiftG) & kField, inverse);
-          bl = RoundedMean(s >> kShiftB, inverse);
+        running[0] = 0;
+        for (int i = x; i < x + run; ++i) {
+          const int a = sx0[static_cast<std::size_t>(i)], b = sx1[static_cast<std::size_t>(i)];
+          const std::uint64_t s = running[static_cast<std::size_t>(b - c0)] - running[static_cast<std::size_t>(a - c0)];
+          dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((b - a) * h)].data());
         }
-        dst[i] = (r << 16) | (g << 8) | bl;
+        continue;
       }
+      for (int i = x; i < x + run; ++i)
+        dst[i] = PixelBySamples(canvas, sx0[static_cast<std::size_t>(i)], sx1[static_cast<std::size_t>(i)], sy0, sy1);
+    }
+  }
+}
+
+std::uint32_t Downsampler::PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const {
+  const auto& spread = Spread();
+  std::uint64_t s = 0;
+  for (int sy = sy0; sy < sy1; ++sy) {
+    const std::uint8_t* row = canvas.Row(sy);
+    for (int sx = sx0; sx < sx1; ++sx) s += spread[row[sx]];
+  }
+  const int n = (sx1 - sx0) * (sy1 - sy0);
+  if (const std::uint8_t* mean = MeanTable(n)) return PixelOf(s, mean);
+  const double inverse = 1.0 / n;
+  return (RoundedMean(s & kField, inverse) << 16) | (RoundedMean((s >> kShiftG) & kField, inverse) << 8) |
+         RoundedMean(s >> kShiftB, inverse);
+}
+
+void Downsampler::RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                                  int stride_words) const {
+  for (int py = out.y0; py < out.y1; ++py) {
+    auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
+    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
+    for (int px = out.x0; px < out.x1; ++px) {
+      auto [sx0, sx1] = SampleRange(col_start_, px, kCanvasWidth);
+      dst[px] = PixelBySamples(canvas, sx0, sx1, sy0, sy1);
     }
   }
 }

@@ -19,8 +19,9 @@ class Downsampler {
 
   // Brings `pixels` (the whole output, row y at pixels + y * stride_words, as Render
   // writes them) up to date with what changed on the canvas since its last
-  // TakeChanged; returns the output rectangle written (empty: none).
-  Rect Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const;
+  // TakeChanged; returns the output rectangles written (none: nothing changed). A
+  // cleared canvas gives the whole output as one rectangle.
+  std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const;
 
   // The output pixels that the samples of `changed` fall in.
   Rect OutputRect(const Rect& changed) const;
@@ -28,6 +29,11 @@ class Downsampler {
   // `pixels`, whose row `y` begins at pixels + y * stride_words.
   void Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
               int stride_words) const;
+  // The same pixels as Render, each added up sample by sample: the plain arithmetic
+  // that Render's faster paths (colour groups looked up, runs of one colour, running
+  // sums) must give exactly. Slow; for tests.
+  void RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                       int stride_words) const;
 
  private:
   template <int kFactor>
@@ -35,6 +41,7 @@ class Downsampler {
                          int stride_words) const;
   void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                      int stride_words) const;
+  std::uint32_t PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const;
   // Rounds the summed channels of n samples to their mean (nullptr: n is too large for
   // a table and the mean is divided out).
   const std::uint8_t* MeanTable(int n) const;
@@ -45,6 +52,7 @@ class Downsampler {
   std::vector<int> row_start_;
   // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
   std::vector<std::vector<std::uint8_t>> mean_;
+  bool all_tables_ = true;  // whether every sample count a pixel has has its table
 };
 
 // The picture of the whole logical area at 1350x720, as the headless host shows it:
