@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -54,19 +55,25 @@ const std::array<std::uint32_t, 256>& SampleColour() {
 // which stays in the first-level cache).
 static_assert(Canvas::kStoredOffset == 1 && kPalette.size() == 16);
 
+// The four low bits of each of K samples side by side, the last sample's lowest.
 template <int K>
 int GroupIndex(const std::uint8_t* p) {
   int index = 0;
-  for (int k = 0; k < K; ++k) index |= (p[k] & 0xF) << (4 * k);
+  for (int k = 0; k < K; ++k) index = (index << 4) | (p[k] & 0xF);
   return index;
 }
 
-// The same from one load of four bytes, the fourth unused: the caller makes sure that
-// it lies inside the row.
+// The same for three samples from one load of four bytes (the fourth unused: the
+// caller makes sure that it lies inside the row): one multiplication gathers the three
+// nibbles into bits 16-27, the sums of its other terms staying below bit 16 or above
+// bit 27 without carrying into them.
 int GroupIndexOfThree(const std::uint8_t* p) {
   std::uint32_t w;
   std::memcpy(&w, p, sizeof w);
-  return static_cast<int>((w & 0xF) | ((w >> 4) & 0xF0) | ((w >> 8) & 0xF00));
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<int>((((w & 0x0F0F0Fu) * 0x1001001u) >> 16) & 0xFFFu);
+  else
+    return GroupIndex<3>(p);
 }
 
 template <int K>
@@ -76,7 +83,7 @@ const std::vector<std::uint64_t>& GroupSums() {
     for (std::size_t index = 0; index < t.size(); ++index) {
       std::uint64_t sum = 0;
       for (int k = 0; k < K; ++k) {
-        const std::size_t code = (index >> (4 * k)) & 0xF;
+        const std::size_t code = (index >> (4 * k)) & 0xF;  // any order: it is a sum
         sum += Spread()[code == 0 ? 16 : code];
       }
       t[index] = sum;
@@ -123,10 +130,21 @@ bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
 // sample.
 constexpr int kMaxRowsWithoutDivision = 8;
 
+// Whether samples [c0, c1) of rows [sy0, sy1) all hold v.
+bool Uniform(const Canvas& canvas, int sy0, int sy1, int c0, int c1, std::uint8_t v) {
+  for (int sy = sy0; sy < sy1; ++sy)
+    if (!AllEqual(canvas.Row(sy) + c0, c1 - c0, v)) return false;
+  return true;
+}
+
+// Output pixels looked at together first, for a stretch of one colour (the page, a
+// box's fill) filled in one go.
+constexpr int kBlockPixels = 64;
+
 // Output pixels looked at together for a run of one colour: whole words of samples
 // for every whole factor.
 constexpr int kRunPixels = 8;
-static_assert(kRunPixels % 8 == 0);
+static_assert(kRunPixels % 8 == 0 && kBlockPixels % kRunPixels == 0);
 
 // Sample ranges per output pixel: pixel p takes the samples whose index s has
 // p*samples <= s*pixels < (p+1)*samples; when the output is larger than the canvas
@@ -156,6 +174,7 @@ Downsampler::Downsampler(int out_width, int out_height)
   if (kCanvasWidth % out_w_ == 0 && kCanvasHeight % out_h_ == 0 &&
       kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
     factor_ = kCanvasWidth / out_w_;
+  drawn_.assign(1, Rect{0, 0, out_w_, out_h_});
   // The sample counts that occur: a pixel is one of at most two widths by one of at
   // most two heights.
   std::vector<int> widths, heights;
@@ -190,36 +209,69 @@ const std::uint8_t* Downsampler::MeanTable(int n) const {
   return mean_[static_cast<std::size_t>(n)].data();
 }
 
-std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const {
+namespace {
+
+Rect Bounds(const Rect& a, const Rect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// More rectangles than this drawn on one page are kept as the one that holds them all.
+constexpr std::size_t kMaxDrawn = 32;
+
+}  // namespace
+
+void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
+  drawn_.insert(drawn_.end(), rects.begin(), rects.end());
+  if (drawn_.size() > kMaxDrawn) {
+    Rect all = drawn_.front();
+    for (const Rect& r : drawn_) all = Bounds(all, r);
+    drawn_.assign(1, all);
+  }
+}
+
+std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
   Canvas::Changes changes = canvas.TakeChanged();
-  std::vector<Rect> written;
+  std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
     const Rect out = OutputRect(r);
-    if (!out.empty()) written.push_back(out);
+    if (!out.empty()) drawn.push_back(out);
   }
+  std::vector<Rect> written;
   if (changes.cleared) {
-    // Only the pixels that nothing was drawn under since are the background as they
-    // stand: the rest are rendered below.
+    // The picture is the background already but where the last page was drawn; of
+    // that, only what nothing was drawn over since is set back to the background (the
+    // rest is rendered below).
     const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
     std::vector<std::pair<int, int>> spans;
-    for (int y = 0; y < out_h_; ++y) {
-      spans.clear();
-      for (const Rect& out : written)
-        if (y >= out.y0 && y < out.y1) spans.emplace_back(out.x0, out.x1);
-      std::sort(spans.begin(), spans.end());
-      std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
-      int x = 0;
-      for (const auto& [x0, x1] : spans) {
-        if (x0 > x) std::fill(row + x, row + x0, background);
-        x = std::max(x, x1);
+    for (const Rect& old : drawn_) {
+      for (int y = old.y0; y < old.y1; ++y) {
+        spans.clear();
+        for (const Rect& out : drawn)
+          if (y >= out.y0 && y < out.y1 && out.x1 > old.x0 && out.x0 < old.x1)
+            spans.emplace_back(out.x0, out.x1);
+        std::sort(spans.begin(), spans.end());
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
+        int x = old.x0;
+        for (const auto& [x0, x1] : spans) {
+          if (x0 > x) std::fill(row + x, row + x0, background);
+          x = std::max(x, x1);
+        }
+        if (x < old.x1) std::fill(row + x, row + old.x1, background);
       }
-      std::fill(row + x, row + out_w_, background);
     }
+    written.swap(drawn_);
   }
-  for (const Rect& out : written) Render(canvas, out, pixels, stride_words);
-  // A cleared picture goes out whole.
-  if (changes.cleared) written.assign(1, Rect{0, 0, out_w_, out_h_});
+  for (const Rect& out : drawn) Render(canvas, out, pixels, stride_words);
+  NoteDrawn(drawn);
+  written.insert(written.end(), drawn.begin(), drawn.end());
   return written;
+}
+
+void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
+  canvas.TakeChanged();
+  const Rect all{0, 0, out_w_, out_h_};
+  Render(canvas, all, pixels, stride_words);
+  drawn_.assign(1, all);
 }
 
 Rect Downsampler::OutputRect(const Rect& changed) const {
@@ -261,24 +313,34 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
     const std::uint8_t* rows[kFactor];
     for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
     std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
-    for (int x = out.x0; x < out.x1; x += kRunPixels) {
-      const int run = std::min(kRunPixels, out.x1 - x);
-      const int s0 = x * kFactor;
-      const std::uint8_t v = rows[0][s0];
-      bool uniform;
-      if (run == kRunPixels) {  // a whole number of words a row, compared without a branch
-        const std::uint64_t pattern = 0x0101010101010101ull * v;
-        std::uint64_t diff = 0;
-        for (int k = 0; k < kFactor; ++k)
-          for (int j = 0; j < kRunPixels * kFactor / 8; ++j) {
-            std::uint64_t w;
-            std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
-            diff |= w ^ pattern;
-          }
-        uniform = diff == 0;
-      } else {
-        uniform = true;
-        for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
+    for (int x = out.x0; x < out.x1;) {
+      const int block_end = std::min(x + kBlockPixels, out.x1);
+      if (block_end - x == kBlockPixels) {
+        const std::uint8_t v = rows[0][x * kFactor];
+        if (Uniform(canvas, py * kFactor, (py + 1) * kFactor, x * kFactor, block_end * kFactor, v)) {
+          std::fill(dst + x, dst + block_end, colour[v]);
+          x = block_end;
+          continue;
+        }
+      }
+      for (; x < block_end; x += kRunPixels) {
+        const int run = std::min(kRunPixels, block_end - x);
+        const int s0 = x * kFactor;
+        const std::uint8_t v = rows[0][s0];
+        bool uniform;
+        if (run == kRunPixels) {  // a whole number of words a row, compared without a branch
+          const std::uint64_t pattern = 0x0101010101010101ull * v;
+          std::uint64_t diff = 0;
+          for (int k = 0; k < kFactor; ++k)
+            for (int j = 0; j < kRunPixels * kFactor / 8; ++j) {
+              std::uint64_t w;
+              std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
+              diff |= w ^ pattern;
+            }
+          uniform = diff == 0;
+        } else {
+          uniform = true;
+          for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
       }
       if (uniform) {
         std::fill(dst + x, dst + x + run, colour[v]);
@@ -299,6 +361,7 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
         std::uint64_t s = 0;
         for (int k = 0; k < kFactor; ++k) s += group[GroupIndex<kFactor>(rows[k] + b)];
         dst[i] = PixelOf(s, mean);
+      }
       }
     }
   }
@@ -325,17 +388,28 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
     const int h = sy1 - sy0;
     std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words + out.x0;
-    for (int x = 0; x < width; x += kRunPixels) {
-      const int run = std::min(kRunPixels, width - x);
-      // The samples of the whole run hold those of each of its pixels.
-      const int c0 = sx0[static_cast<std::size_t>(x)];
-      const int c1 = sx1[static_cast<std::size_t>(x + run - 1)];
-      const std::uint8_t v = canvas.Row(sy0)[c0];
-      bool uniform = true;
-      for (int sy = sy0; sy < sy1 && uniform; ++sy) uniform = AllEqual(canvas.Row(sy) + c0, c1 - c0, v);
-      if (uniform) {
-        std::fill(dst + x, dst + x + run, colour[v]);
-        continue;
+    for (int x = 0; x < width;) {
+      const int block_end = std::min(x + kBlockPixels, width);
+      if (block_end - x == kBlockPixels) {
+        const int c0 = sx0[static_cast<std::size_t>(x)];
+        const std::uint8_t v = canvas.Row(sy0)[c0];
+        if (Uniform(canvas, sy0, sy1, c0, sx1[static_cast<std::size_t>(block_end - 1)], v)) {
+          std::fill(dst + x, dst + block_end, colour[v]);
+          x = block_end;
+          continue;
+        }
+      }
+      for (; x < block_end; x += kRunPixels) {
+        const int run = std::min(kRunPixels, block_end - x);
+        // The samples of the whole run hold those of each of its pixels.
+        const int c0 = sx0[static_cast<std::size_t>(x)];
+        const int c1 = sx1[static_cast<std::size_t>(x + run - 1)];
+        const std::uint8_t v = canvas.Row(sy0)[c0];
+        bool uniform = true;
+        for (int sy = sy0; sy < sy1 && uniform; ++sy) uniform = AllEqual(canvas.Row(sy) + c0, c1 - c0, v);
+        if (uniform) {
+          std::fill(dst + x, dst + x + run, colour[v]);
+          continue;
       }
       if (h <= kMaxRowsWithoutDivision && all_tables_) {
         for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k) + c0;
@@ -347,13 +421,16 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
         running[0] = 0;
         for (int i = x; i < x + run; ++i) {
           const int a = sx0[static_cast<std::size_t>(i)], b = sx1[static_cast<std::size_t>(i)];
-          const std::uint64_t s = running[static_cast<std::size_t>(b - c0)] - running[static_cast<std::size_t>(a - c0)];
+          const std::uint64_t s =
+              running[static_cast<std::size_t>(b - c0)] - running[static_cast<std::size_t>(a - c0)];
           dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((b - a) * h)].data());
         }
         continue;
       }
       for (int i = x; i < x + run; ++i)
-        dst[i] = PixelBySamples(canvas, sx0[static_cast<std::size_t>(i)], sx1[static_cast<std::size_t>(i)], sy0, sy1);
+        dst[i] = PixelBySamples(canvas, sx0[static_cast<std::size_t>(i)],
+                                sx1[static_cast<std::size_t>(i)], sy0, sy1);
+      }
     }
   }
 }

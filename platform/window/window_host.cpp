@@ -127,13 +127,11 @@ void WindowHost::FitToWindow() {
   const Rgb& bg = kPalette[kBackground];
   SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, bg.r, bg.g, bg.b));  // the letterbox bands
   // Everything is filtered anew at the new size: the picture is kept.
-  canvas_.TakeChanged();
-  const std::vector<Rect> all{Rect{0, 0, aw, ah}};
   if (staging_.empty()) {
-    down_.Render(canvas_, all[0], AreaPixels(), surface_->pitch / 4);
+    down_.RenderAll(canvas_, AreaPixels(), surface_->pitch / 4);
   } else {
-    down_.Render(canvas_, all[0], staging_.data(), aw);
-    Convert(all);
+    down_.RenderAll(canvas_, staging_.data(), aw);
+    Convert({Rect{0, 0, aw, ah}});
   }
   needs_show_ = true;
 }
