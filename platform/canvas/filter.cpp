@@ -137,6 +137,15 @@ bool Uniform(const Canvas& canvas, int sy0, int sy1, int c0, int c1, std::uint8_
   return true;
 }
 
+// n pixels of one colour, eight at a time where it can: wide stores, not one a pixel.
+void FillPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
+  std::uint32_t eight[8];
+  std::fill(eight, eight + 8, colour);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) std::memcpy(dst + i, eight, sizeof eight);
+  for (; i < n; ++i) dst[i] = colour;
+}
+
 // Output pixels looked at together first, for a stretch of one colour (the page, a
 // box's fill) filled in one go.
 constexpr int kBlockPixels = 64;
@@ -218,6 +227,26 @@ Rect Bounds(const Rect& a, const Rect& b) {
 // More rectangles than this drawn on one page are kept as the one that holds them all.
 constexpr std::size_t kMaxDrawn = 32;
 
+long long Area(const Rect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); }
+
+// Merges rectangles whose bounding box is no larger than the two together (one inside
+// the other, the same drawn again, neighbours that line up), so that no pixel is sent
+// to the screen twice for them.
+void Coalesce(std::vector<Rect>& rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        const Rect both = Bounds(rects[i], rects[j]);
+        if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
+          rects[i] = both;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+  }
+}
+
 }  // namespace
 
 void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
@@ -264,6 +293,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
   for (const Rect& out : drawn) Render(canvas, out, pixels, stride_words);
   NoteDrawn(drawn);
   written.insert(written.end(), drawn.begin(), drawn.end());
+  Coalesce(written);
   return written;
 }
 
@@ -318,7 +348,7 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
       if (block_end - x == kBlockPixels) {
         const std::uint8_t v = rows[0][x * kFactor];
         if (Uniform(canvas, py * kFactor, (py + 1) * kFactor, x * kFactor, block_end * kFactor, v)) {
-          std::fill(dst + x, dst + block_end, colour[v]);
+          FillPixels(dst + x, block_end - x, colour[v]);
           x = block_end;
           continue;
         }
@@ -343,7 +373,7 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
           for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
       }
       if (uniform) {
-        std::fill(dst + x, dst + x + run, colour[v]);
+        FillPixels(dst + x, run, colour[v]);
         continue;
       }
       int i = x;
@@ -394,7 +424,7 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
         const int c0 = sx0[static_cast<std::size_t>(x)];
         const std::uint8_t v = canvas.Row(sy0)[c0];
         if (Uniform(canvas, sy0, sy1, c0, sx1[static_cast<std::size_t>(block_end - 1)], v)) {
-          std::fill(dst + x, dst + block_end, colour[v]);
+          FillPixels(dst + x, block_end - x, colour[v]);
           x = block_end;
           continue;
         }
@@ -408,7 +438,7 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
         bool uniform = true;
         for (int sy = sy0; sy < sy1 && uniform; ++sy) uniform = AllEqual(canvas.Row(sy) + c0, c1 - c0, v);
         if (uniform) {
-          std::fill(dst + x, dst + x + run, colour[v]);
+          FillPixels(dst + x, run, colour[v]);
           continue;
       }
       if (h <= kMaxRowsWithoutDivision && all_tables_) {
