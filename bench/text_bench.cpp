@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "platform/canvas/filter.h"
 #include "platform/headless/headless_host.h"
 
 namespace {
@@ -71,6 +73,24 @@ void BM_DrawFormulaPageAndPresent(benchmark::State& state) {
   platform::SetHost(nullptr);
 }
 BENCHMARK(BM_DrawFormulaPageAndPresent)->Unit(benchmark::kMillisecond);
+
+// The same page's canvas filtered whole, at the headless picture's size and at the
+// letterboxed sizes of 1920x1080 and 3840x2160 screens.
+void BM_FilterFormulaPage(benchmark::State& state) {
+  platform::HeadlessHost host;
+  SetUpEngine(host);
+  S_PsCLS();
+  DrawFormulaPage(PageLines());
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  platform::Downsampler down(w, h);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  for (auto _ : state) {
+    down.Render(host.canvas(), platform::Rect{0, 0, w, h}, pixels.data(), w);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_FilterFormulaPage)->Args({1350, 720})->Args({1920, 1024})->Args({3840, 2048})->Unit(benchmark::kMillisecond);
 
 // The same page drawn only: the formula layer and the canvas, without the picture.
 void BM_DrawFormulaPage(benchmark::State& state) {

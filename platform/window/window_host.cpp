@@ -47,8 +47,10 @@ bool WaylandReachable() {
 void StartVideo() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && *asked != 0) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
-    return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("SDL: " + why);
   }
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* driver = SDL_GetVideoDriver(i);
@@ -57,6 +59,7 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
   }
+  SDL_Quit();
   throw NoDisplay();
 }
 
@@ -69,9 +72,13 @@ NoDisplay::NoDisplay()
 
 WindowHost::WindowHost(const char* title) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-  // The window's own framebuffer (shared memory on X11), not a GL texture behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   StartVideo();
+  // On X11 the window's surface is the X server's shared memory, not a GL texture
+  // behind it (which costs tens of megabytes). Drivers without a surface of their own
+  // (Wayland, KMSDRM) keep SDL's texture behind it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
                              kLogicalHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
