@@ -67,11 +67,13 @@ int GroupIndex(const std::uint8_t* p) {
 // caller makes sure that it lies inside the row): one multiplication gathers the three
 // nibbles into bits 16-27, the sums of its other terms staying below bit 16 or above
 // bit 27 without carrying into them.
-int GroupIndexOfThree(const std::uint8_t* p) {
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+int GroupIndexOfThree(const std::uint8_t* p, std::uint32_t mask = 0x0F0F0Fu) {
   std::uint32_t w;
   std::memcpy(&w, p, sizeof w);
-  if constexpr (std::endian::native == std::endian::little)
-    return static_cast<int>((((w & 0x0F0F0Fu) * 0x1001001u) >> 16) & 0xFFFu);
+  if constexpr (kLittleEndian)
+    return static_cast<int>((((w & mask) * 0x1001001u) >> 16) & 0xFFFu);
   else
     return GroupIndex<3>(p);
 }
@@ -91,6 +93,28 @@ const std::vector<std::uint64_t>& GroupSums() {
     return t;
   }();
   return table;
+}
+
+// For pixels 1, 2 or 3 samples wide: the sums over the first w of the samples whose
+// index GroupIndexOfThree gives from a load masked to w bytes (the first sample in
+// bits 8-11, the second in 4-7, the third in 0-3).
+const std::uint64_t* LeadingSums(int w) {
+  static const std::array<std::vector<std::uint64_t>, 4> tables = [] {
+    std::array<std::vector<std::uint64_t>, 4> t;
+    for (int width = 1; width <= 3; ++width) {
+      t[static_cast<std::size_t>(width)].resize(4096);
+      for (std::size_t index = 0; index < 4096; ++index) {
+        std::uint64_t sum = 0;
+        for (int k = 0; k < width; ++k) {
+          const std::size_t code = (index >> (8 - 4 * k)) & 0xF;
+          sum += Spread()[code == 0 ? 16 : code];
+        }
+        t[static_cast<std::size_t>(width)][index] = sum;
+      }
+    }
+    return t;
+  }();
+  return tables[static_cast<std::size_t>(w)].data();
 }
 
 // The pixel whose samples' spread colours sum to `s`, through the mean table of their
@@ -371,27 +395,27 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
         } else {
           uniform = true;
           for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
-      }
-      if (uniform) {
-        FillPixels(dst + x, run, colour[v]);
-        continue;
-      }
-      int i = x;
-      if constexpr (kFactor == 3) {
-        // Pixels whose four-byte loads stay inside the row.
-        for (const int wide_end = std::min(x + run, (kCanvasWidth - 4) / kFactor + 1); i < wide_end; ++i) {
-          const int b = i * kFactor;
-          dst[i] = PixelOf(group[GroupIndexOfThree(rows[0] + b)] + group[GroupIndexOfThree(rows[1] + b)] +
-                               group[GroupIndexOfThree(rows[2] + b)],
-                           mean);
         }
-      }
-      for (; i < x + run; ++i) {
-        const int b = i * kFactor;
-        std::uint64_t s = 0;
-        for (int k = 0; k < kFactor; ++k) s += group[GroupIndex<kFactor>(rows[k] + b)];
-        dst[i] = PixelOf(s, mean);
-      }
+        if (uniform) {
+          FillPixels(dst + x, run, colour[v]);
+          continue;
+        }
+        int i = x;
+        if constexpr (kFactor == 3) {
+          // Pixels whose four-byte loads stay inside the row.
+          for (const int wide_end = std::min(x + run, (kCanvasWidth - 4) / kFactor + 1); i < wide_end; ++i) {
+            const int b = i * kFactor;
+            dst[i] = PixelOf(group[GroupIndexOfThree(rows[0] + b)] + group[GroupIndexOfThree(rows[1] + b)] +
+                                 group[GroupIndexOfThree(rows[2] + b)],
+                             mean);
+          }
+        }
+        for (; i < x + run; ++i) {
+          const int b = i * kFactor;
+          std::uint64_t s = 0;
+          for (int k = 0; k < kFactor; ++k) s += group[GroupIndex<kFactor>(rows[k] + b)];
+          dst[i] = PixelOf(s, mean);
+        }
       }
     }
   }
@@ -402,12 +426,22 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
   const auto& spread = Spread();
   const auto& colour = SampleColour();
   const int width = out.x1 - out.x0;
-  // The sample columns of each output column of the rectangle, worked out once.
+  // The sample columns of each output column of the rectangle, worked out once, and
+  // for pixels up to 3 samples wide (every screen up to twice the canvas's width in
+  // pixels) the mask and table that sum a row of them with one look-up.
   std::vector<int> sx0(static_cast<std::size_t>(width)), sx1(static_cast<std::size_t>(width));
+  std::vector<std::uint32_t> mask(static_cast<std::size_t>(width));
+  std::vector<const std::uint64_t*> sums(static_cast<std::size_t>(width));
   for (int i = 0; i < width; ++i) {
     auto [s0, s1] = SampleRange(col_start_, out.x0 + i, kCanvasWidth);
-    sx0[static_cast<std::size_t>(i)] = s0;
-    sx1[static_cast<std::size_t>(i)] = s1;
+    const auto c = static_cast<std::size_t>(i);
+    sx0[c] = s0;
+    sx1[c] = s1;
+    // The four bytes loaded must lie inside the row.
+    if (kLittleEndian && s1 - s0 <= 3 && s0 + 4 <= kCanvasWidth) {
+      mask[c] = 0x0F0F0Fu >> (8 * (3 - (s1 - s0)));
+      sums[c] = LeadingSums(s1 - s0);
+    }
   }
   // Running sums of the spread colours of a run's sample columns: a pixel's sum is the
   // difference of two of them, whatever its width. The fields overflow into one another
@@ -417,6 +451,9 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
     const int h = sy1 - sy0;
+    const bool summed = h <= kMaxRowsWithoutDivision && all_tables_;
+    if (summed)
+      for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k);
     std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words + out.x0;
     for (int x = 0; x < width;) {
       const int block_end = std::min(x + kBlockPixels, width);
@@ -435,18 +472,33 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
         const int c0 = sx0[static_cast<std::size_t>(x)];
         const int c1 = sx1[static_cast<std::size_t>(x + run - 1)];
         const std::uint8_t v = canvas.Row(sy0)[c0];
-        bool uniform = true;
-        for (int sy = sy0; sy < sy1 && uniform; ++sy) uniform = AllEqual(canvas.Row(sy) + c0, c1 - c0, v);
-        if (uniform) {
+        if (Uniform(canvas, sy0, sy1, c0, c1, v)) {
           FillPixels(dst + x, run, colour[v]);
           continue;
-      }
-      if (h <= kMaxRowsWithoutDivision && all_tables_) {
-        for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k) + c0;
+        }
+        if (!summed) {
+          for (int i = x; i < x + run; ++i)
+            dst[i] = PixelBySamples(canvas, sx0[static_cast<std::size_t>(i)],
+                                    sx1[static_cast<std::size_t>(i)], sy0, sy1);
+          continue;
+        }
+        bool looked_up = true;
+        for (int i = x; i < x + run; ++i)
+          looked_up = looked_up && sums[static_cast<std::size_t>(i)] != nullptr;
+        if (looked_up) {
+          for (int i = x; i < x + run; ++i) {
+            const auto c = static_cast<std::size_t>(i);
+            const std::uint64_t* table = sums[c];
+            std::uint64_t s = 0;
+            for (int k = 0; k < h; ++k) s += table[GroupIndexOfThree(rows[k] + sx0[c], mask[c])];
+            dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((sx1[c] - sx0[c]) * h)].data());
+          }
+          continue;
+        }
         std::uint64_t sum = 0;
-        for (int j = 0; j < c1 - c0; ++j) {
+        for (int j = c0; j < c1; ++j) {
           for (int k = 0; k < h; ++k) sum += spread[rows[k][j]];
-          running[static_cast<std::size_t>(j) + 1] = sum;
+          running[static_cast<std::size_t>(j - c0) + 1] = sum;
         }
         running[0] = 0;
         for (int i = x; i < x + run; ++i) {
@@ -455,11 +507,6 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
               running[static_cast<std::size_t>(b - c0)] - running[static_cast<std::size_t>(a - c0)];
           dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((b - a) * h)].data());
         }
-        continue;
-      }
-      for (int i = x; i < x + run; ++i)
-        dst[i] = PixelBySamples(canvas, sx0[static_cast<std::size_t>(i)],
-                                sx1[static_cast<std::size_t>(i)], sy0, sy1);
       }
     }
   }
