@@ -52,7 +52,9 @@ void SlidePathsToEdges() {
   }
 }
 
-void EraseSolvingColumn() { EraseBox(704, 0, 1320, 1300); }
+// From x 690, not from the column's 704: the label "11m" of the field's left brace
+// begins at x 695, and an erase from 704 left a sliver of it beside the column.
+void EraseSolvingColumn() { EraseBox(690, 0, 1320, 1300); }
 
 constexpr Piece kRemainingRectangle[] = {
     {true, 0, At::kPlace, 66, 170, "(11-x)(10-x)=90"},

@@ -101,10 +101,11 @@ Brace SheetBrace(int n) {
 }
 
 // An unlabelled brace drawn again in the same places, now with its label.
-void LabelBrace(int n, const char* label, Num colour, Num dy = 0) {
+void LabelBrace(int n, const char* label, Num colour, Num dy = 0, Num dx = 0) {
   Brace brace = SheetBrace(n);
   brace.label = label;
   brace.label_colour = colour;
+  brace.label_dx = dx;
   brace.label_dy = dy;
   DrawBrace(brace);
 }
@@ -173,9 +174,11 @@ void DrawExercise2Sheet() {
   WaitForAnyKey();
   for (int n = 7; n <= 9; ++n) DrawBrace(SheetBrace(n));
   WaitForAnyKey();
-  LabelBrace(8, "10㎝", 0, -30);
+  // Both labels stand left of the outer brace, right-aligned one above the other: at the
+  // inner brace's middle "10-x" would lie across the outer brace's dots.
+  LabelBrace(8, "10㎝", 0, -30, -12);
   WaitForAnyKey();
-  LabelBrace(9, "10-x", 3);
+  LabelBrace(9, "10-x", 3, 0, -82);
   WaitForAnyKey();
   LabelBrace(7, "20-2x", 3);
 }

@@ -84,7 +84,8 @@ void ChapterBProblem3() {
   DrawPlaneAndGraph();
   PlacePlanePoints();
   FigureLabel(0, X_A(2) - 44, Y_A(4) - 30, "2");
-  FigureLabel(3, X_A(2), Y_A(5), "y=x+2");
+  // Right of the y axis and its letter "y" at (912,45): on the axis the two y's read as one.
+  FigureLabel(3, X_A(2) + 32, Y_A(5), "y=x+2");
   WaitForAnyKey();
 
   FE_S_SETDRAWWIDTH(8);

@@ -99,6 +99,8 @@ void ShowPage(std::span<const PagePiece> pieces) {
 
 // The derivation after its first line: the right-hand column works one stage from
 // x 616 and is erased before the next; the left-hand column keeps each stage's result.
+// The erases start at x 612: a fraction bar's round cap and the ink of some glyphs
+// reach a little left of the pen at 616, and an erase from 616 left specks of them.
 // Every stage ends alike: the result copied to the left, a key, the column erased, a key.
 constexpr PagePiece kDerivationTask[] = {
     PageLine(0, "　を解きなさい。"),
@@ -115,7 +117,7 @@ constexpr PagePiece kDerivation[] = {
     PageKey(),
     Aside(PageText(88, 110, 0, "x^2+ﾀ5/3ﾀx=-ﾀ1/3ﾀ")),
     PageKey(),
-    PageErase(616, 100, 1320, 1800),
+    PageErase(612, 100, 1320, 1800),
     PageKey(),
     // stage 2: add the square of half the x coefficient
     PageText(616, 100, 3, "ﾀ5/3ﾀの半分は、ﾀ1/2ﾀ*ﾀ5/3ﾀ=ﾀ5/6ﾀだから、"),
@@ -130,14 +132,14 @@ constexpr PagePiece kDerivation[] = {
     PageKey(),
     Aside(PageText(88, 230, 0, "(x+ﾀ5/6ﾀ)^2=ﾀ13/36ﾀ")),
     PageKey(),
-    PageErase(616, 80, 1320, 1800),
+    PageErase(612, 80, 1320, 1800),
     PageKey(),
     // stage 3: take square roots
     PageText(616, 120, 3, "x+ﾀ5/6ﾀ=@#ﾀ13/36ﾀﾝ=@ﾀ!13ﾝ/6ﾀ"),
     PageKey(),
     Aside(PageText(88, 350, 0, "x+ﾀ5/6ﾀ=@ﾀ!13ﾝ/6ﾀ")),
     PageKey(),
-    PageErase(616, 80, 1320, 1800),
+    PageErase(612, 80, 1320, 1800),
     PageKey(),
     // stage 4: solve for x
     PageText(616, 220, 3, "x=-ﾀ5/6ﾀ@ﾀ!13ﾝ/6ﾀ"),
@@ -146,7 +148,7 @@ constexpr PagePiece kDerivation[] = {
     PageKey(),
     Aside(PageText(88, 470, 5, "x=ﾀ-5@!13ﾝ/6ﾀ")),
     PageKey(),
-    PageErase(616, 80, 1320, 1800),
+    PageErase(612, 80, 1320, 1800),
     PageKey(),
     // stage 5: the example solved with the formula
     PageText(730, 30, 0, "ax^2+bx+c=0 "),
@@ -176,7 +178,7 @@ constexpr PagePiece kDerivation[] = {
     PageKey(),
     Aside(PageText(88, 110, 0, "x^2+ﾀb/aﾀx=-ﾀc/aﾀ")),
     PageKey(),
-    PageErase(616, 100, 1320, 1800),
+    PageErase(612, 100, 1320, 1800),
     PageKey(),
     // stage 2, both bracket pairs tall: each text has its own tall mode
     PageText(616, 100, 3, "ﾀb/aﾀの半分は、ﾀ1/2ﾀ*ﾀb/aﾀ=ﾀb/2aﾀだから、"),
@@ -198,7 +200,7 @@ constexpr PagePiece kDerivation[] = {
     PageErase(88, 340, 440, 240),
     Tall(Aside(PageText(44, 230, 0, "(x+ﾀb/2aﾀ)\\2=ﾀb^2-4ac/4a^2ﾀ"))),
     PageKey(),
-    PageErase(616, 80, 1320, 1800),
+    PageErase(612, 80, 1320, 1800),
     PageKey(),
     // stage 3
     PageText(616, 120, 3, "x+ﾀb/2aﾀ=@#ﾀb^2-4ac/4a^2ﾀﾝ"),
@@ -206,7 +208,7 @@ constexpr PagePiece kDerivation[] = {
     PageKey(),
     Aside(PageText(44, 350, 0, "x+ﾀb/2aﾀ=@ﾀ!b^2-4acﾝ/2aﾀ")),
     PageKey(),
-    PageErase(616, 80, 1320, 1800),
+    PageErase(612, 80, 1320, 1800),
     PageKey(),
     // stage 4
     PageText(660, 220, 3, "x=-ﾀb/2aﾀ@ﾀ!b^2-4acﾝ/2aﾀ"),

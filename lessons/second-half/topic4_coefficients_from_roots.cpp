@@ -49,7 +49,7 @@ constexpr Piece kBracedPair[] = {
 
 // Right column, under the subtraction: a, then b from ①.
 constexpr Piece kSolveForAB[] = {
-    {true, 0, At::kPlace, 638, 260, "-a  =5"},
+    {true, 0, At::kPlace, 638, 272, "-a  =5"},  // clear of the rule, which the wider rows move down
     {true, 3, At::kPlace, 660, 320, "a=-5"},
     {true, 3, At::kPlace, 616, 380, "これを①に代入して"},
     {true, 0, At::kPlace, 616, 430, "2*(-5)+b=-4"},
@@ -102,12 +102,15 @@ void SubstituteRootsTask() {
   XI1 = 572;
   YI1 = 30;
   Put(3, XI1, YI1 + 60, "①-②"_sj);
+  // The rows stand 60 apart, not 50, the first 8 units higher and the second 2 lower:
+  // only so does a sign of the changed-sign row clear the signs of the first row and
+  // the ones it changes below, which with less room it turns into "±".
   X = XI1;
-  Y = YI1 + 60;
+  Y = YI1 + 52;
   A1_S = "2a+b=-4"_sj;
   A2_S = "3a+b=-9"_sj;
   ENZAN_S = "-"_sj;
-  TAKASA = 50;
+  TAKASA = 60;
   CCC1 = 0;
   CCC2 = 0;
   DrawStackedEquations();
@@ -115,7 +118,7 @@ void SubstituteRootsTask() {
   // The changed signs of the second row, between the two rows.
   WaitForAnyKey();
   X = XI1;
-  Y = YI1 - 25;
+  Y = YI1 - 30;
   CCC1 = 3;
   AA_S = "+-  -  +"_sj;
   DrawMathText();

@@ -124,8 +124,8 @@ TEST(Topics2To4AnswerPages, SubstituteRootsLayout) {
     const char* text;
     double x, y, colour;
   };
-  for (const Placed& p : {Placed{"3a+b=-9…②", 88, 560, 0}, Placed{"+-  -  +", 572, 175, 3},
-                          Placed{"-a  =5", 638, 260, 0}, Placed{"a=-5", 660, 320, 3},
+  for (const Placed& p : {Placed{"3a+b=-9…②", 88, 560, 0}, Placed{"+-  -  +", 572, 172, 3},
+                          Placed{"-a  =5", 638, 272, 0}, Placed{"a=-5", 660, 320, 3},
                           Placed{"2*(-5)+b=-4", 616, 430, 0}, Placed{"答 ", 572, 580, 3}}) {
     const TraceEvent* t = nullptr;
     for (const TraceEvent& e : seg[2].texts)
