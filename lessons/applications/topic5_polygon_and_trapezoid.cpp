@@ -81,9 +81,9 @@ struct TrapezoidBrace {
   Num label_dx = 0, label_dy = 0;  // one-shot nudges that keep a label off its dots
 };
 
-// BC's brace bulges 62 units, not 30, so that its dots pass under the letter Q below
+// BC's brace bulges 70 units, not 30, so that its dots pass under the letter Q below
 // the point Q, not through it.
-constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 0}, {2, 3, 1, -62, 5, "8cm", 0, 6}};
+constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 0}, {2, 3, 1, -70, 5, "8cm", 0, 6}};
 // Their labels stand a little off the middle of the brace, which is too flat there to
 // leave them clear of its dots.
 constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 8, 0},
@@ -131,7 +131,7 @@ void DrawTrapezoidFigure() {
   // B and C stand out of the way of BC's deep brace, which leaves their corners steeply.
   FigureLabel(3, X_A(2) - 28, Y_A(2) + 10, "B");
   FigureLabel(3, X_A(3) + 8, Y_A(3) + 10, "C");
-  FigureLabel(3, X_A(5) - 14, Y_A(5), "Q");
+  FigureLabel(3, X_A(5) - 14, Y_A(5) + 6, "Q");  // clear of BC
   WaitForAnyKey();
   FigureLabel(3, X_A(1) + 40, Y_A(1), "台形APQC");
   FigureLabel(3, X_A(1) + 80, Y_A(1) + 50, "=28cm^2");
