@@ -83,7 +83,7 @@ struct TrapezoidBrace {
 
 // BC's brace bulges 70 units, not 30, so that its dots pass under the letter Q below
 // the point Q, not through it.
-constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 0}, {2, 3, 1, -70, 5, "8cm", 0, 6}};
+constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 10}, {2, 3, 1, -70, 5, "8cm", 0, 6}};
 // Their labels stand a little off the middle of the brace, which is too flat there to
 // leave them clear of its dots.
 constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 8, 0},
@@ -127,7 +127,7 @@ void DrawTrapezoidFigure() {
   DrawRightAngleMark();
   for (const TrapezoidBrace& brace : kOuterBraces) DrawTrapezoidBrace(brace, 0);
   FigureLabel(3, X_A(1) - 14, Y_A(1) - 50, "A");
-  FigureLabel(3, X_A(4) - 30, Y_A(4) - 25, "P");
+  FigureLabel(3, X_A(4) - 60, Y_A(4) - 25, "P");  // beyond the dots of the brace along AB
   // B and C stand out of the way of BC's deep brace, which leaves their corners steeply.
   FigureLabel(3, X_A(2) - 28, Y_A(2) + 10, "B");
   FigureLabel(3, X_A(3) + 8, Y_A(3) + 10, "C");
