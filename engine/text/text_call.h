@@ -23,6 +23,10 @@ class TextCall {
   bool outermost_;
 };
 
+// True while any text routine runs: what the canvas draws meanwhile (a fraction bar,
+// a root's overline, a text box's frame) belongs to that text.
+bool TextRoutineRunning();
+
 // Measuring counts as a text call that is never traced: everything it draws lies at
 // y 1800, out of view.
 using Measuring = TextCall;
