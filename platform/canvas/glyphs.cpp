@@ -41,19 +41,21 @@ struct InkSpan {
 // glyphs that space is the cell. A few are set by the formula layout in cells wider
 // than their advance, and keep to the part the advance leaves them:
 // - the small-size letters (the italic formula letters) stand 4 units right of the
-//   pen and advance 23 units past their cell's start at 40 wide (27 small: 28 at 48),
-//   so their ink may begin left of the cell and ends at 9/16 of its width;
+//   pen in cells 40 wide (48 in fraction parts) and advance 27 (32): their ink ends
+//   at 9/16 of the cell, and begins no further left than the face's own "x" does,
+//   a unit left of the cell, so that nothing before a letter comes closer to it
+//   than the face itself brings it;
 // - the full-width signs stand 4 units left of the pen, and beside a stacked
 //   fraction they keep clear of its bar (a round cap 2 units past each end); the
-//   plus-minus is as tall as the formula's plus (10 to 34 in a 48-unit cell) and
-//   stands so that a fraction bar beside it (25.5 down) runs midway between its
-//   cross bar and its lower bar;
+//   plus-minus is about as tall as the formula's plus (10 to 34 down a 48-unit
+//   cell) and stands so that a fraction bar beside it (25.5 down) runs midway
+//   between its cross bar and its lower bar;
 // - the half-width period stands 3 units left of the pen and advances 8;
 // - the prime and the degree sign advance 12 from their cell's start.
 InkSpan InkSpanOf(const Font& font, char32_t cp, bool wide, bool fixed_pitch, double cell_w,
                   double cell_h) {
   constexpr double kInset = 0.5;
-  if (!fixed_pitch && font.size <= kSmallLetterSize) return {-4 + kInset, cell_w * 9 / 16};
+  if (!fixed_pitch && font.size <= kSmallLetterSize) return {-1, cell_w * 9 / 16};
   if (fixed_pitch && wide && cp == U'\u00B1')
     return {cell_w * 15 / 64, cell_w * 57 / 64, cell_h * 6 / 48, cell_h * 36 / 48};
   if (fixed_pitch && wide && (cp == U'\u00D7' || cp == U'\u00F7'))

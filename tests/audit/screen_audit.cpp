@@ -334,11 +334,12 @@ Category ScreenAudit::Classify(std::uint32_t a, std::uint32_t b) const {
   const Piece& pa = pieces_[a];
   const Piece& pb = pieces_[b];
   if (pa.text < 0 || pb.text < 0) return Category::kFigure;
-  if (pa.text == pb.text) return Category::kGlyphs;
-  // A box is placed by the lesson; a glyph, a sign or a bar of a text that goes on
-  // along the same line stands where the advances put it.
+  // A box is sized and placed by the lesson, its own text's frame too; a glyph, a sign
+  // or a bar of the same text, or of a text that goes on along the same line, stands
+  // where the advances put it.
   const Piece& other = pa.ink == Ink::kGlyph ? pb : pa;
   if (other.shape == Shape::kBox && other.ink != Ink::kGlyph) return Category::kTexts;
+  if (pa.text == pb.text) return Category::kGlyphs;
   const float dy = texts_[static_cast<std::size_t>(pa.text)].y - texts_[static_cast<std::size_t>(pb.text)].y;
   return std::abs(dy) <= kSameLine ? Category::kGlyphs : Category::kTexts;
 }

@@ -11,6 +11,18 @@ namespace {
 
 const platform::Font kGothic{platform::Face::kGothic, 16, false, false};
 
+// A text colour and a fill whose contrast lies in [low, high), from the palette as it
+// stands; the background is the page, not a fill.
+struct Pair {
+  int text = -1, fill = -1;
+};
+Pair PairWithContrast(double low, double high) {
+  for (int t = 0; t < 15; ++t)
+    for (int f = 0; f < 15; ++f)
+      if (t != f && ContrastRatio(t, f) >= low && ContrastRatio(t, f) < high) return {t, f};
+  return {};
+}
+
 class ScreenAuditFixture : public ::testing::Test {
  protected:
   ScreenAuditFixture() : canvas_(std::make_unique<platform::Canvas>()), audit_(*canvas_) {
@@ -42,21 +54,30 @@ TEST_F(ScreenAuditFixture, ReadableTextsApartFromEachOtherPass) {
 }
 
 TEST_F(ScreenAuditFixture, ContrastIsMeasuredAgainstTheFillBehindTheText) {
-  canvas_->DrawBox({96, 657}, {400, 693}, 13, 3, true, 4);
-  Text(128, 666, 9, "KEY");
+  const Pair p = PairWithContrast(1.0, 3.0);
+  ASSERT_GE(p.text, 0) << "every pair of the palette reads";
+  canvas_->DrawBox({96, 657}, {400, 693}, 0, 3, true, p.fill);
+  Text(128, 666, p.text, "KEY");
   ASSERT_EQ(Shown(), std::vector<Category>{Category::kContrast});
   const Finding& f = audit_.findings()[0];
   EXPECT_EQ(f.a, "KEY");
-  EXPECT_EQ(f.b, "colour 9 on 4");
-  EXPECT_NEAR(ContrastRatio(9, 4), 3.20, 0.01);
+  EXPECT_EQ(f.b, "colour " + std::to_string(p.text) + " on " + std::to_string(p.fill));
 }
 
 TEST_F(ScreenAuditFixture, LargeTextNeedsThreeToOne) {
-  // Grey 7 on white is about 6:1; pink 13 on white about 3.2:1: large only.
-  Text(100, 100, 13, "AB", 2);
+  const Pair p = PairWithContrast(3.0, 4.5);
+  if (p.text < 0) GTEST_SKIP() << "no pair of the palette lies between 3:1 and 4.5:1";
+  canvas_->DrawBox({90, 90}, {400, 500}, p.fill, 1, true, p.fill);
+  Text(100, 100, p.text, "AB", 2);
   EXPECT_TRUE(Shown().empty());
-  Text(100, 300, 13, "AB");
+  Text(100, 300, p.text, "AB");
   EXPECT_EQ(Shown(), std::vector<Category>{Category::kContrast});
+}
+
+TEST_F(ScreenAuditFixture, TheRatiosAreWcagTwo) {
+  EXPECT_NEAR(ContrastRatio(0, 15), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(15, 15), 1.0, 1e-9);
+  EXPECT_EQ(ContrastRatio(3, 9), ContrastRatio(9, 3));
 }
 
 TEST_F(ScreenAuditFixture, CollisionsByWhatTouches) {
@@ -105,9 +126,10 @@ TEST_F(ScreenAuditFixture, AFigureMayBeCutBackButNotToASpeck) {
 }
 
 TEST_F(ScreenAuditFixture, AFindingIsReportedOnceAndCountedOnEveryScreen) {
-  canvas_->DrawBox({96, 657}, {400, 693}, 13, 3, true, 4);
+  const Pair p = PairWithContrast(1.0, 3.0);
+  canvas_->DrawBox({96, 657}, {400, 693}, 0, 3, true, p.fill);
   for (int i = 0; i < 3; ++i) {
-    Text(128, 666, 9, "KEY");
+    Text(128, 666, p.text, "KEY");
     audit_.Screen("place " + std::to_string(i), "", "");
     canvas_->DrawText({128, 666}, 1, 1, 15, kGothic, "KEY");
   }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "tests/audit/allow_list.h"
@@ -45,31 +46,25 @@ std::string Table(const Walk& walk, const WalkResult& r) {
           << (f.more > 0 ? "; seen on " + std::to_string(f.more) + " more screens" : "") << "\n      keys " << f.keys
           << "\n";
       if (allowed != nullptr) out << "      allowed: " << allowed->reason << "\n";
+      const Allowed* known = FindIn(KnownShortfalls(), walk.program, f);
+      if (known != nullptr) out << "      known: " << known->reason << "\n";
     }
   }
   return out.str();
 }
 
-// Contrast and the glyphs' ink at their advances are the palette's and the glyph
-// placement's to mend, which are being reworked: until then their findings are printed
-// and do not fail the walk.
-constexpr bool kLegibilityChecked = false;
-
-bool Legibility(Category c) {
-  return c == Category::kContrast || c == Category::kFigureContrast || c == Category::kGlyphs;
-}
-
-// The allow-list's entries for this walk's topic that matched nothing in it.
-std::string Unneeded(const Walk& walk, const WalkResult& r) {
-  const std::string topic = "topic " + std::to_string(walk.topic) + " ";
+// The entries of `list` for this walk's topic that took nothing in it.
+std::string Unneeded(std::span<const Allowed> list, const char* heading, const Walk& walk, const WalkResult& r) {
+  const std::string topic = "topic " + std::to_string(walk.topic);
   std::string out;
-  for (const Allowed& e : AllowList()) {
-    if (walk.program != e.program || std::string(e.where).rfind(topic, 0) != 0) continue;
+  for (const Allowed& e : list) {
+    const std::string where = e.where;
+    if (walk.program != e.program || (where != topic && where.rfind(topic + " ", 0) != 0)) continue;
     bool used = false;
-    for (const Finding& f : r.findings) used = used || FindAllowed(walk.program, f) == &e;
-    if (!used) out += std::string("  ") + e.where + " " + CategoryName(e.category) + ": " + e.reason + "\n";
+    for (const Finding& f : r.findings) used = used || FindIn(list, walk.program, f) == &e;
+    if (!used) out += "  " + where + " " + CategoryName(e.category) + ": " + e.reason + "\n";
   }
-  return out.empty() ? out : "-- allow-list entries no longer needed (take them off the list)\n" + out;
+  return out.empty() ? out : std::string("-- ") + heading + "\n" + out;
 }
 
 class ScreenAuditTest : public ::testing::TestWithParam<Walk> {};
@@ -77,7 +72,10 @@ class ScreenAuditTest : public ::testing::TestWithParam<Walk> {};
 TEST_P(ScreenAuditTest, EveryScreenReadsAndNothingTouches) {
   const Walk& walk = GetParam();
   const WalkResult r = RunWalk(walk);
-  const std::string table = Table(walk, r) + Unneeded(walk, r);
+  const std::string table =
+      Table(walk, r) +
+      Unneeded(AllowList(), "allow-list entries no longer needed (take them off the list)", walk, r) +
+      Unneeded(KnownShortfalls(), "known shortfalls mended (take them off the list)", walk, r);
   std::cout << table;
   std::filesystem::create_directories("audit");
   std::ofstream(std::filesystem::path("audit") / (walk.program + "-topic" + std::to_string(walk.topic) + ".txt"))
@@ -86,7 +84,7 @@ TEST_P(ScreenAuditTest, EveryScreenReadsAndNothingTouches) {
   ASSERT_EQ(r.status, 0) << "the walk did not end through the end item: " << r.fault;
   EXPECT_GT(r.screens, 0);
   for (const Finding& f : r.findings) {
-    if (FindAllowed(walk.program, f) != nullptr || (Legibility(f.category) && !kLegibilityChecked)) continue;
+    if (FindAllowed(walk.program, f) != nullptr || FindIn(KnownShortfalls(), walk.program, f) != nullptr) continue;
     ADD_FAILURE() << CategoryName(f.category) << " at " << f.screen << ": \"" << f.a << "\" " << f.b << " "
                   << f.detail;
   }

@@ -3,6 +3,7 @@
 // every screen it shows: from the main menu into the topic, every item of its step
 // menu in turn (each drill drawn three times), back out and through the end item.
 // Key waits are answered with a space; number entries by what their prompt asks.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Walk {
   int topic;            // its main-menu item
   bool main_menu;       // audit the main menu's screens too (once per program)
 };
+// How test names and messages show a walk.
+inline void PrintTo(const Walk& w, std::ostream* os) { *os << w.program << " topic " << w.topic; }
 
 struct WalkResult {
   int status = -1;  // of the run: 0 when it ended through the end item
