@@ -86,8 +86,8 @@ struct TrapezoidBrace {
 constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 10}, {2, 3, 1, -70, 5, "8cm", 0, 6}};
 // Their labels stand a little off the middle of the brace, which is too flat there to
 // leave them clear of its dots.
-constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 8, 0},
-                                           {5, 3, -1, -15, 10, "x", 0, -6},
+constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 8, 10},
+                                           {5, 3, -1, -15, 10, "x", -30, -6},
                                            {4, 2, -1, -15, 6, "8-x", 4, 16},
                                            {2, 5, -1, -15, 6, "8-x", 0, -4}};
 
@@ -133,7 +133,7 @@ void DrawTrapezoidFigure() {
   FigureLabel(3, X_A(3) + 8, Y_A(3) + 10, "C");
   FigureLabel(3, X_A(5) - 14, Y_A(5) + 6, "Q");  // clear of BC
   WaitForAnyKey();
-  FigureLabel(3, X_A(1) + 40, Y_A(1), "台形APQC");
+  FigureLabel(3, X_A(1) + 56, Y_A(1), "台形APQC");  // clear of AC
   FigureLabel(3, X_A(1) + 80, Y_A(1) + 50, "=28cm^2");
   WaitForAnyKey();
 }
@@ -191,8 +191,10 @@ void ChapterAProblem6() {
   // Both wipes meet at the top of the next line's glyph cells, 10 above its y: the
   // numerator of its ½ starts there, and a wipe down to the line's y would cut it off
   // the line that stays, then leave that stub behind when the line is wiped itself.
+  // The first stops 3 units short: its border, at the pen width in force, reaches 2.5
+  // past its edge.
   U_A(2) = X;
-  V_A(2) = 360 + 70 - 10;
+  V_A(2) = 360 + 70 - 13;
   WaitForAnyKey();
   U_A(3) = 0;
   V_A(3) = 430 - 10;

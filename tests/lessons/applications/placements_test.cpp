@@ -26,13 +26,13 @@ const platform::Canvas& RunTopic(HeadlessFixture& f, void (*topic)(), const std:
 }
 
 // Topic 1 ①: the erase before the solving column takes all of the label "11m" of the
-// field's left side, which begins left of the column at x 695.
+// field's left side, which begins left of the column at x 681.
 TEST(CorrimelPlacements, SolvingColumnErasedClean) {
   HeadlessFixture f;
   // To the key wait right after the column's first line.
   const auto& canvas = RunTopic(f, corrimel::PathWidthTopic, "1\r" + std::string(21, ' '));
   EXPECT_GT(InkSamples(canvas, {704, 30, 1000, 80}), 0) << "the column's first line";
-  EXPECT_EQ(InkSamples(canvas, {680, 80, 704, 639}), 0);
+  EXPECT_EQ(InkSamples(canvas, {676, 80, 704, 639}), 0);
 }
 
 // Topic 3 ②: "10㎝" and "10-x" stand left of the outer brace, off its dots.
