@@ -80,9 +80,9 @@ void DrawFieldWithPaths() {
 
 void DrawPathWidthArrows() {
   DrawPathArrow(17, 18);
-  Label(7, X_A(17) + 12, Y_A(17), "xm"_sj);  // clear of the arrow's heads
+  Label(7, X_A(17) + 12, Y_A(17) - 50, "xm"_sj);  // above the path, which is lower than the label
   DrawPathArrow(19, 20);
-  Label(7, X_A(19) - 14, Y_A(19), "xm"_sj);
+  Label(7, X_A(19) - 58, Y_A(19), "xm"_sj);  // left of the path, not across its edge
 }
 
 void SlideVerticalPath() {

@@ -28,8 +28,6 @@ constexpr Allowed kAllowed[] = {
     {"tessaro", "topic 3", kTexts, "P84 基本の問題", nullptr,
      "placement: the heading's box is lower than its text: the box's lower edge runs through the kanji"},
     // ---- Corrimel ----
-    {"corrimel", "topic 1 ①", kFigure, "xm", nullptr,
-     "placement: the path labels \"xm\" stand on the field's edge and on the paths' lines"},
     {"corrimel", "topic 2 ①", kFigure, "(x-4)(x+7)=0", "box edge 13",
      "placement: the line stands on the key prompt's frame at y 657"},
     {"corrimel", "topic 3 ①", kFigure, "縦の長さは？", nullptr, "placement: the question is drawn over the net's lines"},
