@@ -21,6 +21,10 @@ int RunInWindow(Program program, const char* title) {
     }
     SetHost(nullptr);
     return status;
+  } catch (const NoDisplay& e) {
+    SetHost(nullptr);
+    std::cerr << e.what() << "\n";
+    return 1;
   } catch (const std::exception& e) {
     SetHost(nullptr);
     std::cerr << "the program could not run: " << e.what() << "\n";
