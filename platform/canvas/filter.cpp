@@ -249,26 +249,27 @@ Rect Bounds(const Rect& a, const Rect& b) {
 }
 
 // More rectangles than this drawn on one page are kept as the one that holds them all.
-constexpr std::size_t kMaxDrawn = 32;
+constexpr std::size_t kMaxDrawn = 256;
 
 long long Area(const Rect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); }
 
 // Merges rectangles whose bounding box is no larger than the two together (one inside
 // the other, the same drawn again, neighbours that line up), so that no pixel is sent
-// to the screen twice for them.
+// to the screen twice for them. One pass, each rectangle against those after it (a
+// page turn brings a few hundred of them; trying every pair anew after each merge
+// cost more than the pixels it saved).
 void Coalesce(std::vector<Rect>& rects) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
-        const Rect both = Bounds(rects[i], rects[j]);
-        if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
-          rects[i] = both;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    for (std::size_t j = i + 1; j < rects.size();) {
+      const Rect both = Bounds(rects[i], rects[j]);
+      if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
+        rects[i] = both;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i + 1;  // the grown one may now take in those it passed
+      } else {
+        ++j;
       }
-  }
+    }
 }
 
 }  // namespace
@@ -296,12 +297,15 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
     // rest is rendered below).
     const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
     std::vector<std::pair<int, int>> spans;
+    std::vector<const Rect*> over;  // the new rectangles that overlap the old one
     for (const Rect& old : drawn_) {
+      over.clear();
+      for (const Rect& out : drawn)
+        if (out.y1 > old.y0 && out.y0 < old.y1 && out.x1 > old.x0 && out.x0 < old.x1) over.push_back(&out);
       for (int y = old.y0; y < old.y1; ++y) {
         spans.clear();
-        for (const Rect& out : drawn)
-          if (y >= out.y0 && y < out.y1 && out.x1 > old.x0 && out.x0 < old.x1)
-            spans.emplace_back(out.x0, out.x1);
+        for (const Rect* out : over)
+          if (y >= out->y0 && y < out->y1) spans.emplace_back(out->x0, out->x1);
         std::sort(spans.begin(), spans.end());
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
         int x = old.x0;
