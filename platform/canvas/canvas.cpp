@@ -26,6 +26,19 @@ Rect Union(const Rect& a, const Rect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// n samples set to `value`: a glyph's runs are mostly a few samples long, where a call
+// of memset costs more than the stores, so runs of 8 and more are written a word at a
+// time (the last word overlapping the one before).
+void SetSamples(std::uint8_t* p, int n, std::uint8_t value) {
+  if (n < 8) {
+    for (int i = 0; i < n; ++i) p[i] = value;
+    return;
+  }
+  const std::uint64_t word = 0x0101010101010101ull * value;
+  for (int i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &word, sizeof word);
+  std::memcpy(p + n - 8, &word, sizeof word);
+}
+
 }  // namespace
 
 cairo_t* CreateSampleContext(cairo_surface_t* surface) {
@@ -338,9 +351,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
       if (y < 0 || y >= kCanvasHeight) continue;
       const int x0 = std::max(gx + r.dx0, 0);
       const int x1 = std::min(gx + r.dx1, kCanvasWidth);
-      if (x0 < x1)
-        std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, value,
-                    static_cast<std::size_t>(x1 - x0));
+      if (x0 < x1) SetSamples(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, x1 - x0, value);
     }
     ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
     if (observer_ != nullptr) observer_->OnGlyph(colour, gx, gy, image);
