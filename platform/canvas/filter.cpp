@@ -8,6 +8,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>  // every x86-64 has it
+#endif
+
 #include "platform/canvas/palette.h"
 
 namespace platform {
@@ -137,6 +141,15 @@ std::uint32_t RoundedMean(std::uint64_t channel_sum, double inverse) {
 // Whether the n bytes at p all equal v: most of a page is runs of one colour (the
 // background, box fills), whose pixels need no filtering.
 bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
+#if defined(__SSE2__)
+  if (n >= 16) {  // 16 at a time, the last 16 overlapping the ones before
+    const __m128i pattern = _mm_set1_epi8(static_cast<char>(v));
+    __m128i same = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)), pattern);
+    for (int i = 0; i + 16 < n; i += 16)
+      same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), pattern));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+  }
+#endif
   const std::uint64_t pattern = 0x0101010101010101ull * v;
   int i = 0;
   for (; i + 8 <= n; i += 8) {
