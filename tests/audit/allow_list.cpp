@@ -27,8 +27,6 @@ constexpr Allowed kAllowed[] = {
     // ---- Tessaro ----
     {"tessaro", "topic 1 ①", kFigure, "左辺にx=9を代入すると、", "box edge 13",
      "placement: the line stands on the key prompt's frame at y 657"},
-    {"tessaro", "topic 3", kTexts, "P84 基本の問題", nullptr,
-     "placement: the heading's box is lower than its text: the box's lower edge runs through the kanji"},
     // ---- Corrimel ----
     {"corrimel", "topic 2 ①", kFigure, "(x-4)(x+7)=0", "box edge 13",
      "placement: the line stands on the key prompt's frame at y 657"},
@@ -37,12 +35,6 @@ constexpr Allowed kAllowed[] = {
      "placement: the labels A, P and \"8-x\" stand on the points' dots and the braces"},
     {"corrimel", "topic 4 ②", kTexts, "A", "P",
      "the moving point P starts on the end A: at the first frame both letters name the one point"},
-    {"corrimel", "topic 5", kTexts, "P90 章の問題A", nullptr,
-     "placement: the heading's box is lower than its text: the box's lower edge runs through the kanji, and the "
-     "first line runs under its frame"},
-    {"corrimel", "topic 5 ⑥", kTexts, "6", nullptr, "placement: the answer box is lower than the digit it holds"},
-    {"corrimel", "topic 6", kTexts, "P91 章の問題B", nullptr,
-     "placement: the heading's box is lower than its text: the box's lower edge runs through the kanji"},
     {"corrimel", "topic 6 ③", kFigure, "0", nullptr,
      "the triangle's vertex O is the plane's origin: its dot stands where the plane writes \"0\" against its axes"},
 };
