@@ -25,11 +25,7 @@ constexpr Allowed kAllowed[] = {
      "placement: the answer boxes of a, b, c and the formula's blanks are framed against the \",\" and \"±\" beside "
      "them"},
     // ---- Tessaro ----
-    {"tessaro", "topic 1 ①", kFigure, "左辺にx=9を代入すると、", "box edge 13",
-     "placement: the line stands on the key prompt's frame at y 657"},
     // ---- Corrimel ----
-    {"corrimel", "topic 2 ①", kFigure, "(x-4)(x+7)=0", "box edge 13",
-     "placement: the line stands on the key prompt's frame at y 657"},
     {"corrimel", "topic 3 ①", kFigure, "縦の長さは？", nullptr, "placement: the question is drawn over the net's lines"},
     {"corrimel", "topic 4 ②", kFigure, nullptr, nullptr,
      "placement: the labels A, P and \"8-x\" stand on the points' dots and the braces"},
