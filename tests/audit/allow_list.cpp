@@ -26,7 +26,6 @@ constexpr Allowed kAllowed[] = {
      "them"},
     // ---- Tessaro ----
     // ---- Corrimel ----
-    {"corrimel", "topic 3 ①", kFigure, "縦の長さは？", nullptr, "placement: the question is drawn over the net's lines"},
     {"corrimel", "topic 4 ②", kFigure, nullptr, nullptr,
      "placement: the labels A, P and \"8-x\" stand on the points' dots and the braces"},
     {"corrimel", "topic 4 ②", kTexts, "A", "P",
