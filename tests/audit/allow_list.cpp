@@ -26,8 +26,6 @@ constexpr Allowed kAllowed[] = {
      "them"},
     // ---- Tessaro ----
     // ---- Corrimel ----
-    {"corrimel", "topic 4 ②", kFigure, nullptr, nullptr,
-     "placement: the labels A, P and \"8-x\" stand on the points' dots and the braces"},
     {"corrimel", "topic 4 ②", kTexts, "A", "P",
      "the moving point P starts on the end A: at the first frame both letters name the one point"},
     {"corrimel", "topic 6 ③", kFigure, "0", nullptr,
