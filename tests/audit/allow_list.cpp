@@ -16,8 +16,6 @@ constexpr Allowed kAllowed[] = {
      "placement: rectangle 1's top side is measured in the one grid row (40 units) between rectangles 3 and 1, "
      "where the arc is drawn again after rectangle 3; its label, taller than the row, crosses the row's grid lines "
      "and meets rectangle 3's lower edge and its own dots"},
-    {"halvane", "topic 4 ①", kTexts, "①②", nullptr,
-     "placement: the blank box of the task line is narrower and lower than the two circled numbers it holds"},
     {"halvane", "topic 5 ③", kTexts, nullptr, nullptr,
      "placement: the answer boxes of a, b, c and the formula's blanks are framed against the \",\", \"±\", \"2\" "
      "and \"×\" beside them"},
