@@ -17,11 +17,12 @@ constexpr Allowed kAllowed[] = {
      "where the arc is drawn again after rectangle 3; its label, taller than the row, crosses the row's grid lines "
      "and meets rectangle 3's lower edge and its own dots"},
     {"halvane", "topic 5 ③", kTexts, nullptr, nullptr,
-     "placement: the answer boxes of a, b, c and the formula's blanks are framed against the \",\", \"±\", \"2\" "
-     "and \"×\" beside them"},
+     "placement, still to mend: the formula's skeleton stacks the root's bar, boxes 50 high holding texts that fill "
+     "their 44-unit cells (circled numbers, brackets) and the fraction bar 61 units apart, so the boxes' frames "
+     "meet the circled numbers, the brackets and the raised \"2\" after box ③"},
     {"halvane", "topic 5 ④", kTexts, nullptr, nullptr,
-     "placement: the answer boxes of a, b, c and the formula's blanks are framed against the \",\" and \"±\" beside "
-     "them"},
+     "placement, still to mend: the substituted formula's boxes, 50 high between the root's bar and the fraction "
+     "bar, frame circled numbers and brackets that fill their 44-unit cells"},
     // ---- Tessaro ----
     // ---- Corrimel ----
     {"corrimel", "topic 4 ②", kTexts, "A", "P",
