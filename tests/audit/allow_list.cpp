@@ -12,10 +12,6 @@ constexpr Category kLeftover = Category::kLeftover;
 
 constexpr Allowed kAllowed[] = {
     // ---- Halvane ----
-    {"halvane", "topic 1 ①", kFigure, "10m", nullptr,
-     "placement: rectangle 1's top side is measured in the one grid row (40 units) between rectangles 3 and 1, "
-     "where the arc is drawn again after rectangle 3; its label, taller than the row, crosses the row's grid lines "
-     "and meets rectangle 3's lower edge and its own dots"},
     {"halvane", "topic 5 ③", kTexts, nullptr, nullptr,
      "placement, still to mend: the formula's skeleton stacks the root's bar, boxes 50 high holding texts that fill "
      "their 44-unit cells (circled numbers, brackets) and the fraction bar 61 units apart, so the boxes' frames "

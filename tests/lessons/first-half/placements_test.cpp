@@ -44,14 +44,20 @@ TEST(HalvanePlacements, TargetSquareLabelsStandApart) {
   EXPECT_GE(testing_support::Gap(letters[0], letters[1]), 8);
 }
 
-// Topic 1 ①: "8m" no longer stands on rectangle 1 (y 310 to 390), and "xm" keeps off
-// the dots of its arc.
+// Topic 1 ①: "8m" no longer stands on rectangle 1's lower edge (y 390), "10m" no longer
+// in the grid row between rectangles 3 and 1 (y 270 to 310), across its lines and on
+// rectangle 3's edge, but inside rectangle 1 under its arc, apart from "20m^2"; and "xm"
+// keeps off the dots of its arc.
 TEST(HalvanePlacements, RectangleSideLabelsKeepOffEdgesAndDots) {
   HeadlessFixture f;
   RunTopic(f, halvane::QuadraticAndSolutionsTopic, "1\r" + std::string(40, ' '));
   const auto& canvas = f.screen.canvas();
-  // The rectangle less its corners, where the side arcs end in a dot.
-  EXPECT_TRUE(InkPieces(canvas, {764, 314, 1156, 387}, 3, 30).empty()) << "a side's label on rectangle 1";
+  EXPECT_TRUE(InkPieces(canvas, {764, 272, 1156, 306}, 3, 30).empty()) << "a side's label in the grid row";
+  EXPECT_TRUE(InkPieces(canvas, {764, 383, 1156, 397}, 3, 30).empty()) << "a side's label on rectangle 1's edge";
+  const auto ten = InkPieces(canvas, {1000, 318, 1156, 383}, 3, 30);
+  EXPECT_FALSE(ten.empty()) << "10m inside rectangle 1";
+  for (const auto& area : InkPieces(canvas, {764, 318, 1000, 383}, 0, 30))
+    for (const auto& label : ten) EXPECT_GE(testing_support::Gap(area, label), 8) << "20m^2 and 10m";
   EXPECT_GE(InkDistance(canvas, {680, 60, 757, 260}, 7, kDots, 10), 4) << "xm";
 }
 
