@@ -41,7 +41,7 @@ struct SideArc {
 constexpr SideArc kA1 = {1, 2, 1, 6, 3, "5m"};
 constexpr SideArc kA2 = {1, 4, -1, 5, 3, "7m"};
 constexpr SideArc kA3 = {5, 6, 1, 10, 3, "2m"};
-// Rectangle 1's top side likewise: the one grid row above it, under rectangle 3, is lower
+// Rectangle 1's top side is measured inside it too: the one grid row above it, under rectangle 3, is lower
 // than the label, which crossed the row's lines and met rectangle 3's edge. Inside, the
 // label stands right of "20m^2", in the rectangle's two rows.
 constexpr SideArc kA4 = {5, 8, 1, 3, 3, "10m", 150, 6};
