@@ -80,4 +80,22 @@ TEST(HalvanePlacements, DerivationColumnErasedClean) {
   EXPECT_EQ(InkSamples(f.screen.canvas(), {600, 80, 1350, 639}), 0);
 }
 
+// Topic 5 ③, question (1)'s boxes: the commas of ",b=" and ",c=" keep off the frames of
+// the boxes before them (the comma's ink stands at the left of its cell).
+TEST(HalvanePlacements, CommasClearOfTheCoefficientBoxes) {
+  HeadlessFixture f;
+  RunTopic(f, halvane::QuadraticFormulaTopic, "1\r" + std::string(46, ' ') + "2\r" + std::string(5, ' ') + "3\r");
+  for (float x : {237.0f, 411.0f}) {
+    EXPECT_GT(InkSamples(f.screen.canvas(), {x - 4, 200, x + 14, 240}), 0) << "a comma at " << x;
+    EXPECT_GE(InkDistance(f.screen.canvas(), {x - 30, 160, x + 14, 240}, 0, 3, 10), 4) << "the comma at " << x;
+  }
+}
+
+// Topic 4 ①'s task line: the frame of the blank box keeps off the circled numbers it holds.
+TEST(HalvanePlacements, TaskLineBoxClearOfItsNumbers) {
+  HeadlessFixture f;
+  RunTopic(f, halvane::CompletingSquareTopic, "1\r");
+  EXPECT_GE(InkDistance(f.screen.canvas(), {200, 10, 370, 100}, 5, 3, 10), 3);
+}
+
 }  // namespace
