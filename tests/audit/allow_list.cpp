@@ -19,7 +19,6 @@ constexpr Allowed kAllowed[] = {
     {"halvane", "topic 5 ④", kTexts, nullptr, nullptr,
      "placement, still to mend: the substituted formula's boxes, 50 high between the root's bar and the fraction "
      "bar, frame circled numbers and brackets that fill their 44-unit cells"},
-    // ---- Tessaro ----
     // ---- Corrimel ----
     {"corrimel", "topic 4 ②", kTexts, "A", "P",
      "the moving point P starts on the end A: at the first frame both letters name the one point"},
