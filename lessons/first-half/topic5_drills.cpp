@@ -70,6 +70,17 @@ void DrawRootBar(Num x1, Num x2, Num y) {
   FE_S_SETDRAWWIDTH(3);
 }
 
+// A box of the formula, between the root's bar and the fraction bar. The circled
+// numbers and brackets it holds have ink 47 units tall: a frame 50 high at the step's
+// pen width of 3 met them. 53 high at pen width 1, the frame's ink stands two units
+// clear of them and of the root's bar, and clear of the fraction bar. The width in
+// force is set back to the step's fixed 3 after the box.
+void FormulaBox(Num x, Num y, Num width, const Str& text) {
+  FE_S_SETDRAWWIDTH(1);
+  DrawAnswerBox(x, y, width, 53, text);
+  FE_S_SETDRAWWIDTH(3);
+}
+
 // A text at (x, y) that leaves the line (XI2, YI1) as it was.
 void PutAside(Num colour, Num x, Num y, const Str& text) {
   CCC1 = colour;
@@ -104,7 +115,7 @@ void DrawMinusBlank(Num y) {
   PutAside(0, XI2, YI1 - 32, "-"_sj);
   X_A(5) = X;
   Y_A(5) = Y;
-  DrawAnswerBox(X_A(5), Y_A(5), 120, 50, "②"_sj);
+  FormulaBox(X_A(5), Y_A(5), 120, "②"_sj);
   XI2 = X;
 }
 
@@ -116,16 +127,18 @@ void DrawFormulaSkeleton() {
   PutAside(0, X, YI1 - 32, "@! ﾝ"_sj);
   X_A(6) = XJ4;
   Y_A(6) = YI1 - 28;
-  DrawAnswerBox(X_A(6), Y_A(6), 120, 50, "③"_sj);
+  FormulaBox(X_A(6), Y_A(6), 120, "③"_sj);
   XJ2 = X;
-  PutAside(0, XJ2, YI1 - 32, "^2-4*"_sj);
+  // The raised "2" has its ink at the left of its cell: two units of room keep it off
+  // the box's frame.
+  PutAside(0, XJ2 + 2, YI1 - 32, "^2-4*"_sj);
   X_A(7) = X;
   Y_A(7) = YI1 - 28;
-  DrawAnswerBox(X_A(7), Y_A(7), 120, 50, "④"_sj);
+  FormulaBox(X_A(7), Y_A(7), 120, "④"_sj);
   PutAside(0, X, YI1 - 32, "*"_sj);
   X_A(8) = X;
   Y_A(8) = YI1 - 28;
-  DrawAnswerBox(X_A(8), Y_A(8), 120, 50, "⑤"_sj);
+  FormulaBox(X_A(8), Y_A(8), 120, "⑤"_sj);
   XJ3 = X;
   // The root's bar over the boxes, at the height of the bar over the blank.
   DrawRootBar(XJ4, XJ3, YI1 - 36);
@@ -133,7 +146,7 @@ void DrawFormulaSkeleton() {
   Put(0, XJ2 - 44, YI1 + 38, "2*"_sj);
   X_A(4) = X;
   Y_A(4) = Y;
-  DrawAnswerBox(X_A(4), Y_A(4), 120, 50, "①"_sj);
+  FormulaBox(X_A(4), Y_A(4), 120, "①"_sj);
 }
 
 void FillInCoefficientsQuestion2() {
@@ -150,7 +163,7 @@ void FillInCoefficientsQuestion2() {
     const Str answers[] = {T_S_A(4), T_S_A(5), T_S_A(5), T_S_A(4), T_S_A(6)};
     for (int i = 4; i <= 8; ++i) {
       WaitForAnyKey();
-      DrawAnswerBox(X_A(i), Y_A(i), 120, 50, answers[i - 4]);
+      FormulaBox(X_A(i), Y_A(i), 120, answers[i - 4]);
     }
   });
 }
@@ -181,14 +194,14 @@ void DrawBlanksForMinusBAndTwoA() {
   Put(0, XJ2, YI1 + 38, "2*"_sj);
   X_A(4) = X;
   Y_A(4) = Y;
-  DrawAnswerBox(X_A(4), Y_A(4), 120, 50, "①"_sj);
+  FormulaBox(X_A(4), Y_A(4), 120, "①"_sj);
 }
 
 void RevealBlanksForMinusBAndTwoA() {
   WaitForAnyKey();
-  DrawAnswerBox(X_A(4), Y_A(4), 120, 50, T_S_A(4));
+  FormulaBox(X_A(4), Y_A(4), 120, T_S_A(4));
   WaitForAnyKey();
-  DrawAnswerBox(X_A(5), Y_A(5), 120, 50, T_S_A(5));
+  FormulaBox(X_A(5), Y_A(5), 120, T_S_A(5));
 }
 
 // Layout 2: x = (-b ± √①) / (2*a), -b and 2a written out.
@@ -201,7 +214,7 @@ void DrawBlankForRadicand() {
   XJ2 = X;
   X_A(6) = XJ2 - 28;
   Y_A(6) = YI1 - 36;
-  DrawAnswerBox(X_A(6), Y_A(6), 400, 50, "①"_sj);
+  FormulaBox(X_A(6), Y_A(6), 400, "①"_sj);
   XJ3 = X;
   // The root's bar carried on over the box.
   DrawRootBar(XJ2, XJ3, YI1 - 44);
@@ -211,7 +224,7 @@ void DrawBlankForRadicand() {
 
 void RevealBlankForRadicand() {
   WaitForAnyKey();
-  DrawAnswerBox(X_A(6), Y_A(6), 400, 50, T_S_A(5) + "^2-4*" + T_S_A(4) + "*" + T_S_A(6));
+  FormulaBox(X_A(6), Y_A(6), 400, T_S_A(5) + "^2-4*" + T_S_A(4) + "*" + T_S_A(6));
 }
 
 void FillInFormulaBlanksDrill() {

@@ -11,14 +11,6 @@ constexpr Category kFigure = Category::kFigure;
 constexpr Category kLeftover = Category::kLeftover;
 
 constexpr Allowed kAllowed[] = {
-    // ---- Halvane ----
-    {"halvane", "topic 5 ③", kTexts, nullptr, nullptr,
-     "placement, still to mend: the formula's skeleton stacks the root's bar, boxes 50 high holding texts that fill "
-     "their 44-unit cells (circled numbers, brackets) and the fraction bar 61 units apart, so the boxes' frames "
-     "meet the circled numbers, the brackets and the raised \"2\" after box ③"},
-    {"halvane", "topic 5 ④", kTexts, nullptr, nullptr,
-     "placement, still to mend: the substituted formula's boxes, 50 high between the root's bar and the fraction "
-     "bar, frame circled numbers and brackets that fill their 44-unit cells"},
     // ---- Corrimel ----
     {"corrimel", "topic 4 ②", kTexts, "A", "P",
      "the moving point P starts on the end A: at the first frame both letters name the one point"},

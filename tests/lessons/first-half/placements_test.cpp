@@ -98,4 +98,35 @@ TEST(HalvanePlacements, TaskLineBoxClearOfItsNumbers) {
   EXPECT_GE(InkDistance(f.screen.canvas(), {200, 10, 370, 100}, 5, 3, 10), 3);
 }
 
+// Topic 5 ③'s formula skeleton and ④'s first layout: the boxes' frames (colour 3) keep
+// off the circled numbers they hold (colour 5, 47 units tall), and off the raised "2"
+// after box ③ and the two bars (colour 0). At 50 high and the step's pen width the
+// frames met all of them.
+TEST(HalvanePlacements, FormulaBoxesClearOfTheirNumbersTheRaisedTwoAndTheBars) {
+  struct Case {
+    const char* screen;
+    std::string keys;
+    Area numbers;  // the boxes' circled numbers, framed
+    Area bars;     // the frames between the root's bar and the fraction bar, with both
+  };
+  const std::string skeleton = "1\r" + std::string(46, ' ') + "2\r" + std::string(5, ' ') + "3\r   2\r   2\r   1\r";
+  const std::string eight(8, ' ');
+  const Case cases[] = {
+      {"step 3's skeleton", skeleton, {140, 425, 900, 560}, {360, 425, 900, 500}},
+      {"step 4's first layout", skeleton + eight + "2\r" + eight + "2\r" + eight + "1\r4\r", {140, 190, 900, 340}, {140, 190, 900, 340}},
+  };
+  for (const Case& c : cases) {
+    HeadlessFixture f;
+    RunTopic(f, halvane::QuadraticFormulaTopic, c.keys);
+    const auto& canvas = f.screen.canvas();
+    EXPECT_GT(InkSamples(canvas, c.numbers), 0) << c.screen;
+    EXPECT_GE(InkDistance(canvas, c.numbers, 5, 3, 10), 2) << c.screen << ": a frame and its number";
+    EXPECT_GE(InkDistance(canvas, c.bars, 0, 3, 10), 1) << c.screen << ": a frame and a bar or the raised 2";
+  }
+  // The raised "2" right after box ③, under the root's bar.
+  HeadlessFixture f;
+  RunTopic(f, halvane::QuadraticFormulaTopic, skeleton);
+  EXPECT_GE(InkDistance(f.screen.canvas(), {470, 437, 520, 470}, 0, 3, 10), 2);
+}
+
 }  // namespace

@@ -235,15 +235,21 @@ constexpr float kAfterXEquals = 88 + 27 + 32;
 // Question (2) of step ③, row (3, -5, -1): box ③ covers the last 10 units of the blank
 // under the root sign, the root's bar runs on unbroken over boxes ③ to ⑤ at the height
 // and pen width of the one the formula drawer drew, and the fraction bar spans the whole
-// numerator.
+// numerator. The boxes, 53 high, are framed at pen width 1 between the two bars, and the
+// raised "2" stands 2 units right of box ③.
 TEST(FillInCoefficientsDrill, SkeletonBarsJoinTheBoxes) {
   testing_support::EngineFixture fixture;
   RunOnRow1(fixture, halvane::FillInCoefficientsDrill, Keys(3) + "1\r" + Keys(8) + "1\r");
   const auto& calls = fixture.host.calls;
 
   const float root_x = TextX(fixture.host, "@! ﾝ", 438);
-  auto boxes = BoxesAt(calls, 439);  // ③, ④ and ⑤, 28 above the "x=" line at 470
+  auto boxes = BoxesAt(calls, 438);  // ③, ④ and ⑤, 28 above the "x=" line at 470
   ASSERT_EQ(boxes.size(), 3u);
+  for (const DrawCall& b : boxes) {
+    EXPECT_EQ(b.points[1].y, 491);
+    EXPECT_EQ(b.width, 1);
+  }
+  EXPECT_EQ(TextX(fixture.host, "^2-4*", 438), boxes[0].points[1].x + 2);
   EXPECT_EQ(boxes[0].points[0].x, root_x + 27 + 28 + 27 - 10);
   const float right = boxes[2].points[1].x;
   auto root_bars = RulesAt(calls, 434);
@@ -272,7 +278,7 @@ TEST(FillInFormulaBlanksDrill, NumeratorStandsOverTheBarInBothLayouts) {
 
   {
     SCOPED_TRACE("layout 1");
-    auto minus_box = BoxesAt(layout1, 285);  // box ②, on the numerator's line at 288
+    auto minus_box = BoxesAt(layout1, 284);  // box ②, on the numerator's line at 288
     ASSERT_EQ(minus_box.size(), 1u);
     EXPECT_GT(minus_box[0].points[0].x, kAfterXEquals);
     const float after_box = minus_box[0].points[1].x;
@@ -289,7 +295,7 @@ TEST(FillInFormulaBlanksDrill, NumeratorStandsOverTheBarInBothLayouts) {
     const float root_x = kAfterXEquals + 5 * 27;  // after "-(-5)"
     EXPECT_EQ(TextX(fixture.host, "@! ﾝ", 280), root_x);
     const float root_end = root_x + 27 + 28 + 27;
-    auto box = BoxesAt(layout2, 281);  // box ① at 284, 28 left of the blank's end
+    auto box = BoxesAt(layout2, 280);  // box ① at 284, 28 left of the blank's end
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].points[0].x, root_end - 28);
     const float right = box[0].points[1].x;
