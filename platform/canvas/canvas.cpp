@@ -7,7 +7,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/basic.h"
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
 
