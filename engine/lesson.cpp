@@ -1,5 +1,9 @@
 #include "engine/lesson.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
 #include "engine/engine.h"
 
 namespace eng {
@@ -34,6 +38,15 @@ void RunStepMenu(const char* menu_line, std::span<const Step> steps) {
   }
 }
 
+void ShowGoal(const Topic& topic) { ShowGoal(std::span<const char* const>(topic.goal)); }
+
+void RunStepMenu(const Topic& topic) { RunStepMenu(topic.menu_line, topic.steps); }
+
+void RunTopic(const Topic& topic) {
+  if (topic.goal[0] != nullptr) ShowGoal(topic);
+  RunStepMenu(topic);
+}
+
 void RunDrill(const std::function<void()>& pass, Num start) {
   AINP = start;
   while (AINP != 1) {
@@ -56,18 +69,78 @@ void PutNext(Num colour, const Str& text) {
   YI1 = Y;
 }
 
-void DrawPieces(std::span<const Piece> pieces) {
-  for (const Piece& p : pieces) DrawPiece(p.key, p.colour, p.at, p.x, p.y, ToCp932(p.text));
+Str ExpandText(const char* utf8) {
+  Str out;
+  const char* literal = utf8;
+  for (const char* p = utf8; *p != '\0'; ++p) {
+    if (*p != '{') continue;
+    const char* close = std::strchr(p, '}');
+    if (close == nullptr) break;
+    out += ToCp932(std::string_view(literal, static_cast<std::size_t>(p - literal)));
+    out += T_S_A(static_cast<Num>(std::atoi(p + 1)));
+    literal = close + 1;
+    p = close;
+  }
+  out += ToCp932(literal);
+  return out;
 }
 
-void DrawPiece(bool key, Num colour, At at, Num x, Num y, const Str& text) {
-  if (key) WaitForAnyKey();
-  switch (at) {
-    case At::kPlace: Put(colour, x, y, text); break;
-    // From XI2, YI1, not from the pen: a key wait between the two pieces moves the pen.
-    case At::kPen: Put(colour, XI2, YI1, text); break;
-    case At::kAfter: Put(colour, XI2 + x, y, text); break;
+namespace {
+
+void KeepPlace(int slot, Num x, Num y) {
+  switch (slot) {
+    case 1: XJ1 = x; YJ1 = y; break;
+    case 2: XJ2 = x; YJ2 = y; break;
+    case 3: XJ3 = x; YJ3 = y; break;
+    default: break;
   }
+}
+
+}  // namespace
+
+void DrawPiece(const Piece& piece) {
+  if (piece.key) WaitForAnyKey();
+  if (piece.text == nullptr && piece.kind != PieceKind::kErase) return;
+  Num x = piece.x;
+  Num y = piece.y;
+  switch (piece.at) {
+    case At::kPlace: break;
+    case At::kLine: x = XI1 + piece.x; y = YI1 + piece.y; break;
+    case At::kPen: x = XI2 + piece.x; y = YI1 + piece.y; break;
+    case At::kAfter: x = XI2 + piece.x; break;
+    case At::kKept1: x = XJ1; y = YJ1; break;
+    case At::kKept2: x = XJ2; y = YJ2; break;
+    case At::kKept3: x = XJ3; y = YJ3; break;
+  }
+  switch (piece.kind) {
+    case PieceKind::kErase:
+      EraseBox(x, y, piece.w, piece.h);
+      return;
+    case PieceKind::kBox:
+      DrawAnswerBox(x, y, piece.w, piece.h, ExpandText(piece.text));
+      XI2 = X;
+      YI1 = Y;
+      // A box is filled later by drawing it again where it stands.
+      KeepPlace(piece.keep, x, y);
+      return;
+    case PieceKind::kText: {
+      const Num line_x = XI2, line_y = YI1;
+      if (piece.tall) KAKKO = 1;
+      Put(piece.colour, x, y, ExpandText(piece.text));
+      if (piece.tall) KAKKO = 0;
+      if (piece.aside) {
+        XI2 = line_x;
+        YI1 = line_y;
+      }
+      // A text is followed later by what is drawn at its end.
+      KeepPlace(piece.keep, XI2, YI1);
+      return;
+    }
+  }
+}
+
+void DrawPieces(std::span<const Piece> pieces) {
+  for (const Piece& piece : pieces) DrawPiece(piece);
 }
 
 namespace {
@@ -124,6 +197,31 @@ bool ReadMainMenuNumber(Num end_item) {
   if (!(AINP >= 1 && AINP <= end_item)) return false;
   ErasePage();
   return true;
+}
+
+namespace {
+
+void DrawMainMenu(const MainMenu& menu) {
+  if (menu.panel.clears_work_area) ClearWorkArea();
+  ErasePage();
+  S_PsLINE(22, 10, menu.panel.corner_is_size, menu.panel.x2, menu.panel.y2, 15, 2, 10);
+  DrawMenuItems(menu.items);
+}
+
+}  // namespace
+
+void RunMainMenu(const MainMenu& menu) {
+  for (;;) {
+    DrawMainMenu(menu);
+    if (!ReadMainMenuNumber(menu.end_item)) continue;
+    const std::int64_t item = Whole(menu.jumps_by_text ? S_PfVAL(AINP_S) : AINP);
+    if (item >= 1 && item <= static_cast<std::int64_t>(menu.topics.size()))
+      menu.topics[static_cast<std::size_t>(item - 1)]();
+  }
+}
+
+void StartProgram(const char* title_utf8, const MainMenu& menu) {
+  StartProgram(title_utf8, [&menu] { RunMainMenu(menu); });
 }
 
 }  // namespace eng

@@ -19,7 +19,7 @@ void SeedFromClock() {
 
 }  // namespace
 
-void StartProgram(const char* title_utf8, void (*main_menu)()) {
+void StartProgram(const char* title_utf8, const std::function<void()>& main_menu) {
   // The error trap comes first, so a failure in any later step ends in the error screen.
   try {
     FE_S_SETMAPMODE(1);

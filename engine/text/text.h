@@ -2,13 +2,15 @@
 // Start-up, the plain-text drawer, the formula drawer with its glyphs, fractions and
 // roots, the text boxes, the small-text drawer and the sign routines. Every routine
 // takes its arguments from, and leaves its results in, the shared variables.
+#include <functional>
+
 #include "engine/shared.h"
 
 namespace eng {
 
 // Start-up: the error trap, window, font, pen, seed, start values and arrays, then
 // `main_menu` (which never returns). Ends in the error screen on a run-time error.
-void StartProgram(const char* title_utf8, void (*main_menu)());
+void StartProgram(const char* title_utf8, const std::function<void()>& main_menu);
 void ReseedRandom();
 
 // Character tables and plain text.

@@ -5,7 +5,6 @@ namespace corrimel {
 // Start-up, then the main menu; what lesson-replay and the program run.
 void Program();
 
-void MainMenu();
 void PathWidthTopic();  // topic 1
 void NumberProblemTopic();  // topic 2
 void BoxVolumeTopic();  // topic 3

@@ -5,20 +5,6 @@ namespace corrimel {
 using namespace eng;
 using namespace eng::literals;
 
-void ShowGoal(const char* goal_line) {
-  Put(3, 44, 240, "<めあて>"_sj);
-  Put(0, 76, 305, ToCp932(goal_line));
-}
-
-void RunStepMenu(const Topic& topic) {
-  eng::RunStepMenu(topic.menu_line, {topic.steps, static_cast<std::size_t>(topic.items - 1)});
-}
-
-void RunTopic(const Topic& topic) {
-  if (topic.goal_line != nullptr) ShowGoal(topic.goal_line);
-  RunStepMenu(topic);
-}
-
 void Label(Num colour, Num x, Num y, const Str& text) {
   X = x;
   Y = y;

@@ -1,7 +1,6 @@
 #pragma once
-// What the topics of Corrimel keep of their own: the goal screen and the step menu of a
-// topic, figure labels, dimension braces, figure points given in cells, the self-erasing
-// text block and the key-stepped animation.
+// What the topics of Corrimel keep of their own: figure labels, dimension braces, figure
+// points given in cells, the self-erasing text block and the key-stepped animation.
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -13,25 +12,6 @@ namespace corrimel {
 // The engine's shared lesson parts (Put, Piece, RunDrill, EraseBox...) are the
 // program's own words.
 using namespace eng;
-
-// One topic's constants: its goal line, its step-menu line, and the step behind each item
-// but the last (which returns to the main menu).
-struct Topic {
-  const char* goal_line;  // UTF-8; nullptr for the chapter-problem topics, which have no goal screen
-  const char* menu_line;  // UTF-8, stored exactly as shown, blanks included
-  int items;              // the number of the last item
-  const Step* steps;      // steps[0] is item 1 ... steps[items - 2] is item n-1
-};
-
-// The goal screen: "<めあて>" at (44,240) in colour 3 and the goal line at (76,305) in
-// colour 0. It stays until the first step erases it. Unlike the two-line goal screens
-// of the other programs it leaves XI1 as it was.
-void ShowGoal(const char* goal_line);
-// The step menu: reads a number until it names an item; runs that step and reads again;
-// returns when the last item is chosen. The drawing of a step stays above the line.
-void RunStepMenu(const Topic& topic);
-// A topic entry: the goal screen where the topic has one, then the step menu.
-void RunTopic(const Topic& topic);
 
 // A text of a figure: drawn like the others but leaving XI2 and YI1, the place of the
 // step's text column, as they were.

@@ -1,13 +1,10 @@
-// Corrimel's main menu: the panel with its eight items, the number read, and the jump to
-// a topic or the end of the program.
+// Corrimel's main menu: the panel with its eight items and the topics they open.
 #include "engine/engine.h"
 #include "lessons/applications/corrimel.h"
-#include "lessons/applications/frame.h"
 
 namespace corrimel {
 
 using namespace eng;
-using namespace eng::literals;
 
 namespace {
 
@@ -17,29 +14,19 @@ constexpr MenuItem kMenuItems[] = {
     {"7　", 480, 13},               {"8　終了", 540, 15},
 };
 
-constexpr Num kEndItem = 8;
-
 constexpr Step kTopicEntries[] = {PathWidthTopic,   NumberProblemTopic,    BoxVolumeTopic,
                                   MovingPointTopic, ChapterProblemsATopic, ChapterProblemsBTopic};
 
-void DrawMainMenu() {
-  ErasePage();
-  S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
-  DrawMenuItems(kMenuItems);
-}
+// Only an entry worth exactly 8 ends the program (8.0 and 16/2 do too). The jump reads
+// the number the typed text begins with, rounded: 4/2 opens topic 4, 8/4 and 7.6 only
+// redraw, as do item 7 (it has no text) and anything beyond it.
+constexpr eng::MainMenu kMainMenu = {
+    .panel = {.clears_work_area = false, .corner_is_size = 1, .x2 = 1320, .y2 = 600},
+    .items = kMenuItems, .end_item = 8, .topics = kTopicEntries, .jumps_by_text = true,
+};
 
 }  // namespace
 
-void MainMenu() {
-  for (;;) {
-    DrawMainMenu();
-    // Only an entry worth exactly 8 ends the program (8.0 and 16/2 do too).
-    if (!ReadMainMenuNumber(kEndItem)) continue;
-    // The jump reads the number the typed text begins with, rounded: 4/2 opens topic 4,
-    // 8/4 and 7.6 only redraw, as do item 7 (it has no text) and anything beyond it.
-    const std::int64_t item = Whole(S_PfVAL(AINP_S));
-    if (item >= 1 && item <= 6) kTopicEntries[item - 1]();
-  }
-}
+void Program() { StartProgram("Corrimel", kMainMenu); }
 
 }  // namespace corrimel

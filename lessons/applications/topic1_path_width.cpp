@@ -11,8 +11,6 @@ namespace corrimel {
 using namespace eng;
 using namespace eng::literals;
 
-void ShowPathWidthGoal();
-void PathWidthStepMenu();
 void PathWidthTask();
 void EquationMethodStep();
 
@@ -21,10 +19,9 @@ namespace {
 constexpr Step kSteps[] = {PathWidthTask, EquationMethodStep};
 
 constexpr Topic kPathWidthTopic = {
-    "2次方程式を利用して、畑の通路の幅を求めよう。",
-    "①課題　②解き方　 ③終了",
-    3,
-    kSteps,
+    .goal = {"2次方程式を利用して、畑の通路の幅を求めよう。"},
+    .menu_line = "①課題　②解き方　 ③終了",
+    .steps = kSteps,
 };
 
 // The figure from its usual corner; stepping, it waits before each of its four stages.
@@ -55,59 +52,52 @@ void SlidePathsToEdges() {
 void EraseSolvingColumn() { EraseBox(704, 0, 1320, 1300); }
 
 constexpr Piece kRemainingRectangle[] = {
-    {true, 0, At::kPlace, 66, 170, "(11-x)(10-x)=90"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 66, .y = 170, .text = "(11-x)(10-x)=90"},
 };
 
 constexpr Piece kPathAreaMethod[] = {
-    {false, 7, At::kPlace, 30, 220, "<てまとさんの考え>"},
-    {false, 0, At::kPlace, 66, 270, "11x+10x-x^2=11*10-90"},
-    {true, 3, At::kPlace, 66, 320, "通路の面積で立式している。"},
-    {true, 7, At::kPlace, 30, 370, "方程式を解こう"},
+    {.key = false, .colour = 7, .at = At::kPlace, .x = 30, .y = 220, .text = "<てまとさんの考え>"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 66, .y = 270, .text = "11x+10x-x^2=11*10-90"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 66, .y = 320, .text = "通路の面積で立式している。"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 30, .y = 370, .text = "方程式を解こう"},
 };
 
 // Where the figure stood: the first method's lines 60 apart, the second's 50.
 constexpr Piece kSolvingColumn[] = {
-    {false, 0, At::kPlace, 704, 30, "(11-x)(10-x)=90"},
-    {true, 0, At::kPlace, 704, 90, "(-x+11)(-x+10)=90"},
-    {true, 0, At::kPlace, 704, 150, "x^2-21x+110-90=0"},
-    {true, 0, At::kPlace, 704, 210, "x^2-21x+20=0"},
-    {true, 0, At::kPlace, 704, 270, "(x-20)(x-1)=0"},
-    {true, 7, At::kPlace, 704, 330, "x=20,x=1"},
-    {true, 0, At::kPlace, 704, 380, "11x+10x-x^2=11*10-90"},
-    {true, 0, At::kPlace, 704, 430, "21x-x^2=110-90"},
-    {true, 0, At::kPlace, 704, 480, "21x-x^2=20"},
-    {true, 0, At::kPlace, 704, 530, "x^2-21x+20=0"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 704, .y = 30, .text = "(11-x)(10-x)=90"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 90, .text = "(-x+11)(-x+10)=90"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 150, .text = "x^2-21x+110-90=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 210, .text = "x^2-21x+20=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 270, .text = "(x-20)(x-1)=0"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 704, .y = 330, .text = "x=20,x=1"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 380, .text = "11x+10x-x^2=11*10-90"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 430, .text = "21x-x^2=110-90"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 480, .text = "21x-x^2=20"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 530, .text = "x^2-21x+20=0"},
 };
 
 constexpr Piece kConclusion[] = {
-    {true, 7, At::kPlace, 30, 480, "0<x<10 だから"},
-    {false, 3, At::kPlace, 30, 540, "x=20は問題に適さない。"},
-    {true, 5, At::kPlace, 30, 600, "答　1m"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 30, .y = 480, .text = "0<x<10 だから"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 30, .y = 540, .text = "x=20は問題に適さない。"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 30, .y = 600, .text = "答　1m"},
 };
 
 constexpr Piece kEquationMethod[] = {
-    {false, 3, At::kPlace, 88, 22, "<方程式を利用した問題の解き方>"},
-    {true, 3, At::kPlace, 44, 82, "1　何をxとするか決める。"},
-    {true, 0, At::kPlace, 132, 132, "通路の幅をxmとする"},
-    {true, 3, At::kPlace, 44, 192, "2　等しくなる数量をxで表し、方程式をつくる。"},
-    {true, 0, At::kPlace, 132, 242, "縦=11-x(m) 横=10-x(m)"},
-    {false, 0, At::kPlace, 132, 292, "長方形の面積=90m^2⇒(11-x)(10-x)=90"},
-    {true, 3, At::kPlace, 44, 352, "3　方程式を解く。"},
-    {true, 0, At::kPlace, 132, 402, "x=20,x=1"},
-    {true, 3, At::kPlace, 44, 462, "4　解が問題に適するか調べ、答えを書く。"},
-    {true, 0, At::kPlace, 132, 512, "0<x<10 からx=20は不適"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 88, .y = 22, .text = "<方程式を利用した問題の解き方>"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 82, .text = "1　何をxとするか決める。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 132, .y = 132, .text = "通路の幅をxmとする"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 192, .text = "2　等しくなる数量をxで表し、方程式をつくる。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 132, .y = 242, .text = "縦=11-x(m) 横=10-x(m)"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 132, .y = 292, .text = "長方形の面積=90m^2⇒(11-x)(10-x)=90"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 352, .text = "3　方程式を解く。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 132, .y = 402, .text = "x=20,x=1"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 462, .text = "4　解が問題に適するか調べ、答えを書く。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 132, .y = 512, .text = "0<x<10 からx=20は不適"},
 };
 
 }  // namespace
 
-void PathWidthTopic() {
-  ShowPathWidthGoal();
-  PathWidthStepMenu();
-}
-
-void ShowPathWidthGoal() { ShowGoal(kPathWidthTopic.goal_line); }
-
-void PathWidthStepMenu() { RunStepMenu(kPathWidthTopic); }
+void PathWidthTopic() { RunTopic(kPathWidthTopic); }
 
 void PathWidthTask() {
   EraseStepArea();

@@ -10,8 +10,6 @@ namespace corrimel {
 using namespace eng;
 using namespace eng::literals;
 
-void ShowBoxVolumeGoal();
-void BoxVolumeStepMenu();
 void BoxVolumeTask();
 void ExplainBoxDimensions();
 void ExpandBoxEquation();
@@ -22,46 +20,45 @@ namespace {
 constexpr Step kSteps[] = {BoxVolumeTask, BoxVolumeExercise2Answers};
 
 constexpr Topic kBoxVolumeTopic = {
-    "直方体の容積に関する問題を2次方程式を利用して解こう。",
-    "①課題　②問2　③終了",
-    3,
-    kSteps,
+    .goal = {"直方体の容積に関する問題を2次方程式を利用して解こう。"},
+    .menu_line = "①課題　②問2　③終了",
+    .steps = kSteps,
 };
 
 constexpr Piece kExpansion[] = {
-    {false, 3, At::kPlace, 88, 195, "(x-6)(x-2)=32"},
-    {true, 3, At::kPlace, 88, 250, "x^2-8x+12=32"},
-    {true, 3, At::kPlace, 88, 305, "x^2-8x+12-32=0"},
-    {true, 3, At::kPlace, 88, 360, "x^2-8x-20=0"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 88, .y = 195, .text = "(x-6)(x-2)=32"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 88, .y = 250, .text = "x^2-8x+12=32"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 88, .y = 305, .text = "x^2-8x+12-32=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 88, .y = 360, .text = "x^2-8x-20=0"},
 };
 
 constexpr Piece kRoots[] = {
-    {false, 0, At::kPlace, 88, 195, "x^2-8x-20=0"},
-    {true, 0, At::kPlace, 88, 250, "(x-10)(x+2)=0"},
-    {true, 3, At::kPlace, 88, 305, "x=10,x=-2"},
-    {true, 0, At::kPlace, 88, 365, "x>6 だから"},
-    {true, 0, At::kPlace, 88, 425, "x=-2は適さない"},
-    {false, 0, At::kPlace, 88, 485, "x=10は適する"},
-    {true, 5, At::kPlace, 88, 545, "答 10cm"},
-    {true, 3, At::kPlace, 44, 590, "教科書P88 問2　をしなさい。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 195, .text = "x^2-8x-20=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 250, .text = "(x-10)(x+2)=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 88, .y = 305, .text = "x=10,x=-2"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 365, .text = "x>6 だから"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 425, .text = "x=-2は適さない"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 485, .text = "x=10は適する"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 88, .y = 545, .text = "答 10cm"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 590, .text = "教科書P88 問2　をしなさい。"},
 };
 
 constexpr Piece kExercise2Heading[] = {
-    {false, 3, At::kPlace, 44, 30, "<教科書P88 問2解答>"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 30, .text = "<教科書P88 問2解答>"},
 };
 
 constexpr Piece kExercise2Working[] = {
-    {true, 0, At::kPlace, 44, 145, "(10-x)(20-2x)=72"},
-    {true, 0, At::kPlace, 44, 205, "(10-x)*2(10-x)=72"},
-    {true, 0, At::kPlace, 44, 265, "2(10-x)^2=72"},
-    {true, 0, At::kPlace, 44, 325, "(10-x)^2=36"},
-    {true, 0, At::kPlace, 44, 385, "10-x=@6"},
-    {true, 0, At::kAfter, 60, 385, "x=10@6"},
-    {true, 3, At::kPlace, 44, 445, "x=4,x=16"},
-    {true, 0, At::kAfter, 44, 445, "0<x<10 だから"},
-    {true, 0, At::kPlace, 44, 505, "x=16は適さない"},
-    {false, 0, At::kPlace, 44, 565, "x=4は適する"},
-    {false, 5, At::kAfter, 88, 565, "答 4cm"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 145, .text = "(10-x)(20-2x)=72"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 205, .text = "(10-x)*2(10-x)=72"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 265, .text = "2(10-x)^2=72"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 325, .text = "(10-x)^2=36"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 385, .text = "10-x=@6"},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 60, .y = 385, .text = "x=10@6"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 445, .text = "x=4,x=16"},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 44, .y = 445, .text = "0<x<10 だから"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 505, .text = "x=16は適さない"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 565, .text = "x=4は適する"},
+    {.key = false, .colour = 5, .at = At::kAfter, .x = 88, .y = 565, .text = "答 4cm"},
 };
 
 // A line of the first text block, in colour 3 at the text column.
@@ -72,14 +69,7 @@ void BlockLine(bool key, Num y, const char* text) {
 
 }  // namespace
 
-void BoxVolumeTopic() {
-  ShowBoxVolumeGoal();
-  BoxVolumeStepMenu();
-}
-
-void ShowBoxVolumeGoal() { ShowGoal(kBoxVolumeTopic.goal_line); }
-
-void BoxVolumeStepMenu() { RunStepMenu(kBoxVolumeTopic); }
+void BoxVolumeTopic() { RunTopic(kBoxVolumeTopic); }
 
 void BoxVolumeTask() {
   EraseStepArea();

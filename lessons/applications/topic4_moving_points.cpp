@@ -9,21 +9,13 @@ namespace {
 constexpr Step kSteps[] = {TriangleAreaTask, MovingPointExercise3Answers};
 
 constexpr Topic kMovingPointTopic = {
-    "図形の動点に関する問題を2次方程式を利用して解こう。",
-    "①課題　②問3　③終了",
-    3,
-    kSteps,
+    .goal = {"図形の動点に関する問題を2次方程式を利用して解こう。"},
+    .menu_line = "①課題　②問3　③終了",
+    .steps = kSteps,
 };
 
 }  // namespace
 
-void ShowMovingPointGoal() { ShowGoal(kMovingPointTopic.goal_line); }
-
-void MovingPointStepMenu() { RunStepMenu(kMovingPointTopic); }
-
-void MovingPointTopic() {
-  ShowMovingPointGoal();
-  MovingPointStepMenu();
-}
+void MovingPointTopic() { RunTopic(kMovingPointTopic); }
 
 }  // namespace corrimel

@@ -5,9 +5,6 @@
 
 namespace corrimel {
 
-void ShowMovingPointGoal();
-void MovingPointStepMenu();
-
 // Step ①: the square-points animation and the triangle-area task.
 void AnimateSquarePoints();
 void TriangleAreaTask();

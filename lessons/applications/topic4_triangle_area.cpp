@@ -87,10 +87,10 @@ void ExplainTriangleSides() {
 
 void RearrangeTriangleEquation() {
   static constexpr Piece kLines[] = {
-      {false, 3, At::kPlace, 44, 195, "x(6-x)=6"},
-      {true, 3, At::kPlace, 44, 250, "6x-x^2-6=0"},
-      {true, 3, At::kPlace, 44, 305, "-x^2+6x-6=0"},
-      {true, 3, At::kPlace, 44, 360, "x^2-6x+6=0"},
+      {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 195, .text = "x(6-x)=6"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 250, .text = "6x-x^2-6=0"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 305, .text = "-x^2+6x-6=0"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 360, .text = "x^2-6x+6=0"},
   };
   DrawPieces(kLines);
   CloseTextBlock();
@@ -98,9 +98,9 @@ void RearrangeTriangleEquation() {
 
 void SimplifyTriangleRoots() {
   static constexpr Piece kLine[] = {
-      {false, 0, At::kPlace, 44, 350, " =ﾀ6@!36-24ﾝ/2ﾀ"},
-      {true, 0, At::kAfter, 0, 350, "=ﾀ6@!12ﾝ/2ﾀ"},
-      {true, 0, At::kAfter, 0, 350, " =ﾀ6@2!3ﾝ/2ﾀ"},
+      {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 350, .text = " =ﾀ6@!36-24ﾝ/2ﾀ"},
+      {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 350, .text = "=ﾀ6@!12ﾝ/2ﾀ"},
+      {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 350, .text = " =ﾀ6@2!3ﾝ/2ﾀ"},
   };
   DrawPieces(kLine);
 }
@@ -138,9 +138,9 @@ void TriangleAreaTask() {
   WaitForAnyKey();
   SimplifyTriangleRoots();
   static constexpr Piece kAnswer[] = {
-      {true, 3, At::kPlace, 74, 430, "=3@!3ﾝ"},
-      {true, 0, At::kPlace, 44, 490, "0≦x≦6だから、これは問題に適する"},
-      {true, 5, At::kPlace, 44, 550, "答 (3+!3ﾝ)cm,(3-!3ﾝ)cm"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 74, .y = 430, .text = "=3@!3ﾝ"},
+      {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 490, .text = "0≦x≦6だから、これは問題に適する"},
+      {.key = true, .colour = 5, .at = At::kPlace, .x = 44, .y = 550, .text = "答 (3+!3ﾝ)cm,(3-!3ﾝ)cm"},
   };
   DrawPieces(kAnswer);
 }

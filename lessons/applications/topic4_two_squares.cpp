@@ -109,8 +109,8 @@ void ExplainTwoSquares() {
   Put(3, 40, 75, "PB=(8-x)cm　だから"_sj);
   DrawBrace({X_A(3), Y_A(3), X_A(2), Y_A(2), 1, 20, 7, 3, "8-x", 5});
   static constexpr Piece kLines[] = {
-      {true, 3, At::kPlace, 40, 130, "2つの正方形の和は、"},
-      {true, 3, At::kPlace, 40, 200, "x^2+(8-x)^2=36"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 130, .text = "2つの正方形の和は、"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 200, .text = "x^2+(8-x)^2=36"},
   };
   DrawPieces(kLines);
   CloseTextBlock();
@@ -118,10 +118,10 @@ void ExplainTwoSquares() {
 
 void ExpandTwoSquaresEquation() {
   static constexpr Piece kLines[] = {
-      {false, 3, At::kPlace, 40, 185, "x^2+(8-x)^2=36"},
-      {true, 3, At::kPlace, 40, 240, "x^2+64-16x+x^2-36=0"},
-      {true, 3, At::kPlace, 40, 295, "2x^2-16x+28=0"},
-      {true, 3, At::kPlace, 40, 350, "x^2-8x+14=0"},
+      {.key = false, .colour = 3, .at = At::kPlace, .x = 40, .y = 185, .text = "x^2+(8-x)^2=36"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 240, .text = "x^2+64-16x+x^2-36=0"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 295, .text = "2x^2-16x+28=0"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 350, .text = "x^2-8x+14=0"},
   };
   DrawPieces(kLines);
   CloseTextBlock();
@@ -129,9 +129,9 @@ void ExpandTwoSquaresEquation() {
 
 void SimplifyTwoSquaresRoots() {
   static constexpr Piece kLine[] = {
-      {false, 0, At::kPlace, 40, 340, " =ﾀ8@!64-56ﾝ/2ﾀ"},
-      {true, 0, At::kAfter, 0, 340, "=ﾀ8@!8ﾝ/2ﾀ"},
-      {true, 0, At::kAfter, 0, 340, " =ﾀ8@2!2ﾝ/2ﾀ"},
+      {.key = false, .colour = 0, .at = At::kPlace, .x = 40, .y = 340, .text = " =ﾀ8@!64-56ﾝ/2ﾀ"},
+      {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 340, .text = "=ﾀ8@!8ﾝ/2ﾀ"},
+      {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 340, .text = " =ﾀ8@2!2ﾝ/2ﾀ"},
   };
   DrawPieces(kLine);
 }
@@ -167,9 +167,9 @@ void MovingPointExercise3Answers() {
   WaitForAnyKey();
   SimplifyTwoSquaresRoots();
   static constexpr Piece kAnswer[] = {
-      {true, 3, At::kPlace, 70, 420, "=4@!2ﾝ"},
-      {true, 0, At::kPlace, 40, 480, "0≦x≦8だから、これは問題に適する"},
-      {true, 5, At::kPlace, 40, 540, "答 (4+!2ﾝ)cm,(4-!2ﾝ)cm"},
+      {.key = true, .colour = 3, .at = At::kPlace, .x = 70, .y = 420, .text = "=4@!2ﾝ"},
+      {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 480, .text = "0≦x≦8だから、これは問題に適する"},
+      {.key = true, .colour = 5, .at = At::kPlace, .x = 40, .y = 540, .text = "答 (4+!2ﾝ)cm,(4-!2ﾝ)cm"},
   };
   DrawPieces(kAnswer);
 }

@@ -11,7 +11,11 @@ namespace {
 constexpr Step kPages[] = {ChapterAProblem1, ChapterAProblem2, ChapterAProblem3,
                            ChapterAProblem4, ChapterAProblem5, ChapterAProblem6};
 
-constexpr Topic kChapterProblemsA = {nullptr, "P90 章の問題A　①～⑥　 ⑦終了", 7, kPages};
+constexpr Topic kChapterProblemsA = {
+    .goal = {},
+    .menu_line = "P90 章の問題A　①～⑥　 ⑦終了",
+    .steps = kPages,
+};
 
 }  // namespace
 

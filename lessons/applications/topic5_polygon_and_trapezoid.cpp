@@ -12,14 +12,14 @@ using namespace eng::literals;
 namespace {
 
 constexpr Piece kDiagonalsSolution[] = {
-    {false, 3, At::kPlace, 44, 120, "ﾀn(n-3)/2ﾀ=27"},
-    {true, 0, At::kPlace, 44, 210, "n(n-3)=27*2"},
-    {true, 0, At::kPlace, 44, 270, "n^2-3n-54=0"},
-    {true, 0, At::kPlace, 44, 330, "(n-9)(n+6)=0"},
-    {true, 5, At::kPlace, 44, 390, "n=9,n=-6"},
-    {true, 0, At::kPlace, 44, 450, "n>3 だから "},
-    {true, 0, At::kPlace, 44, 500, "n=-6は適さない。n=9は適している。"},
-    {false, 5, At::kPlace, 44, 560, "答　九角形"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 120, .text = "ﾀn(n-3)/2ﾀ=27"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 210, .text = "n(n-3)=27*2"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 270, .text = "n^2-3n-54=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 330, .text = "(n-9)(n+6)=0"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 44, .y = 390, .text = "n=9,n=-6"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 450, .text = "n>3 だから "},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 500, .text = "n=-6は適さない。n=9は適している。"},
+    {.key = false, .colour = 5, .at = At::kPlace, .x = 44, .y = 560, .text = "答　九角形"},
 };
 
 // The regular heptagon about X(0), Y(0), vertex 1 straight above it, from the stored
@@ -130,32 +130,32 @@ void DrawTrapezoidFigure() {
 }
 
 constexpr Piece kTriangleLengths[] = {
-    {false, 0, At::kPlace, 40, 290, "CQ=xcm, PB=QB=8-x(cm)"},
-    {true, 3, At::kPlace, 40, 360, "△PBQ="},
-    {false, 0, At::kAfter, 0, 360, "ﾀ1/2ﾀ(8-x)(8-x)="},
-    {false, 3, At::kAfter, 0, 360, "ﾀ1/2ﾀ(8-x)^2"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 40, .y = 290, .text = "CQ=xcm, PB=QB=8-x(cm)"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 360, .text = "△PBQ="},
+    {.key = false, .colour = 0, .at = At::kAfter, .x = 0, .y = 360, .text = "ﾀ1/2ﾀ(8-x)(8-x)="},
+    {.key = false, .colour = 3, .at = At::kAfter, .x = 0, .y = 360, .text = "ﾀ1/2ﾀ(8-x)^2"},
 };
 
 constexpr Piece kAreaEquation[] = {
-    {false, 3, At::kPlace, 40, 430, "32-ﾀ1/2ﾀ(8-x)^2=28"},
-    {true, 0, At::kPlace, 40, 490, "64-(8-x)^2=56"},
-    {true, 0, At::kPlace, 40, 540, "64-(64-16x+x^2)=56"},
-    {true, 0, At::kPlace, 40, 590, "64-64+16x-x^2=56"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 40, .y = 430, .text = "32-ﾀ1/2ﾀ(8-x)^2=28"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 490, .text = "64-(8-x)^2=56"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 540, .text = "64-(64-16x+x^2)=56"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 590, .text = "64-64+16x-x^2=56"},
 };
 
 constexpr Piece kCompletedSquare[] = {
-    {false, 0, At::kPlace, 40, 90, "-x^2+16x=56"},
-    {true, 0, At::kPlace, 40, 140, "x^2-16x=-56"},
-    {true, 0, At::kPlace, 40, 190, "(x-8)^2=-56+64"},
-    {true, 0, At::kPlace, 40, 240, "(x-8)^2=8"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 40, .y = 90, .text = "-x^2+16x=56"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 140, .text = "x^2-16x=-56"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 190, .text = "(x-8)^2=-56+64"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 240, .text = "(x-8)^2=8"},
 };
 
 constexpr Piece kTrapezoidAnswer[] = {
-    {false, 0, At::kPlace, 40, 290, "x-8=@!8ﾝ=@2!2ﾝ"},
-    {true, 5, At::kPlace, 40, 340, "x=8@2!2ﾝ"},
-    {true, 0, At::kPlace, 40, 400, "0<x<8 だから x=8+2!2ﾝは適さない。"},
-    {true, 0, At::kPlace, 40, 460, "x=8-2!2ﾝは適している。"},
-    {false, 5, At::kPlace, 40, 520, "答　(8-2!2ﾝ)cm"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 40, .y = 290, .text = "x-8=@!8ﾝ=@2!2ﾝ"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 40, .y = 340, .text = "x=8@2!2ﾝ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 400, .text = "0<x<8 だから x=8+2!2ﾝは適さない。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 460, .text = "x=8-2!2ﾝは適している。"},
+    {.key = false, .colour = 5, .at = At::kPlace, .x = 40, .y = 520, .text = "答　(8-2!2ﾝ)cm"},
 };
 
 }  // namespace

@@ -10,7 +10,11 @@ namespace {
 
 constexpr Step kPages[] = {ChapterBProblem1, ChapterBProblem2, ChapterBProblem3};
 
-constexpr Topic kChapterProblemsB = {nullptr, "P91章の問題B　①～③　④終了", 4, kPages};
+constexpr Topic kChapterProblemsB = {
+    .goal = {},
+    .menu_line = "P91章の問題B　①～③　④終了",
+    .steps = kPages,
+};
 
 }  // namespace
 

@@ -55,25 +55,25 @@ void PlacePlanePoints() {
 }
 
 constexpr Piece kPart1[] = {
-    {false, 3, At::kPlace, 22, 130, "(1)"},
-    {false, 0, At::kAfter, 22, 130, "x=aをy=x+2に代入して"},
-    {false, 5, At::kPlace, 44, 180, "y=a+2"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 22, .y = 130, .text = "(1)"},
+    {.key = false, .colour = 0, .at = At::kAfter, .x = 22, .y = 130, .text = "x=aをy=x+2に代入して"},
+    {.key = false, .colour = 5, .at = At::kPlace, .x = 44, .y = 180, .text = "y=a+2"},
 };
 
 constexpr Piece kPart2[] = {
-    {true, 3, At::kPlace, 22, 240, "(2)"},
-    {false, 0, At::kAfter, 22, 240, "△POAは二等辺三角形だから"},
-    {false, 5, At::kPlace, 44, 290, "A(2a,0)"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 22, .y = 240, .text = "(2)"},
+    {.key = false, .colour = 0, .at = At::kAfter, .x = 22, .y = 240, .text = "△POAは二等辺三角形だから"},
+    {.key = false, .colour = 5, .at = At::kPlace, .x = 44, .y = 290, .text = "A(2a,0)"},
 };
 
 constexpr Piece kPart3[] = {
-    {true, 3, At::kPlace, 22, 350, "(3)"},
-    {false, 0, At::kAfter, 22, 350, "ﾀ1/2ﾀ*2a*(a+2)=15"},
-    {false, 0, At::kPlace, 44, 440, "a^2+2a-15=0"},
-    {false, 0, At::kPlace, 44, 495, "(a-3)(a+5)=0"},
-    {false, 5, At::kAfter, 44, 495, "a=3,a=-5"},
-    {false, 0, At::kPlace, 44, 550, "a>0だから a=-5は適さない。"},
-    {false, 5, At::kAfter, 44, 550, "答 (3,5)"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 22, .y = 350, .text = "(3)"},
+    {.key = false, .colour = 0, .at = At::kAfter, .x = 22, .y = 350, .text = "ﾀ1/2ﾀ*2a*(a+2)=15"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 440, .text = "a^2+2a-15=0"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 495, .text = "(a-3)(a+5)=0"},
+    {.key = false, .colour = 5, .at = At::kAfter, .x = 44, .y = 495, .text = "a=3,a=-5"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 550, .text = "a>0だから a=-5は適さない。"},
+    {.key = false, .colour = 5, .at = At::kAfter, .x = 44, .y = 550, .text = "答 (3,5)"},
 };
 
 }  // namespace

@@ -5,7 +5,6 @@ namespace halvane {
 // Start-up, then the main menu; what lesson-replay and the program run.
 void Program();
 
-void MainMenu();
 void QuadraticAndSolutionsTopic();  // topic 1
 void SquareRootMethodTopic();       // topic 2
 void SquaredBinomialTopic();        // topic 3

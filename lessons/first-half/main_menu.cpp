@@ -1,13 +1,10 @@
-// Halvane's main menu: the panel with the seven items, the number read, and the jump to
-// a topic or the end of the program.
+// Halvane's main menu: the panel with the seven items and the topics they open.
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
 
 namespace halvane {
 
 using namespace eng;
-using namespace eng::literals;
 
 namespace {
 
@@ -17,30 +14,19 @@ constexpr MenuItem kMenuItems[] = {
     {"7　終了", 480, 13},
 };
 
-constexpr Num kEndItem = 7;
-
 // Items 1 to 5 open their topics.
 constexpr Step kTopicEntries[] = {QuadraticAndSolutionsTopic, SquareRootMethodTopic, SquaredBinomialTopic,
                                   CompletingSquareTopic, QuadraticFormulaTopic};
 
-void DrawMainMenu() {
-  ClearWorkArea();
-  ErasePage();
-  S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
-  DrawMenuItems(kMenuItems);
-}
+// Only an entry worth exactly 7 ends the program: 6.8 rounds to 7 but only redraws, as
+// does item 6, which has no text.
+constexpr eng::MainMenu kMainMenu = {
+    .panel = {.clears_work_area = true, .corner_is_size = 1, .x2 = 1320, .y2 = 600},
+    .items = kMenuItems, .end_item = 7, .topics = kTopicEntries, .jumps_by_text = false,
+};
 
 }  // namespace
 
-void MainMenu() {
-  for (;;) {
-    DrawMainMenu();
-    // Only an entry worth exactly 7 ends the program: 6.8 rounds to 7 but only redraws.
-    if (!ReadMainMenuNumber(kEndItem)) continue;
-    const std::int64_t item = Whole(AINP);
-    if (item <= 5) kTopicEntries[item - 1]();
-    // Item 6 has no text, and 7 reached by rounding is not the end: both redraw.
-  }
-}
+void Program() { StartProgram("Halvane", kMainMenu); }
 
 }  // namespace halvane

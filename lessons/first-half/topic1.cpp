@@ -2,7 +2,6 @@
 // menu, and its fixed pages (definitions, tasks, worked answers, general form,
 // substitution, summary). The introduction with its figure is in topic1_intro.cpp.
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
 #include "lessons/first-half/topic1.h"
 
@@ -10,7 +9,6 @@ namespace halvane {
 
 using namespace eng;
 using namespace eng::literals;
-using enum At;
 
 namespace {
 
@@ -28,45 +26,44 @@ constexpr Step kSteps[] = {
 };
 
 constexpr Topic kTopic = {
-    {"2次方程式とその解の意味を理解しよう。", nullptr},
-    " ①導入　②意説　③課1　④問1　⑤説　⑥問2　⑦復習　⑧課2　⑨問3　⑩まとめ　⑪終了",
-    11,
-    kSteps,
+    .goal = {"2次方程式とその解の意味を理解しよう。"},
+    .menu_line = " ①導入　②意説　③課1　④問1　⑤説　⑥問2　⑦復習　⑧課2　⑨問3　⑩まとめ　⑪終了",
+    .steps = kSteps,
 };
 
 // ---- ② the definitions --------------------------------------------------------
 
 constexpr Piece kDefinitionsFirstScreen[] = {
-    {false, 0, kPlace, 44, 30, "課1 次の式のうち方程式はどれですか。"},
-    {false, 0, kPlace, 44, 90, "①-3(x+2)  ②2x>3x+5  ③7x=2x+15"},
-    {false, 0, kPlace, 44, 170, "④x+y=9  ⑤x^2+2x+1  ⑥(x+1)(x+3)"},
-    {false, 0, kPlace, 44, 250, "⑦(2!2ﾝ+1)(!2ﾝ-2)  ⑧x^2-6x=-8"},
-    {true, 2, kPlace, 44, 330, "答　"},
-    {false, 3, kPen, 0, 0, "③,④,⑧　"},
-    {true, 0, kPlace, 88, 410, "まだわかっていない数を表す"},
-    {false, 3, kPen, 0, 0, "文字をふくむ等式"},
-    {false, 0, kPlace, 88, 490, "を"},
-    {false, 5, kPen, 0, 0, "方程式"},
-    {false, 0, kPen, 0, 0, "という。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 30, .text = "課1 次の式のうち方程式はどれですか。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 90, .text = "①-3(x+2)  ②2x>3x+5  ③7x=2x+15"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 170, .text = "④x+y=9  ⑤x^2+2x+1  ⑥(x+1)(x+3)"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 250, .text = "⑦(2!2ﾝ+1)(!2ﾝ-2)  ⑧x^2-6x=-8"},
+    {.key = true, .colour = 2, .at = At::kPlace, .x = 44, .y = 330, .text = "答　"},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "③,④,⑧　"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 410, .text = "まだわかっていない数を表す"},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "文字をふくむ等式"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 490, .text = "を"},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "方程式"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "という。"},
 };
 
 constexpr Piece kDefinitionsNames[] = {
-    {true, 0, kPlace, 44, 310, "③,④を"},
-    {false, 5, kPen, 0, 0, "1次方程式"},
-    {false, 0, kPen, 0, 0, "という。"},
-    {false, 0, kPlace, 44, 370, "⑧を"},
-    {true, 5, kAfter, 0, 370, "2次方程式"},
-    {false, 0, kPen, 0, 0, "という。"},
-    {true, 0, kPlace, 44, 450, "文字の種類までふくめると、"},
-    {true, 0, kAfter, 0, 450, "③を"},
-    {false, 3, kPen, 0, 0, "1元1次方程式"},
-    {false, 0, kPen, 0, 0, "、"},
-    {true, 0, kPlace, 44, 510, "④を"},
-    {false, 3, kPen, 0, 0, "2元1次方程式"},
-    {false, 0, kPen, 0, 0, "、"},
-    {true, 0, kAfter, 0, 510, "⑧を"},
-    {false, 3, kPen, 0, 0, "1元2次方程式"},
-    {false, 0, kPen, 0, 0, "という。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 310, .text = "③,④を"},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "1次方程式"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "という。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 370, .text = "⑧を"},
+    {.key = true, .colour = 5, .at = At::kAfter, .x = 0, .y = 370, .text = "2次方程式"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "という。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 450, .text = "文字の種類までふくめると、"},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 450, .text = "③を"},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "1元1次方程式"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "、"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 510, .text = "④を"},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "2元1次方程式"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "、"},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 510, .text = "⑧を"},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "1元2次方程式"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "という。"},
 };
 
 // The three rows of the second screen grow to the right: each reveal stands 44 after
@@ -78,40 +75,40 @@ void ExtendRow(Num colour, Num& x, Num& y, const char* text) {
 
 // ③ the quadratic equations among four.
 constexpr Piece kRecognitionTask[] = {
-    {false, 0, kPlace, 44, 30, "課2 次の方程式のうち二次方程式はどれですか。"},
-    {false, 0, kPlace, 44, 90, "①x^2=x  ②x^2+5x+6=0"},
-    {false, 0, kPlace, 44, 170, "③x^2+1=3x+x^2  ④(x+1)(x-2)=0"},
-    {true, 3, kPlace, 44, 250, "答　"},
-    {false, 5, kPen, 0, 0, "①,②,④"},
-    {true, 3, kAfter, 44, 250, "(xの2次式)=0 なら2次方程式"},
-    {true, 0, kPlace, 44, 310, "①x^2=x"},
-    {true, 3, kAfter, 44, 310, "x^2-x=0"},
-    {true, 0, kPlace, 44, 380, "③x^2+1=3x+x^2"},
-    {true, 0, kPlace, 88, 440, "x^2-x^2-3x+1=0 "},
-    {true, 3, kAfter, 44, 440, "-3x+1=0"},
-    {true, 0, kPlace, 44, 510, "④(x+1)(x-2)=0"},
-    {true, 3, kAfter, 44, 510, "x^2-x-2=0"},
-    {true, 7, kPlace, 44, 570, "教科書P70 問1　をしなさい。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 30, .text = "課2 次の方程式のうち二次方程式はどれですか。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 90, .text = "①x^2=x  ②x^2+5x+6=0"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 170, .text = "③x^2+1=3x+x^2  ④(x+1)(x-2)=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 250, .text = "答　"},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "①,②,④"},
+    {.key = true, .colour = 3, .at = At::kAfter, .x = 44, .y = 250, .text = "(xの2次式)=0 なら2次方程式"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 310, .text = "①x^2=x"},
+    {.key = true, .colour = 3, .at = At::kAfter, .x = 44, .y = 310, .text = "x^2-x=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 380, .text = "③x^2+1=3x+x^2"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 440, .text = "x^2-x^2-3x+1=0 "},
+    {.key = true, .colour = 3, .at = At::kAfter, .x = 44, .y = 440, .text = "-3x+1=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 510, .text = "④(x+1)(x-2)=0"},
+    {.key = true, .colour = 3, .at = At::kAfter, .x = 44, .y = 510, .text = "x^2-x-2=0"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 44, .y = 570, .text = "教科書P70 問1　をしなさい。"},
 };
 
 // ④ the answers of exercise 1: ア to ウ on the left, エ on the right from ア's line.
 constexpr Piece kExercise1LeftColumn[] = {
-    {false, 7, kPlace, 132, 30, "問1 解答"},
-    {false, 3, kPlace, 132, 110, "答　"},
-    {false, 5, kPen, 0, 0, "ア,ウ,エ"},
-    {false, 3, kAfter, 44, 110, "(xの2次式)=0 なら2次方程式"},
-    {true, 0, kPlace, 44, 190, "ア "},
-    {false, 3, kPen, 0, 0, "x^2+4x-4=0"},
+    {.key = false, .colour = 7, .at = At::kPlace, .x = 132, .y = 30, .text = "問1 解答"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 132, .y = 110, .text = "答　"},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "ア,ウ,エ"},
+    {.key = false, .colour = 3, .at = At::kAfter, .x = 44, .y = 110, .text = "(xの2次式)=0 なら2次方程式"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 190, .text = "ア "},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "x^2+4x-4=0"},
 };
 constexpr Piece kExercise1RestOfColumns[] = {
-    {true, 0, kPlace, 44, 270, "イ x^2-4x=x^2+5"},
-    {true, 0, kPlace, 132, 330, "x^2-x^2-4x-5=0"},
-    {true, 3, kPlace, 132, 390, "-4x-5=0"},
-    {true, 0, kPlace, 44, 470, "ウ "},
-    {false, 3, kPen, 0, 0, "x^2-6=0"},
-    {true, 0, kPlace, 704, 190, "エ (x-3)^2-5=0"},
-    {true, 0, kPlace, 792, 250, "x^2-6x+9-5=0"},
-    {true, 3, kPlace, 792, 310, "x^2-6x+4=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 270, .text = "イ x^2-4x=x^2+5"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 132, .y = 330, .text = "x^2-x^2-4x-5=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 132, .y = 390, .text = "-4x-5=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 470, .text = "ウ "},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "x^2-6=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 190, .text = "エ (x-3)^2-5=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 792, .y = 250, .text = "x^2-6x+9-5=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 792, .y = 310, .text = "x^2-6x+4=0"},
 };
 
 // ⑤ the general form. The coefficients are labels with room after them ("a=  "); a
@@ -128,65 +125,75 @@ constexpr CoefficientLabel kCoefficientLabels[] = {
 };
 
 constexpr Piece kGeneralFormHead[] = {
-    {false, 7, kPlace, 44, 30, " <2次方程式の一般の形> "},
-    {false, 3, kPlace, 88, 100, "ax^2+bx+c=0 (a≠0)"},
-    {true, 0, kPlace, 88, 210, " x^2-3x+2=0 では、"},
+    {.key = false, .colour = 7, .at = At::kPlace, .x = 44, .y = 30, .text = " <2次方程式の一般の形> "},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 88, .y = 100, .text = "ax^2+bx+c=0 (a≠0)"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 210, .text = " x^2-3x+2=0 では、"},
 };
 
 // ⑥ the answers of exercise 2.
 constexpr Piece kExercise2Answers[] = {
-    {false, 7, kPlace, 132, 30, "問2 解答"},
-    {true, 0, kPlace, 44, 110, "(1) 3x^2-8x+5=0"},
-    {true, 3, kPlace, 132, 170, "a=3,b=-8,c=5"},
-    {true, 0, kPlace, 44, 250, "(2) x^2-6x-7=0"},
-    {true, 3, kPlace, 132, 310, "a=1,b=-6,c=-7"},
+    {.key = false, .colour = 7, .at = At::kPlace, .x = 132, .y = 30, .text = "問2 解答"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 110, .text = "(1) 3x^2-8x+5=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 132, .y = 170, .text = "a=3,b=-8,c=5"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 250, .text = "(2) x^2-6x-7=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 132, .y = 310, .text = "a=1,b=-6,c=-7"},
 };
 
-// ⑦ and ⑧ share one layout: 0, 1 and 2 substituted into both sides of an equation.
-// Column 0 is step ⑦ (3x+8=7x), column 1 step ⑧ (x^2+2=3x); a null text is a piece
-// the step does not have.
-struct SubstitutionPiece {
-  bool key;
-  At at;
-  const char* text[2];
-  Num colour[2];
-  Num x[2];
-  Num y[2];
+// ⑦ and ⑧ share one layout: 0, 1 and 2 substituted into both sides of an equation,
+// step ⑦ into 3x+8=7x, step ⑧ into x^2+2=3x.
+constexpr Piece kReviewSubstitution[] = {
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 40, .y = 30, .text = "復習 3x+8=7x の解は、0,1,2 のどれですか。"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 84, .y = 90, .text = "方程式の左辺と右辺に、xの値を代入し、左辺=右辺なら解"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 210, .text = "①x=0 を代入して"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 40, .y = 270, .text = "左辺=3*0+8="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 270, .text = "8"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 40, .y = 330, .text = "右辺=7*0="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 330, .text = "0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 390, .text = "左辺≠右辺　だから 0は解ではない。"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 510, .text = "②x=1 を代入して"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 40, .y = 570, .text = "左辺=3*1+8="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 570, .text = "11"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 210, .text = "右辺=7*1="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 210, .text = "7"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 270, .text = "左辺≠右辺　だから1は解ではない。"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 390, .text = "③x=2 を代入して"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 660, .y = 450, .text = "左辺=3*2+8="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 450, .text = "14"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 510, .text = "右辺=7*2="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 510, .text = "14"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 570, .text = "左辺=右辺　だから　2は解である。"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 132, .y = 150, .text = "x=2 (1次方程式の解は1個)"},
 };
-constexpr SubstitutionPiece kSubstitutionPieces[] = {
-    {false, kPlace, {"復習 3x+8=7x の解は、0,1,2 のどれですか。", "課2 x^2+2=3x の解は、0,1,2のどれですか。"}, {0, 0}, {40, 44}, {30, 30}},
-    {true, kPlace, {"方程式の左辺と右辺に、xの値を代入し、左辺=右辺なら解", "方程式の左辺と右辺に、xの値を代入し、左辺=右辺なら解"}, {7, 8}, {84, 88}, {90, 90}},
-    {true, kPlace, {"①x=0 を代入して", "①x=0 を代入して"}, {3, 7}, {40, 44}, {210, 210}},
-    {false, kPlace, {"左辺=3*0+8=", "左辺=0^2+2="}, {0, 0}, {40, 44}, {270, 270}},
-    {true, kAfter, {"8", "2"}, {0, 0}, {0, 0}, {270, 270}},
-    {true, kPlace, {"右辺=7*0=", "右辺=3*0="}, {0, 0}, {40, 44}, {330, 330}},
-    {true, kAfter, {"0", "0"}, {0, 0}, {0, 0}, {330, 330}},
-    {true, kPlace, {"左辺≠右辺　だから 0は解ではない。", "左辺≠右辺　だから 0は解ではない。"}, {3, 3}, {40, 44}, {390, 390}},
-    {true, kPlace, {"②x=1 を代入して", "②x=1 を代入して"}, {3, 7}, {40, 44}, {510, 450}},
-    {false, kPlace, {"左辺=3*1+8=", "左辺=1^2+2="}, {0, 0}, {40, 44}, {570, 510}},
-    {true, kAfter, {"11", "3"}, {0, 0}, {0, 0}, {570, 510}},
-    {true, kPlace, {"右辺=7*1=", "右辺=3*1="}, {0, 0}, {660, 704}, {210, 210}},
-    {true, kAfter, {"7", "3"}, {0, 0}, {0, 0}, {210, 210}},
-    {true, kPlace, {"左辺≠右辺　だから1は解ではない。", "左辺=右辺　だから1は解である。"}, {3, 3}, {660, 704}, {270, 270}},
-    {true, kPlace, {"③x=2 を代入して", "③x=2 を代入して"}, {3, 7}, {660, 704}, {390, 330}},
-    {false, kPlace, {"左辺=3*2+8=", "左辺=2^2+2="}, {0, 0}, {660, 704}, {450, 390}},
-    {true, kAfter, {"14", "6"}, {0, 0}, {0, 0}, {450, 390}},
-    {true, kPlace, {"右辺=7*2=", "右辺=3*2="}, {0, 0}, {660, 704}, {510, 450}},
-    {true, kAfter, {"14", "6"}, {0, 0}, {0, 0}, {510, 450}},
-    {true, kPlace, {"左辺=右辺　だから　2は解である。", "左辺=右辺　だから　2は解である。"}, {3, 3}, {660, 704}, {570, 510}},
-    {true, kPlace, {"x=2 (1次方程式の解は1個)", "x=1,2 (2次方程式の解は2個)"}, {5, 5}, {132, 132}, {150, 150}},
-    {true, kPlace, {nullptr, "教科書P73 問3　をしなさい。"}, {0, 8}, {0, 44}, {0, 570}},
+constexpr Piece kExercise2Substitution[] = {
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 30, .text = "課2 x^2+2=3x の解は、0,1,2のどれですか。"},
+    {.key = true, .colour = 8, .at = At::kPlace, .x = 88, .y = 90, .text = "方程式の左辺と右辺に、xの値を代入し、左辺=右辺なら解"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 44, .y = 210, .text = "①x=0 を代入して"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 270, .text = "左辺=0^2+2="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 270, .text = "2"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 330, .text = "右辺=3*0="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 330, .text = "0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 390, .text = "左辺≠右辺　だから 0は解ではない。"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 44, .y = 450, .text = "②x=1 を代入して"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 510, .text = "左辺=1^2+2="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 510, .text = "3"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 210, .text = "右辺=3*1="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 210, .text = "3"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 704, .y = 270, .text = "左辺=右辺　だから1は解である。"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 704, .y = 330, .text = "③x=2 を代入して"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 704, .y = 390, .text = "左辺=2^2+2="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 390, .text = "6"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 450, .text = "右辺=3*2="},
+    {.key = true, .colour = 0, .at = At::kAfter, .x = 0, .y = 450, .text = "6"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 704, .y = 510, .text = "左辺=右辺　だから　2は解である。"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 132, .y = 150, .text = "x=1,2 (2次方程式の解は2個)"},
+    {.key = true, .colour = 8, .at = At::kPlace, .x = 44, .y = 570, .text = "教科書P73 問3　をしなさい。"},
 };
 
-void SubstitutionStep(int column) {
+void SubstitutionStep(std::span<const Piece> pieces, Num column_x) {
   ErasePage();
-  XI1 = column == 0 ? 40 : 44;
+  XI1 = column_x;
   YI1 = 30;
-  for (const SubstitutionPiece& p : kSubstitutionPieces) {
-    if (p.text[column] == nullptr) continue;
-    const Piece piece = {p.key, p.colour[column], p.at, p.x[column], p.y[column], p.text[column]};
-    DrawPieces({&piece, 1});
-  }
+  DrawPieces(pieces);
 }
 
 // ⑨ the answers of exercise 3: each of -2 to 2 substituted into x^2-x-2.
@@ -205,32 +212,25 @@ constexpr SubstitutionBlock kExercise3Blocks[] = {
 
 // ⑩ the summary.
 constexpr Piece kSummary[] = {
-    {false, 3, kPlace, 64, 30, " <2次方程式、解> "},
-    {false, 0, kPlace, 36, 110, "1 x^2+2x+5=0 のように、(xの2次式)=0 "},
-    {false, 0, kPlace, 108, 170, "の形に整理できる方程式を"},
-    {false, 5, kPen, 0, 0, "2次方程式"},
-    {false, 0, kPen, 0, 0, "という。"},
-    {true, 3, kPlace, 108, 230, "ax^2+bx+c=0 (a≠0)"},
-    {true, 0, kPlace, 36, 320, "2 2次方程式を成り立たせる文字の値を、その方程式の"},
-    {false, 5, kPlace, 108, 380, "解"},
-    {false, 0, kPen, 0, 0, "といい、解をすべてもとめることを"},
-    {false, 5, kPen, 0, 0, "2次方程式を解く"},
-    {false, 0, kPen, 0, 0, "という。"},
-    {true, 0, kPlace, 36, 470, "3 2次方程式の解は"},
-    {false, 5, kPen, 0, 0, "2つ"},
-    {false, 0, kPen, 0, 0, "ある。"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 64, .y = 30, .text = " <2次方程式、解> "},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 36, .y = 110, .text = "1 x^2+2x+5=0 のように、(xの2次式)=0 "},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 108, .y = 170, .text = "の形に整理できる方程式を"},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "2次方程式"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "という。"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 108, .y = 230, .text = "ax^2+bx+c=0 (a≠0)"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 36, .y = 320, .text = "2 2次方程式を成り立たせる文字の値を、その方程式の"},
+    {.key = false, .colour = 5, .at = At::kPlace, .x = 108, .y = 380, .text = "解"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "といい、解をすべてもとめることを"},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "2次方程式を解く"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "という。"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 36, .y = 470, .text = "3 2次方程式の解は"},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "2つ"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "ある。"},
 };
 
 }  // namespace
 
-void QuadraticAndSolutionsTopic() {
-  ShowQuadraticAndSolutionsGoal();
-  QuadraticAndSolutionsStepMenu();
-}
-
-void ShowQuadraticAndSolutionsGoal() { ShowGoal(kTopic); }
-
-void QuadraticAndSolutionsStepMenu() { RunStepMenu(kTopic); }
+void QuadraticAndSolutionsTopic() { RunTopic(kTopic); }
 
 void EquationDefinitionsStep() {
   ErasePage();
@@ -308,9 +308,9 @@ void QuadraticAndSolutionsExercise2Answers() {
   DrawPieces(kExercise2Answers);
 }
 
-void SubstitutionReviewStep() { SubstitutionStep(0); }
+void SubstitutionReviewStep() { SubstitutionStep(kReviewSubstitution, 40); }
 
-void SubstitutionCheckTask() { SubstitutionStep(1); }
+void SubstitutionCheckTask() { SubstitutionStep(kExercise2Substitution, 44); }
 
 void QuadraticAndSolutionsExercise3Answers() {
   ErasePage();

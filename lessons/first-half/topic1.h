@@ -3,9 +3,6 @@
 // steps, and the perimeter figure of its introduction.
 namespace halvane {
 
-void ShowQuadraticAndSolutionsGoal();
-void QuadraticAndSolutionsStepMenu();
-
 void PerimeterRectanglesIntroStep();           // ① 導入
 void EquationDefinitionsStep();                // ② 意説
 void QuadraticRecognitionTask();               // ③ 課1

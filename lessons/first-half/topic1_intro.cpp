@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/topic1.h"
 
 namespace halvane {

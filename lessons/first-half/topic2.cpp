@@ -3,7 +3,6 @@
 #include <span>
 
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
 #include "lessons/first-half/topic2.h"
 
@@ -11,7 +10,6 @@ namespace halvane {
 
 using namespace eng;
 using namespace eng::literals;
-using enum At;
 
 namespace {
 
@@ -23,10 +21,9 @@ constexpr Step kSteps[] = {
 };
 
 constexpr Topic kTopic = {
-    {"平方根の考えを使って、２次方程式を解こう。", nullptr},
-    " ①ax^2-b=0　②a√b　③分数　④問1　⑤終了",
-    5,
-    kSteps,
+    .goal = {"平方根の考えを使って、２次方程式を解こう。"},
+    .menu_line = " ①ax^2-b=0　②a√b　③分数　④問1　⑤終了",
+    .steps = kSteps,
 };
 
 // The row of a drill's table for the next problem. MAESU, shared by every drill of
@@ -168,10 +165,10 @@ void PureQuadraticPass(const PureQuadraticKind& kind) {
 }
 
 constexpr Piece kPureQuadraticExample[] = {
-    {false, 0, kPlace, 880, 30, "⑥ 3x^2-18=0"},
-    {true, 0, kPlace, 968, 90, "3x^2=18"},
-    {true, 0, kPlace, 968, 150, " x^2=6"},
-    {true, 3, kPlace, 968, 210, "  x=@!6ﾝ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 880, .y = 30, .text = "⑥ 3x^2-18=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 968, .y = 90, .text = "3x^2=18"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 968, .y = 150, .text = " x^2=6"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 968, .y = 210, .text = "  x=@!6ﾝ"},
 };
 
 // ---- ② a√b -------------------------------------------------------------------------
@@ -214,11 +211,11 @@ void RadicalSimplifyPass(const RadicalKind& kind) {
 }
 
 constexpr Piece kRadicalExample[] = {
-    {false, 0, kPlace, 572, 110, "⑩ 2x^2-16=0"},
-    {true, 0, kPlace, 660, 170, "2x^2=16"},
-    {true, 0, kPlace, 660, 230, " x^2=8"},
-    {true, 0, kPlace, 660, 290, "  x=@!8ﾝ"},
-    {true, 3, kPlace, 660, 350, "  x=@2!2ﾝ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 572, .y = 110, .text = "⑩ 2x^2-16=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 170, .text = "2x^2=16"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 230, .text = " x^2=8"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 290, .text = "  x=@!8ﾝ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 350, .text = "  x=@2!2ﾝ"},
 };
 
 // ---- ③ fractions -------------------------------------------------------------------
@@ -259,41 +256,34 @@ void FractionRootPass(const FractionKind& kind) {
 // ---- ④ the answers of exercise 1 ---------------------------------------------------
 
 constexpr Piece kExercise1Answers[] = {
-    {false, 7, kPlace, 84, 20, "問1 解答"},
-    {false, 0, kPlace, 30, 80, "(1)x^2-36=0"},
-    {true, 0, kPlace, 84, 140, "x^2=36"},
-    {true, 3, kPlace, 84, 200, "x=@6"},
-    {false, 0, kPlace, 30, 260, "(2)x^2-6=0"},
-    {true, 0, kPlace, 84, 320, "x^2=6"},
-    {true, 3, kPlace, 84, 380, "x=@!6ﾝ"},
-    {false, 0, kPlace, 400, 20, "(3)2x^2-40=0"},
-    {true, 0, kPlace, 454, 80, "2x^2=40"},
-    {true, 0, kPlace, 454, 140, "x^2=20"},
-    {true, 0, kPlace, 454, 200, "x=@!20ﾝ"},
-    {true, 3, kPlace, 454, 260, " =@2!5ﾝ"},
-    {false, 0, kPlace, 400, 340, "(4)5x^2-80=0"},
-    {true, 0, kPlace, 454, 400, "5x^2=80"},
-    {true, 0, kPlace, 454, 460, "x^2=16"},
-    {true, 3, kPlace, 454, 520, "x=@4"},
-    {false, 0, kPlace, 800, 20, "(5)4x^2-3=0"},
-    {true, 0, kPlace, 854, 80, "4x^2=3"},
-    {true, 0, kPlace, 854, 160, "x^2=ﾀ3/4ﾀ"},
-    {true, 3, kPlace, 854, 260, "x=@ﾀ!3ﾝ/2ﾀ"},
-    {false, 0, kPlace, 800, 340, "(6)25x^2=7"},
-    {true, 0, kPlace, 854, 420, "x^2=ﾀ7/25ﾀ"},
-    {true, 3, kPlace, 854, 520, "x=@ﾀ!7ﾝ/5ﾀ"},
+    {.key = false, .colour = 7, .at = At::kPlace, .x = 84, .y = 20, .text = "問1 解答"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 30, .y = 80, .text = "(1)x^2-36=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 84, .y = 140, .text = "x^2=36"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 84, .y = 200, .text = "x=@6"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 30, .y = 260, .text = "(2)x^2-6=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 84, .y = 320, .text = "x^2=6"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 84, .y = 380, .text = "x=@!6ﾝ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 400, .y = 20, .text = "(3)2x^2-40=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 454, .y = 80, .text = "2x^2=40"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 454, .y = 140, .text = "x^2=20"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 454, .y = 200, .text = "x=@!20ﾝ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 454, .y = 260, .text = " =@2!5ﾝ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 400, .y = 340, .text = "(4)5x^2-80=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 454, .y = 400, .text = "5x^2=80"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 454, .y = 460, .text = "x^2=16"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 454, .y = 520, .text = "x=@4"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 800, .y = 20, .text = "(5)4x^2-3=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 854, .y = 80, .text = "4x^2=3"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 854, .y = 160, .text = "x^2=ﾀ3/4ﾀ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 854, .y = 260, .text = "x=@ﾀ!3ﾝ/2ﾀ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 800, .y = 340, .text = "(6)25x^2=7"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 854, .y = 420, .text = "x^2=ﾀ7/25ﾀ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 854, .y = 520, .text = "x=@ﾀ!7ﾝ/5ﾀ"},
 };
 
 }  // namespace
 
-void SquareRootMethodTopic() {
-  ShowSquareRootMethodGoal();
-  SquareRootMethodStepMenu();
-}
-
-void ShowSquareRootMethodGoal() { ShowGoal(kTopic); }
-
-void SquareRootMethodStepMenu() { RunStepMenu(kTopic); }
+void SquareRootMethodTopic() { RunTopic(kTopic); }
 
 void PureQuadraticDrill() {
   StartDrillPage(40, "課1 次の方程式を解きなさい。"_sj);

@@ -2,7 +2,6 @@
 // drill with the area square and its worked example, the integer-roots drill, and
 // the worked answers of problem 2.
 #include "engine/engine.h"
-#include "lessons/first-half/frame.h"
 #include "lessons/first-half/halvane.h"
 #include "lessons/first-half/topic3.h"
 
@@ -16,10 +15,9 @@ namespace {
 constexpr Step kSteps[] = {SquareRootFormDrill, IntegerRootsDrill, SquaredBinomialExercise2Answers};
 
 constexpr Topic kSquaredBinomialTopic = {
-    {"(x+△)^2=○　の形をした2次方程式を解こう。", nullptr},
-    " ①x=a±√b　②x=a±b　③問2　④終了",
-    4,
-    kSteps,
+    .goal = {"(x+△)^2=○　の形をした2次方程式を解こう。"},
+    .menu_line = " ①x=a±√b　②x=a±b　③問2　④終了",
+    .steps = kSteps,
 };
 
 // The empty blank of a problem, its place kept in XJ1, YJ1 for the reveal.
@@ -202,11 +200,11 @@ void SolveEqualsZeroProblem() {
 
 // Example 6, at the top of the right column.
 constexpr Piece kExample6[] = {
-    {false, 0, At::kPlace, 748, 30, "⑥ 次の方程式を解きなさい。"},
-    {false, 0, At::kPlace, 748, 90, "(x+2)^2-11=0"},
-    {true, 0, At::kPlace, 836, 150, "(x+2)^2=11"},
-    {true, 0, At::kPlace, 836, 210, "x+2=@!11ﾝ"},
-    {true, 3, At::kPlace, 836, 270, "x=-2@!11ﾝ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 748, .y = 30, .text = "⑥ 次の方程式を解きなさい。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 748, .y = 90, .text = "(x+2)^2-11=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 836, .y = 150, .text = "(x+2)^2=11"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 836, .y = 210, .text = "x+2=@!11ﾝ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 836, .y = 270, .text = "x=-2@!11ﾝ"},
 };
 
 // ---- the integer-roots drill ----
@@ -269,58 +267,51 @@ void IntegerRootsProblem() {
 
 // Example 8 in the right column, then the textbook exercise.
 constexpr Piece kExample8[] = {
-    {false, 0, At::kPlace, 660, 110, "⑧ (x+2)^2-64=0"},
-    {true, 0, At::kPlace, 748, 180, "(x+2)^2=64"},
-    {true, 0, At::kPlace, 748, 250, "x+2=@8"},
-    {true, 0, At::kPlace, 748, 320, "x+2=8,x+2=-8"},
-    {true, 0, At::kPlace, 748, 390, "x=8-2,x=-8-2"},
-    {true, 5, At::kPlace, 748, 460, "x=6,x=-10"},
-    {true, 6, At::kPlace, 44, 570, "教科書P75 問2　をしなさい。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 660, .y = 110, .text = "⑧ (x+2)^2-64=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 748, .y = 180, .text = "(x+2)^2=64"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 748, .y = 250, .text = "x+2=@8"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 748, .y = 320, .text = "x+2=8,x+2=-8"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 748, .y = 390, .text = "x=8-2,x=-8-2"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 748, .y = 460, .text = "x=6,x=-10"},
+    {.key = true, .colour = 6, .at = At::kPlace, .x = 44, .y = 570, .text = "教科書P75 問2　をしなさい。"},
 };
 
 // ---- the answers of problem 2 ----
 
 // Two columns: problem numbers at XI0 (30, then 600), solution lines at XI1 = XI0+81.
 constexpr Piece kExercise2LeftColumn[] = {
-    {false, 3, At::kPlace, 111, 20, "問2 解答"},
-    {false, 3, At::kPlace, 30, 80, "(1)"},
-    {false, 0, At::kPen, 0, 0, "(x+2)^2=49"},
-    {true, 0, At::kPlace, 111, 140, "x+2=@7"},
-    {true, 0, At::kPlace, 111, 200, "x+2=7,x+2=-7"},
-    {true, 0, At::kPlace, 111, 255, "x=7-2,x=-7-2"},
-    {true, 5, At::kPlace, 111, 310, "x=5,x=-9"},
-    {false, 3, At::kPlace, 30, 380, "(2)"},
-    {false, 0, At::kPen, 0, 0, "(x+7)^2-6=0"},
-    {true, 0, At::kPlace, 111, 435, "(x+7)^2=6"},
-    {true, 0, At::kPlace, 111, 490, "x+7=@!6ﾝ"},
-    {true, 5, At::kPlace, 111, 550, "x=-7@!6ﾝ"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 111, .y = 20, .text = "問2 解答"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 30, .y = 80, .text = "(1)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "(x+2)^2=49"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 111, .y = 140, .text = "x+2=@7"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 111, .y = 200, .text = "x+2=7,x+2=-7"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 111, .y = 255, .text = "x=7-2,x=-7-2"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 111, .y = 310, .text = "x=5,x=-9"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 30, .y = 380, .text = "(2)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "(x+7)^2-6=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 111, .y = 435, .text = "(x+7)^2=6"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 111, .y = 490, .text = "x+7=@!6ﾝ"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 111, .y = 550, .text = "x=-7@!6ﾝ"},
 };
 
 constexpr Piece kExercise2RightColumn[] = {
-    {true, 3, At::kPlace, 600, 20, "(3)"},
-    {false, 0, At::kPen, 0, 0, "(x-5)^2-4=0"},
-    {true, 0, At::kPlace, 681, 80, "(x-5)^2=4"},
-    {true, 0, At::kPlace, 681, 140, "x-5=@2"},
-    {true, 0, At::kPlace, 681, 195, "x-5=2,x-5=-2"},
-    {true, 0, At::kPlace, 681, 250, "x=2+5,x=-2+5"},
-    {true, 5, At::kPlace, 681, 305, "x=7,x=3"},
-    {false, 3, At::kPlace, 600, 365, "(4)"},
-    {false, 0, At::kPen, 0, 0, "(x+6)^2=18"},
-    {true, 0, At::kPlace, 681, 420, "x+6=@!18ﾝ"},
-    {true, 0, At::kPlace, 681, 475, "x+6=@3!2ﾝ"},
-    {true, 5, At::kPlace, 681, 535, "x=-6@3!2ﾝ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 600, .y = 20, .text = "(3)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "(x-5)^2-4=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 80, .text = "(x-5)^2=4"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 140, .text = "x-5=@2"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 195, .text = "x-5=2,x-5=-2"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 250, .text = "x=2+5,x=-2+5"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 681, .y = 305, .text = "x=7,x=3"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 600, .y = 365, .text = "(4)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "(x+6)^2=18"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 420, .text = "x+6=@!18ﾝ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 475, .text = "x+6=@3!2ﾝ"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 681, .y = 535, .text = "x=-6@3!2ﾝ"},
 };
 
 }  // namespace
 
-void SquaredBinomialTopic() {
-  ShowSquaredBinomialGoal();
-  SquaredBinomialStepMenu();
-}
-
-void ShowSquaredBinomialGoal() { ShowGoal(kSquaredBinomialTopic); }
-
-void SquaredBinomialStepMenu() { RunStepMenu(kSquaredBinomialTopic); }
+void SquaredBinomialTopic() { RunTopic(kSquaredBinomialTopic); }
 
 void SquareRootFormDrill() {
   ErasePage();

@@ -12,41 +12,41 @@ using namespace eng::literals;
 namespace {
 
 // Both solutions at once; the boxes are numbered ① to ⑧ in the order they are drawn.
-constexpr RevealPiece kExercise3Left[] = {
-    {false, Spot::kLine, 0, 0, 3, "問3 解答"},
-    {false, Spot::kLine, 0, 60, 0, "(1) x^2+10x=6"},
-    {false, Spot::kLine, 0, 70, 0, "x^2+10x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "①"},
-    {false, Spot::kAfter, 0, 0, 0, "=6+"},
-    {false, Spot::kAfter, 10, 0, kBox, "②"},
-    {false, Spot::kLine, 0, 70, 0, "(x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "③"},
-    {false, Spot::kAfter, 10, 0, 0, ")^2="},
-    {false, Spot::kAfter, 10, 0, kBox, "④"},
-    {false, Spot::kLine, 0, 70, 0, "x+5=@!31ﾝ"},
-    {false, Spot::kLine, 0, 70, 5, "x=-5@!31ﾝ"},
+constexpr Piece kExercise3Left[] = {
+    {.key = false, .colour = 3, .at = At::kLine, .x = 0, .y = 0, .text = "問3 解答"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 60, .text = "(1) x^2+10x=6"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x^2+10x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "①"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "=6+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "②"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "(x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "③"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 10, .y = 0, .text = ")^2="},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "④"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x+5=@!31ﾝ"},
+    {.key = false, .colour = 5, .at = At::kLine, .x = 0, .y = 70, .text = "x=-5@!31ﾝ"},
 };
-constexpr RevealPiece kExercise3Right[] = {
-    {false, Spot::kLine, 0, 30, 0, "(2) x^2-2x=2"},
-    {false, Spot::kLine, 0, 70, 0, "x^2-2x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "⑤"},
-    {false, Spot::kAfter, 0, 0, 0, "=2+"},
-    {false, Spot::kAfter, 10, 0, kBox, "⑥"},
-    {false, Spot::kLine, 0, 70, 0, "(x-"},
-    {false, Spot::kAfter, 10, 0, kBox, "⑦"},
-    {false, Spot::kAfter, 10, 0, 0, ")^2="},
-    {false, Spot::kAfter, 10, 0, kBox, "⑧"},
-    {false, Spot::kLine, 0, 70, 0, "x-1=@!3ﾝ"},
-    {false, Spot::kLine, 0, 70, 5, "x=1@!3ﾝ"},
+constexpr Piece kExercise3Right[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 30, .text = "(2) x^2-2x=2"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x^2-2x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "⑤"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "=2+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "⑥"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "(x-"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "⑦"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 10, .y = 0, .text = ")^2="},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "⑧"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x-1=@!3ﾝ"},
+    {.key = false, .colour = 5, .at = At::kLine, .x = 0, .y = 70, .text = "x=1@!3ﾝ"},
 };
 constexpr const char* kExercise3Fillings[] = {"25", "25", "5", "31", "1", "1", "1", "3"};
 
 // Draws a column and keeps the place of each box in X(n), Y(n), counting on from `boxes`.
-void DrawNumberedColumn(std::span<const RevealPiece> pieces, int& boxes) {
-  for (const RevealPiece& piece : pieces) {
-    if (piece.colour == kBox) {
+void DrawNumberedColumn(std::span<const Piece> pieces, int& boxes) {
+  for (const Piece& piece : pieces) {
+    if (piece.kind == PieceKind::kBox) {
       ++boxes;
-      X_A(static_cast<Num>(boxes)) = XI2 + piece.dx;
+      X_A(static_cast<Num>(boxes)) = XI2 + piece.x;
       Y_A(static_cast<Num>(boxes)) = YI1;
     }
     DrawPiece(piece);
@@ -76,48 +76,48 @@ namespace {
 
 // Two columns; "(1)" and "(2)" stand at XI0, 54 left of the working lines.
 constexpr Num kNumberIndent = 54;
-constexpr RevealPiece kExercise4First[] = {
-    {false, Spot::kLine, 0, 0, 3, "問4 解答"},
-    {false, Spot::kLine, -kNumberIndent, 60, 3, "(1)"},
-    {false, Spot::kAfter, 0, 0, 0, "x^2+4x=5"},
-    {true, Spot::kLine, 0, 70, 0, "x^2+4x+2^2=5+4"},
-    {true, Spot::kLine, 0, 70, 0, "(x+2)^2=9"},
-    {true, Spot::kLine, 0, 70, 0, "x+2=@3"},
-    {true, Spot::kLine, 0, 70, 0, "x+2=3,x+2=-3"},
-    {true, Spot::kLine, 0, 70, 0, "x=3-2,x=-3-2"},
-    {true, Spot::kLine, 0, 70, 5, "x=1,x=-5"},
+constexpr Piece kExercise4First[] = {
+    {.key = false, .colour = 3, .at = At::kLine, .x = 0, .y = 0, .text = "問4 解答"},
+    {.key = false, .colour = 3, .at = At::kLine, .x = -kNumberIndent, .y = 60, .text = "(1)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "x^2+4x=5"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x^2+4x+2^2=5+4"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "(x+2)^2=9"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x+2=@3"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x+2=3,x+2=-3"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x=3-2,x=-3-2"},
+    {.key = true, .colour = 5, .at = At::kLine, .x = 0, .y = 70, .text = "x=1,x=-5"},
 };
 // Comes with the first column's answer, on the same key.
-constexpr RevealPiece kExercise4Second[] = {
-    {false, Spot::kLine, -kNumberIndent, 60, 3, "(2)"},
-    {false, Spot::kAfter, 0, 0, 0, "x^2-10x+25=0"},
-    {true, Spot::kLine, 0, 70, 0, "(x-5)^2=0"},
-    {true, Spot::kLine, 0, 70, 0, "x-5=0"},
-    {true, Spot::kLine, 0, 70, 5, "x=5"},
-    {true, Spot::kLine, 0, 90, 3, "解が1つしかない場合もある。"},
-    {false, Spot::kLine, 0, 60, 5, "(重解)"},
+constexpr Piece kExercise4Second[] = {
+    {.key = false, .colour = 3, .at = At::kLine, .x = -kNumberIndent, .y = 60, .text = "(2)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "x^2-10x+25=0"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "(x-5)^2=0"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x-5=0"},
+    {.key = true, .colour = 5, .at = At::kLine, .x = 0, .y = 70, .text = "x=5"},
+    {.key = true, .colour = 3, .at = At::kLine, .x = 0, .y = 90, .text = "解が1つしかない場合もある。"},
+    {.key = false, .colour = 5, .at = At::kLine, .x = 0, .y = 60, .text = "(重解)"},
 };
 
-constexpr RevealPiece kExercise5[] = {
-    {false, Spot::kLine, 0, 0, 3, "問5 解答"},
-    {false, Spot::kLine, 0, 60, 0, "x^2-12x+34=0"},
-    {true, Spot::kLine, 0, 60, 0, "x^2-12x=-34"},
-    {true, Spot::kLine, 0, 60, 0, "x^2-12x+36=-34+36"},
-    {true, Spot::kLine, 0, 60, 0, "(x-6)^2=2"},
-    {true, Spot::kLine, 0, 60, 0, "x-6=@!2ﾝ"},
-    {true, Spot::kLine, 0, 70, 5, "x=6@!2ﾝ"},
+constexpr Piece kExercise5[] = {
+    {.key = false, .colour = 3, .at = At::kLine, .x = 0, .y = 0, .text = "問5 解答"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 60, .text = "x^2-12x+34=0"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 60, .text = "x^2-12x=-34"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 60, .text = "x^2-12x+36=-34+36"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 60, .text = "(x-6)^2=2"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 60, .text = "x-6=@!2ﾝ"},
+    {.key = true, .colour = 5, .at = At::kLine, .x = 0, .y = 70, .text = "x=6@!2ﾝ"},
 };
 
 // Row 4's tall ")" puts KAKKO back by itself, so row 5's brackets are of normal height.
-constexpr RevealPiece kExercise6[] = {
-    {false, Spot::kLine, 0, 0, 3, "問6 解答"},
-    {false, Spot::kLine, 0, 60, 0, "x^2-5x+2=0"},
-    {true, Spot::kLine, 0, 70, 0, "x^2-5x=-2"},
-    {true, Spot::kLine, 0, 80, 0, "x^2-5x+(ﾀ5/2ﾀ)\\2=-2+ﾀ25/4ﾀ", 0, true},
-    {true, Spot::kLine, 0, 80, 0, "(x-ﾀ5/2ﾀ)\\2=ﾀ-8+25/4ﾀ=ﾀ17/4ﾀ"},
-    {true, Spot::kLine, 0, 90, 0, "x-ﾀ5/2ﾀ=@ﾀ!17ﾝ/2ﾀ"},
-    {true, Spot::kLine, 0, 90, 0, "x=ﾀ5/2ﾀ@ﾀ!17ﾝ/2ﾀ"},
-    {true, Spot::kLine, 0, 90, 5, "x=ﾀ5@!17ﾝ/2ﾀ"},
+constexpr Piece kExercise6[] = {
+    {.key = false, .colour = 3, .at = At::kLine, .x = 0, .y = 0, .text = "問6 解答"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 60, .text = "x^2-5x+2=0"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x^2-5x=-2"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 80, .text = "x^2-5x+(ﾀ5/2ﾀ)\\2=-2+ﾀ25/4ﾀ", .tall = true},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 80, .text = "(x-ﾀ5/2ﾀ)\\2=ﾀ-8+25/4ﾀ=ﾀ17/4ﾀ"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 90, .text = "x-ﾀ5/2ﾀ=@ﾀ!17ﾝ/2ﾀ"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 90, .text = "x=ﾀ5/2ﾀ@ﾀ!17ﾝ/2ﾀ"},
+    {.key = true, .colour = 5, .at = At::kLine, .x = 0, .y = 90, .text = "x=ﾀ5@!17ﾝ/2ﾀ"},
 };
 
 }  // namespace
@@ -154,24 +154,24 @@ namespace {
 
 // The gaps after "x^2+3x" (135) and "(x" (54) are fixed widths that the pieces drawn
 // into them later are meant to fill.
-constexpr RevealPiece kOddCoefficient[] = {
-    {false, Spot::kLine, 81, 0, 0, "x^2+3x+1=0"},
-    {true, Spot::kLine, 135, 70, 0, "x^2+3x="},
-    {true, Spot::kAfter, 0, 0, 3, "-1"},
-    {true, Spot::kLine, 0, 70, 0, "x^2+3x", 1},
-    {false, Spot::kAfter, 135, 0, 0, "=-1", 2},
-    {true, Spot::kXJ1, 0, 0, 3, "+(ﾀ3/2ﾀ)\\2", 0, true},
-    {true, Spot::kXJ2, 0, 0, 3, "+ﾀ9/4ﾀ"},
-    {true, Spot::kLine, 108, 80, 0, "(x", 1, true},
-    {false, Spot::kAfter, 54, 0, 0, ")\\2=", 2, true},
-    {true, Spot::kXJ1, 0, 0, 3, "+ﾀ3/2ﾀ"},
-    {true, Spot::kXJ2, 0, 0, 3, "ﾀ-4+9/4ﾀ=ﾀ5/4ﾀ"},
-    {true, Spot::kLine, 189, 80, 0, "x+ﾀ3/2ﾀ="},
-    {true, Spot::kAfter, 0, 0, 3, "@ﾀ!5ﾝ/2ﾀ"},
-    {true, Spot::kLine, 243, 80, 0, "x="},
-    {true, Spot::kAfter, 0, 0, 3, "-ﾀ3/2ﾀ@ﾀ!5ﾝ/2ﾀ"},
-    {true, Spot::kLine, 243, 90, 5, "x=ﾀ-3@!5ﾝ/2ﾀ"},
-    {true, Spot::kAfter, 40, 10, 0, "教科書P77 問6　をしなさい。"},
+constexpr Piece kOddCoefficient[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = 81, .y = 0, .text = "x^2+3x+1=0"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 135, .y = 70, .text = "x^2+3x="},
+    {.key = true, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "-1"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 0, .y = 70, .text = "x^2+3x", .keep = 1},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 135, .y = 0, .text = "=-1", .keep = 2},
+    {.key = true, .colour = 3, .at = At::kKept1, .x = 0, .y = 0, .text = "+(ﾀ3/2ﾀ)\\2", .tall = true},
+    {.key = true, .colour = 3, .at = At::kKept2, .x = 0, .y = 0, .text = "+ﾀ9/4ﾀ"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 108, .y = 80, .text = "(x", .keep = 1, .tall = true},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 54, .y = 0, .text = ")\\2=", .keep = 2, .tall = true},
+    {.key = true, .colour = 3, .at = At::kKept1, .x = 0, .y = 0, .text = "+ﾀ3/2ﾀ"},
+    {.key = true, .colour = 3, .at = At::kKept2, .x = 0, .y = 0, .text = "ﾀ-4+9/4ﾀ=ﾀ5/4ﾀ"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 189, .y = 80, .text = "x+ﾀ3/2ﾀ="},
+    {.key = true, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "@ﾀ!5ﾝ/2ﾀ"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 243, .y = 80, .text = "x="},
+    {.key = true, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "-ﾀ3/2ﾀ@ﾀ!5ﾝ/2ﾀ"},
+    {.key = true, .colour = 5, .at = At::kLine, .x = 243, .y = 90, .text = "x=ﾀ-3@!5ﾝ/2ﾀ"},
+    {.key = true, .colour = 0, .at = At::kPen, .x = 40, .y = 10, .text = "教科書P77 問6　をしなさい。"},
 };
 
 }  // namespace

@@ -26,10 +26,9 @@ constexpr Step kSteps[] = {
 
 // The "(" of the first item is one byte; "５" and "）" are full-width.
 constexpr Topic kCompletingSquareTopic = {
-    {"x^2+px+q=0 の形をした2次方程式を", "(x+△)^2=○　に変形して解こう。"},
-    " ①完平(図は５）　②問3　③方程式　④整数解　⑤問4　⑥問5　⑦奇数　⑧問6　⑨終了",
-    9,
-    kSteps,
+    .goal = {"x^2+px+q=0 の形をした2次方程式を", "(x+△)^2=○　に変形して解こう。"},
+    .menu_line = " ①完平(図は５）　②問3　③方程式　④整数解　⑤問4　⑥問5　⑦奇数　⑧問6　⑨終了",
+    .steps = kSteps,
 };
 
 // Typing this at step ①'s next-step prompt also shows the area figure; each kind's
@@ -40,79 +39,16 @@ constexpr Num kWithFigure = 5;
 
 // ---- the frame ----
 
-void CompletingSquareTopic() {
-  ShowCompletingSquareGoal();
-  CompletingSquareStepMenu();
-}
-
-void ShowCompletingSquareGoal() { ShowGoal(kCompletingSquareTopic); }
+void CompletingSquareTopic() { RunTopic(kCompletingSquareTopic); }
 
 void CompletingSquareStepMenu() { RunStepMenu(kCompletingSquareTopic); }
 
 // ---- pieces ----
 
-Str ExpandText(const char* utf8) {
-  Str out;
-  const char* literal = utf8;
-  for (const char* p = utf8; *p != '\0'; ++p) {
-    if (*p != '{') continue;
-    const char* close = std::strchr(p, '}');
-    if (close == nullptr) break;
-    out += ToCp932(std::string_view(literal, static_cast<std::size_t>(p - literal)));
-    out += T_S_A(static_cast<Num>(std::atoi(p + 1)));
-    literal = close + 1;
-    p = close;
-  }
-  out += ToCp932(literal);
-  return out;
-}
-
 void DrawAnswerBox(Num x, Num y, const Str& text) {
   eng::DrawAnswerBox(x, y, 88, 60, text);
   XI2 = X;
   YI1 = Y;
-}
-
-namespace {
-
-void KeepPlace(int slot, Num x, Num y) {
-  switch (slot) {
-    case 1: XJ1 = x; YJ1 = y; break;
-    case 2: XJ2 = x; YJ2 = y; break;
-    case 3: XJ3 = x; YJ3 = y; break;
-    default: break;
-  }
-}
-
-}  // namespace
-
-void DrawPiece(const RevealPiece& piece) {
-  if (piece.key) WaitForAnyKey();
-  Num x = 0;
-  Num y = 0;
-  switch (piece.at) {
-    case Spot::kLine: x = XI1 + piece.dx; y = YI1 + piece.dy; break;
-    case Spot::kAfter: x = XI2 + piece.dx; y = YI1 + piece.dy; break;
-    case Spot::kXJ1: x = XJ1; y = YJ1; break;
-    case Spot::kXJ2: x = XJ2; y = YJ2; break;
-    case Spot::kXJ3: x = XJ3; y = YJ3; break;
-  }
-  const Str text = ExpandText(piece.text);
-  if (piece.colour == kBox) {
-    DrawAnswerBox(x, y, text);
-    // A box is filled later by drawing it again where it stands.
-    KeepPlace(piece.keep, x, y);
-    return;
-  }
-  if (piece.tall) KAKKO = 1;
-  Put(piece.colour, x, y, text);
-  if (piece.tall) KAKKO = 0;
-  // A text is followed later by what is drawn at its end.
-  KeepPlace(piece.keep, XI2, YI1);
-}
-
-void DrawPieces(std::span<const RevealPiece> pieces) {
-  for (const RevealPiece& piece : pieces) DrawPiece(piece);
 }
 
 // ---- step ①: completing the square, with the area figure ----
@@ -168,50 +104,50 @@ void ShowFigureOfKind3() {
 }
 
 // x^2+2ax+② = (x+①)^2
-constexpr RevealPiece kKind1Problem[] = {
-    {false, Spot::kLine, -44, 70, 0, "(1) x^2{4}x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "②", 1},
-    {false, Spot::kLine, 44, 70, 0, "=(x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "①", 2},
-    {false, Spot::kAfter, 0, 0, 0, ")^2"},
+constexpr Piece kKind1Problem[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = -44, .y = 70, .text = "(1) x^2{4}x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "②", .keep = 1},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 44, .y = 70, .text = "=(x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "①", .keep = 2},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = ")^2"},
 };
 // x^2+2ax+② = q+a^2, (x+①)^2 = q+a^2
-constexpr RevealPiece kKind2Problem[] = {
-    {false, Spot::kLine, 0, 80, 0, "(2) x^2{4}x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "②", 1},
-    {false, Spot::kAfter, 0, 0, 0, "={2}"},
-    {false, Spot::kLine, 132, 70, 0, "(x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "①", 2},
-    {false, Spot::kAfter, 0, 0, 0, ")^2={2}"},
+constexpr Piece kKind2Problem[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 80, .text = "(2) x^2{4}x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "②", .keep = 1},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "={2}"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 132, .y = 70, .text = "(x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "①", .keep = 2},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = ")^2={2}"},
 };
 // Kinds (1) and (2): ① is a, then ② is a^2.
-constexpr RevealPiece kKind12Answers[] = {
-    {true, Spot::kXJ2, 0, 0, kBox, "{3}"},
-    {true, Spot::kXJ1, 0, 0, kBox, "{5}"},
+constexpr Piece kKind12Answers[] = {
+    {.key = true, .kind = PieceKind::kBox, .at = At::kKept2, .text = "{3}"},
+    {.key = true, .kind = PieceKind::kBox, .at = At::kKept1, .text = "{5}"},
 };
 // x^2+2ax = q, x^2+2ax+② = q+②, (x+①)^2 = q+a^2
-constexpr RevealPiece kKind3Problem[] = {
-    {false, Spot::kLine, -44, 80, 0, "(3) x^2{4}x={6}"},
-    {false, Spot::kLine, 44, 70, 0, "x^2{4}x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "②", 1},
-    {false, Spot::kAfter, 0, 0, 0, "={6}+"},
-    {false, Spot::kAfter, 10, 0, kBox, "②", 2},
-    {false, Spot::kLine, 88, 70, 0, "(x+"},
-    {false, Spot::kAfter, 10, 0, kBox, "①", 3},
-    {false, Spot::kAfter, 0, 0, 0, ")^2={2}"},
+constexpr Piece kKind3Problem[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = -44, .y = 80, .text = "(3) x^2{4}x={6}"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 44, .y = 70, .text = "x^2{4}x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "②", .keep = 1},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "={6}+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "②", .keep = 2},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "(x+"},
+    {.kind = PieceKind::kBox, .at = At::kPen, .x = 10, .text = "①", .keep = 3},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = ")^2={2}"},
 };
 // Both ② boxes are filled by one key.
-constexpr RevealPiece kKind3Answers[] = {
-    {true, Spot::kXJ3, 0, 0, kBox, "{3}"},
-    {true, Spot::kXJ1, 0, 0, kBox, "{5}"},
-    {false, Spot::kXJ2, 0, 0, kBox, "{5}"},
+constexpr Piece kKind3Answers[] = {
+    {.key = true, .kind = PieceKind::kBox, .at = At::kKept3, .text = "{3}"},
+    {.key = true, .kind = PieceKind::kBox, .at = At::kKept1, .text = "{5}"},
+    {.kind = PieceKind::kBox, .at = At::kKept2, .text = "{5}"},
 };
 
 struct DrillKind {
   Num xi1;                       // the block's x; its y is Y(1)
   Num erase_dy, erase_w, erase_h;  // the drill area, from (0, Y(1) + erase_dy)
-  std::span<const RevealPiece> problem;
-  std::span<const RevealPiece> answers;
+  std::span<const Piece> problem;
+  std::span<const Piece> answers;
   void (*figure)();
 };
 
@@ -274,43 +210,43 @@ void PrefixPlusIfPositive(int slot) {
 }
 
 // ① x^2+2ax = r-a^2, solved to -a±√r.
-constexpr RevealPiece kEquationKind1[] = {
-    {false, Spot::kLine, 0, 0, 0, "① x^2{4}x={6}"},
-    {false, Spot::kLine, 45, 70, 0, "x^2{4}x", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{5}"},
-    {false, Spot::kAfter, 0, 0, 0, "={6}", 2},
-    {true, Spot::kXJ1, 0, 0, 7, "{5}"},
-    {true, Spot::kXJ2, 0, 0, 7, "{5}"},
-    {true, Spot::kLine, 88, 70, 0, "(x", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{3}"},
-    {false, Spot::kAfter, 0, 0, 0, ")^2=", 2},
-    {true, Spot::kXJ1, 0, 0, 7, "{3}"},
-    {true, Spot::kXJ2, 0, 0, 7, "{2}"},
-    {true, Spot::kLine, 88, 70, 0, "x{3}="},
-    {true, Spot::kAfter, 0, 0, 7, "@!{2}ﾝ"},
-    {true, Spot::kLine, 88, 70, 0, "x="},
-    {true, Spot::kAfter, 0, 0, 5, "{1}@!{2}ﾝ"},
+constexpr Piece kEquationKind1[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 0, .text = "① x^2{4}x={6}"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 45, .y = 70, .text = "x^2{4}x", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{5}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "={6}", .keep = 2},
+    {.key = true, .colour = 7, .at = At::kKept1, .x = 0, .y = 0, .text = "{5}"},
+    {.key = true, .colour = 7, .at = At::kKept2, .x = 0, .y = 0, .text = "{5}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "(x", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{3}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = ")^2=", .keep = 2},
+    {.key = true, .colour = 7, .at = At::kKept1, .x = 0, .y = 0, .text = "{3}"},
+    {.key = true, .colour = 7, .at = At::kKept2, .x = 0, .y = 0, .text = "{2}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "x{3}="},
+    {.key = true, .colour = 7, .at = At::kPen, .x = 0, .y = 0, .text = "@!{2}ﾝ"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "x="},
+    {.key = true, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "{1}@!{2}ﾝ"},
 };
 
 // ② x^2-2ax+(a^2-r) = 0, solved to a±√r, in the right column.
-constexpr RevealPiece kEquationKind2[] = {
-    {false, Spot::kLine, 0, 0, 0, "② x^2{4}x{7}=0"},
-    {true, Spot::kLine, 45, 70, 0, "x^2{4}x="},
-    {true, Spot::kAfter, 0, 0, 3, "{6}"},
-    {true, Spot::kLine, 45, 70, 0, "x^2{4}x", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{5}"},
-    {false, Spot::kAfter, 0, 0, 0, "={6}", 2},
-    {true, Spot::kXJ1, 0, 0, 3, "{5}"},
-    {true, Spot::kXJ2, 0, 0, 3, "{5}"},
-    {true, Spot::kLine, 88, 70, 0, "(x", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{3}"},
-    {false, Spot::kAfter, 0, 0, 0, ")^2=", 2},
-    {true, Spot::kXJ1, 0, 0, 3, "{3}"},
-    {true, Spot::kXJ2, 0, 0, 3, "{2}"},
-    {true, Spot::kLine, 88, 70, 0, "x{3}="},
-    {true, Spot::kAfter, 0, 0, 3, "@!{2}ﾝ"},
-    {true, Spot::kLine, 88, 70, 0, "x="},
-    {true, Spot::kAfter, 0, 0, 5, "{1}@!{2}ﾝ"},
+constexpr Piece kEquationKind2[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 0, .text = "② x^2{4}x{7}=0"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 45, .y = 70, .text = "x^2{4}x="},
+    {.key = true, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "{6}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 45, .y = 70, .text = "x^2{4}x", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{5}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "={6}", .keep = 2},
+    {.key = true, .colour = 3, .at = At::kKept1, .x = 0, .y = 0, .text = "{5}"},
+    {.key = true, .colour = 3, .at = At::kKept2, .x = 0, .y = 0, .text = "{5}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "(x", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{3}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = ")^2=", .keep = 2},
+    {.key = true, .colour = 3, .at = At::kKept1, .x = 0, .y = 0, .text = "{3}"},
+    {.key = true, .colour = 3, .at = At::kKept2, .x = 0, .y = 0, .text = "{2}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "x{3}="},
+    {.key = true, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "@!{2}ﾝ"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "x="},
+    {.key = true, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "{1}@!{2}ﾝ"},
 };
 
 }  // namespace
@@ -364,33 +300,33 @@ void CompleteSquareEquationDrill() {
 namespace {
 
 // x^2+2ax = k^2-a^2 up to (x+a)^2 = k^2.
-constexpr RevealPiece kIntegerRootsSquare[] = {
-    {false, Spot::kLine, 0, 0, 0, " x^2{2}x={6}"},
-    {false, Spot::kLine, 45, 70, 0, "x^2{2}x", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{3}"},
-    {false, Spot::kAfter, 0, 0, 0, "={6}", 2},
-    {true, Spot::kXJ1, 0, 0, 3, "{3}"},
-    {true, Spot::kXJ2, 0, 0, 3, "{3}"},
+constexpr Piece kIntegerRootsSquare[] = {
+    {.key = false, .colour = 0, .at = At::kLine, .x = 0, .y = 0, .text = " x^2{2}x={6}"},
+    {.key = false, .colour = 0, .at = At::kLine, .x = 45, .y = 70, .text = "x^2{2}x", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{3}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "={6}", .keep = 2},
+    {.key = true, .colour = 3, .at = At::kKept1, .x = 0, .y = 0, .text = "{3}"},
+    {.key = true, .colour = 3, .at = At::kKept2, .x = 0, .y = 0, .text = "{3}"},
 };
 // From (x+a)^2 = k^2 to the roots k-a and -k-a.
-constexpr RevealPiece kIntegerRootsSolve[] = {
-    {true, Spot::kLine, 88, 70, 0, "(x", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{1}"},
-    {false, Spot::kAfter, 0, 0, 0, ")^2=", 2},
-    {true, Spot::kXJ1, 0, 0, 3, "{1}"},
-    {true, Spot::kXJ2, 0, 0, 3, "{5}"},
-    {true, Spot::kLine, 88, 70, 0, "x{1}="},
-    {true, Spot::kAfter, 0, 0, 3, "@{4}"},
-    {true, Spot::kLine, 45, 70, 0, "x=", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{4}{11}"},
-    {false, Spot::kAfter, 0, 0, 0, ",x=", 2},
-    {true, Spot::kXJ1, 0, 0, 3, "{4}{11}"},
-    {true, Spot::kXJ2, 0, 0, 3, "-{4}{11}"},
-    {true, Spot::kLine, 81, 70, 0, "x=", 1},
-    {false, Spot::kAfter, 0, 0, 15, "{7}"},
-    {false, Spot::kAfter, 27, 0, 0, ",x=", 2},
-    {true, Spot::kXJ1, 0, 0, 5, "{7}"},
-    {true, Spot::kXJ2, 0, 0, 5, "{8}"},
+constexpr Piece kIntegerRootsSolve[] = {
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "(x", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{1}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = ")^2=", .keep = 2},
+    {.key = true, .colour = 3, .at = At::kKept1, .x = 0, .y = 0, .text = "{1}"},
+    {.key = true, .colour = 3, .at = At::kKept2, .x = 0, .y = 0, .text = "{5}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 88, .y = 70, .text = "x{1}="},
+    {.key = true, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "@{4}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 45, .y = 70, .text = "x=", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{4}{11}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = ",x=", .keep = 2},
+    {.key = true, .colour = 3, .at = At::kKept1, .x = 0, .y = 0, .text = "{4}{11}"},
+    {.key = true, .colour = 3, .at = At::kKept2, .x = 0, .y = 0, .text = "-{4}{11}"},
+    {.key = true, .colour = 0, .at = At::kLine, .x = 81, .y = 70, .text = "x=", .keep = 1},
+    {.key = false, .colour = 15, .at = At::kPen, .x = 0, .y = 0, .text = "{7}"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 27, .y = 0, .text = ",x=", .keep = 2},
+    {.key = true, .colour = 5, .at = At::kKept1, .x = 0, .y = 0, .text = "{7}"},
+    {.key = true, .colour = 5, .at = At::kKept2, .x = 0, .y = 0, .text = "{8}"},
 };
 
 }  // namespace

@@ -4,11 +4,12 @@
 // substitution reveal that the whole-formula drills run.
 #include <array>
 
-#include "lessons/first-half/frame.h"
+#include "engine/engine.h"
 
 namespace halvane {
 
-void ShowQuadraticFormulaGoal();
+using namespace eng;
+
 void QuadraticFormulaStepMenu();
 
 // The steps, by their items in the step menu.

@@ -1,13 +1,10 @@
-// Tessaro's main menu: the panel with its six items, the number read, and the jump to a
-// topic or the end of the program.
+// Tessaro's main menu: the panel with its six items and the topics they open.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/tessaro.h"
 
 namespace tessaro {
 
 using namespace eng;
-using namespace eng::literals;
 
 namespace {
 
@@ -16,29 +13,18 @@ constexpr MenuItem kItems[] = {
     {"4　解からa,b求め", 300, 15},      {"5　", 360, 13},             {"6　終了", 420, 15},
 };
 
-constexpr Num kEndItem = 6;
-
 constexpr Step kTopics[] = {FactoringTopic, MethodChoiceTopic, BasicProblemsTopic, CoefficientsFromRootsTopic};
 
-void DrawMenu() {
-  ClearWorkArea();
-  ErasePage();
-  S_PsLINE(22, 10, 0, 1342, 610, 15, 2, 10);
-  DrawMenuItems(kItems);
-}
+// The end and the range are tested on the value (12/2 ends, 6.4 does not), the jump on
+// the number that the typed text spells before any "/" (3/2 opens topic 3). 5, and every
+// number the text spells beyond the topics, draws the menu again.
+constexpr eng::MainMenu kMainMenu = {
+    .panel = {.clears_work_area = true, .corner_is_size = 0, .x2 = 1342, .y2 = 610},
+    .items = kItems, .end_item = 6, .topics = kTopics, .jumps_by_text = true,
+};
 
 }  // namespace
 
-void MainMenu() {
-  for (;;) {
-    DrawMenu();
-    // The end and the range are tested on the value (12/2 ends, 6.4 does not), the
-    // jump on the number that the typed text spells before any "/" (3/2 opens topic 3).
-    if (!ReadMainMenuNumber(kEndItem)) continue;
-    const std::int64_t n = Whole(S_PfVAL(AINP_S));
-    if (n >= 1 && n <= 4) kTopics[n - 1]();
-    // 5, and every number the text spells beyond the topics, draws the menu again.
-  }
-}
+void Program() { StartProgram("Tessaro", kMainMenu); }
 
 }  // namespace tessaro

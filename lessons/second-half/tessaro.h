@@ -5,7 +5,6 @@ namespace tessaro {
 // Start-up, then the main menu; what lesson-replay and the program run.
 void Program();
 
-void MainMenu();
 void FactoringTopic();  // topic 1
 void MethodChoiceTopic();  // topic 2
 void BasicProblemsTopic();  // topic 3

@@ -2,7 +2,6 @@
 // Topic 1 of Tessaro, solving by factoring: the routines its sources share.
 namespace tessaro {
 
-void ShowFactoringGoal();
 // The topic's step menu; returns when its last item sends the learner to the main menu.
 void FactoringStepMenu();
 

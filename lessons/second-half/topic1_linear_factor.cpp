@@ -1,7 +1,6 @@
 // Topic 1, step ②: drills (x-r)(ax-b)=0 with a prime a, split into two equations joined
 // by "または", down to the integer root and the fractional root b/a.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/topic1.h"
 
 namespace tessaro {

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/topic1.h"
 
 namespace tessaro {

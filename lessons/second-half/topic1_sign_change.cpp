@@ -2,7 +2,6 @@
 // solutions revealed in answer boxes, then explains with the last problem's numbers why
 // the solutions are the constants with their signs changed.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/topic1.h"
 
 namespace tessaro {
@@ -61,55 +60,43 @@ void ShowProblem() {
   DrawAnswerBox(XJ2, YJ2, kBoxWidth, kBoxHeight, T_S_A(2));
 }
 
-struct Line {
-  bool key;
-  Num colour;
-  At at;
-  Num x, y;
-  Str text;
+// The explanation, T$(1) and T$(2) the solutions, T$(3) and T$(4) the constants of the
+// factors, T$(5) and T$(6) the other factor's value at each solution.
+// Left column: XI0 = 40, lines at XI1 = 80; right column: XI0 = 660, XI1 = 700.
+constexpr Piece kExplanationLeft[] = {
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 260, .text = "符号を変えればよい。　なぜ？"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 40, .y = 310, .text = "① x={1},x={2}が解であること"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 80, .y = 360, .text = "左辺にx={1}を代入すると、"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 410, .text = "左辺=({1}{3})*({1}{4})"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 168, .y = 460, .text = "=0*{5}=0=右辺"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 510, .text = "方程式が成り立つから"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 80, .y = 560, .text = "x={1}は方程式の解である。"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 80, .y = 610, .text = "左辺にx={2}を代入すると、"},
+};
+constexpr Piece kExplanationRight[] = {
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 700, .y = 30, .text = "左辺=({2}{3})*({2}{4})"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 788, .y = 80, .text = "={6}*0=0=右辺"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 700, .y = 130, .text = "方程式が成り立つから"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 700, .y = 180, .text = "x={2}は方程式の解である。"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 660, .y = 270, .text = "② 符号を変えればよいこと"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 700, .y = 320, .text = "A*B=0 ならば "},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "(A=0,B≠0)"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 700, .y = 370, .text = "(A=B=0)(A≠0,B=0)"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 700, .y = 420, .text = "A=0 または B=0"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 700, .y = 470, .text = "積が0になるxの値だから"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 700, .y = 520, .text = "x{3}=0 または　x{4}=0"},
+    {.key = false, .colour = 5, .at = At::kPlace, .x = 700, .y = 570, .text = "x={1},x={2}"},
+    {.key = true, .colour = 5, .at = At::kAfter, .x = 0, .y = 570, .text = "(移項するから)"},
 };
 
 void Explain() {
-  const Str& s1 = T_S_A(1);
-  const Str& s2 = T_S_A(2);
-  const Str& c1 = T_S_A(3);
-  const Str& c2 = T_S_A(4);
-  // Left column: XI0 = 40, lines at XI1 = 80; right column: XI0 = 660, XI1 = 700.
-  const Line left[] = {
-      {false, 3, At::kPlace, 44, 260, "符号を変えればよい。　なぜ？"_sj},
-      {true, 5, At::kPlace, 40, 310, "① x="_sj + s1 + ",x=" + s2 + "が解であること"_sj},
-      {true, 7, At::kPlace, 80, 360, "左辺にx="_sj + s1 + "を代入すると、"_sj},
-      {true, 0, At::kPlace, 80, 410, "左辺=("_sj + s1 + c1 + ")*(" + s1 + c2 + ")"},
-      {true, 0, At::kPlace, 168, 460, "=0*" + T_S_A(5) + "=0=右辺"_sj},
-      {true, 0, At::kPlace, 80, 510, "方程式が成り立つから"_sj},
-      {false, 3, At::kPlace, 80, 560, "x=" + s1 + "は方程式の解である。"_sj},
-      {true, 7, At::kPlace, 80, 610, "左辺にx="_sj + s2 + "を代入すると、"_sj},
-  };
-  const Line right[] = {
-      {true, 0, At::kPlace, 700, 30, "左辺=("_sj + s2 + c1 + ")*(" + s2 + c2 + ")"},
-      {true, 0, At::kPlace, 788, 80, "=" + T_S_A(6) + "*0=0=右辺"_sj},
-      {true, 0, At::kPlace, 700, 130, "方程式が成り立つから"_sj},
-      {false, 3, At::kPlace, 700, 180, "x=" + s2 + "は方程式の解である。"_sj},
-      {true, 5, At::kPlace, 660, 270, "② 符号を変えればよいこと"_sj},
-      {true, 3, At::kPlace, 700, 320, "A*B=0 ならば "_sj},
-      {false, 0, At::kPen, 0, 0, "(A=0,B≠0)"_sj},
-      {false, 0, At::kPlace, 700, 370, "(A=B=0)(A≠0,B=0)"_sj},
-      {true, 3, At::kPlace, 700, 420, "A=0 または B=0"_sj},
-      {true, 7, At::kPlace, 700, 470, "積が0になるxの値だから"_sj},
-      {true, 3, At::kPlace, 700, 520, "x" + c1 + "=0 または　x"_sj + c2 + "=0"},
-      {false, 5, At::kPlace, 700, 570, "x=" + s1 + ",x=" + s2},
-      {true, 5, At::kAfter, 0, 570, "(移項するから)"_sj},
-  };
-  const auto draw = [](const Line& line) {
-    DrawPiece(line.key, line.colour, line.at, line.x, line.y, line.text);
-  };
   XI0 = 40;
   XI1 = XI0 + 40;
-  for (const Line& line : left) draw(line);
+  DrawPieces(kExplanationLeft);
   XI0 = 660;
   XI1 = XI0 + 40;
   YI1 = 30;
-  for (const Line& line : right) draw(line);
+  DrawPieces(kExplanationRight);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // Topic 2 of Tessaro, choosing a solving method: the steps its step menu runs.
 namespace tessaro {
 
-void ShowMethodChoiceGoal();
 void MethodChoiceStepMenu();
 
 void ThreeMethodsStep();              // ① x^2-10x-75=0 by factoring and by (x+△)^2=○

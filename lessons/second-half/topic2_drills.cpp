@@ -2,7 +2,6 @@
 // by substituting M for x+k. Each shows a random problem and reveals its working one
 // line per key until 1 is typed at the next-step prompt.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/topic2.h"
 
 namespace tessaro {

@@ -2,7 +2,6 @@
 // pages (one equation solved three ways, the rules for choosing, the answers of
 // exercises 1 and 2). The three drills are in topic2_drills.cpp.
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/tessaro.h"
 #include "lessons/second-half/topic2.h"
 
@@ -12,19 +11,14 @@ using namespace eng;
 
 namespace {
 
-constexpr const char* kGoal[] = {
-    "①2次方程式をその形に適した方法で解こう。",
-    "②展開・整理して2次方程式を解こう。",
-};
-
 constexpr Step kSteps[] = {ThreeMethodsStep,        FormulaMethodStep,       MethodChoiceRulesStep,
                            MethodChoiceExercise1Answers, RearrangeDrill,     ExpandAndRearrangeDrill,
                            SubstitutionDrill,       MethodChoiceExercise2Answers};
 
 constexpr Topic kMethodChoiceTopic = {
-    kGoal,
-    " ①因()2乗　②公式　③選び　④問1　⑤整理　⑥展開　⑦置換　⑧問2　⑨終了",
-    kSteps,
+    .goal = {"①2次方程式をその形に適した方法で解こう。", "②展開・整理して2次方程式を解こう。"},
+    .menu_line = " ①因()2乗　②公式　③選び　④問1　⑤整理　⑥展開　⑦置換　⑧問2　⑨終了",
+    .steps = kSteps,
 };
 
 constexpr const char* kThreeMethods = "①因数分解　②(x+△)^2=○　③解の公式";
@@ -32,109 +26,104 @@ constexpr const char* kThreeMethods = "①因数分解　②(x+△)^2=○　③�
 // Method ① in the left column; method ② starts under it and goes on in a second column
 // level with ①'s first working line.
 constexpr Piece kThreeMethodsPage[] = {
-    {false, 0, At::kPlace, 44, 30, "課1 次の方程式を①～③の方法で解きなさい。"},
-    {false, 3, At::kPlace, 176, 90, kThreeMethods},
-    {false, 3, At::kPlace, 44, 150, "①"},
-    {false, 0, At::kPen, 0, 0, "x^2-10x-75=0"},
-    {true, 0, At::kPlace, 88, 210, "(x+5)(x-15)=0"},
-    {true, 3, At::kPlace, 88, 280, "x=-5,x=15"},
-    {true, 3, At::kPlace, 44, 420, "②"},
-    {false, 0, At::kPen, 0, 0, "x^2-10x-75=0"},
-    {true, 0, At::kPlace, 88, 480, "x^2-10x=75"},
-    {true, 0, At::kPlace, 88, 540, "x^2-10x+5^2=75+25"},
-    {true, 0, At::kPlace, 660, 210, "(x-5)^2=100"},
-    {true, 0, At::kPlace, 660, 270, "x-5=@10"},
-    {true, 0, At::kPlace, 660, 330, "x-5=10,x-5=-10"},
-    {true, 0, At::kPlace, 660, 390, "x=5+10,x=5-10"},
-    {true, 3, At::kPlace, 660, 460, "x=15,x=-5"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 30, .text = "課1 次の方程式を①～③の方法で解きなさい。"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 176, .y = 90, .text = kThreeMethods},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 150, .text = "①"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "x^2-10x-75=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 210, .text = "(x+5)(x-15)=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 88, .y = 280, .text = "x=-5,x=15"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 420, .text = "②"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "x^2-10x-75=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 480, .text = "x^2-10x=75"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 540, .text = "x^2-10x+5^2=75+25"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 210, .text = "(x-5)^2=100"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 270, .text = "x-5=@10"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 330, .text = "x-5=10,x-5=-10"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 390, .text = "x=5+10,x=5-10"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 460, .text = "x=15,x=-5"},
 };
 
 // The coefficients come one per key, each continuing the line of "a=".
 constexpr Piece kFormulaMethodPage[] = {
-    {false, 3, At::kPlace, 44, 30, "③"},
-    {false, 0, At::kPen, 0, 0, "x^2-10x-75=0   解の公式に"},
-    {false, 3, At::kPlace, 132, 90, "a="},
-    {true, 3, At::kAfter, 0, 90, "1,b="},
-    {true, 3, At::kAfter, 0, 90, "-10,c="},
-    {true, 3, At::kAfter, 0, 90, "-75"},
-    {false, 0, At::kPen, 0, 0, " を代入して"},
-    {true, 0, At::kPlace, 44, 190, "x=ﾀ10@!(-10)^2-4*1*(-75)ﾝ/2*1ﾀ"},
-    {true, 0, At::kPlace, 44, 310, " =ﾀ10@!100+300ﾝ/2ﾀ"},
-    {true, 0, At::kPlace, 44, 430, " =ﾀ10@!400ﾝ/2ﾀ"},
-    {true, 0, At::kPlace, 44, 550, " =ﾀ10@20/2ﾀ"},
-    {true, 0, At::kPlace, 704, 300, " =ﾀ10+20/2ﾀ,ﾀ10-20/2ﾀ"},
-    {true, 0, At::kPlace, 704, 420, " =ﾀ30/2ﾀ,ﾀ-10/2ﾀ"},
-    {true, 3, At::kPlace, 704, 520, " x=15,x=-5"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 30, .text = "③"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "x^2-10x-75=0   解の公式に"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 132, .y = 90, .text = "a="},
+    {.key = true, .colour = 3, .at = At::kAfter, .x = 0, .y = 90, .text = "1,b="},
+    {.key = true, .colour = 3, .at = At::kAfter, .x = 0, .y = 90, .text = "-10,c="},
+    {.key = true, .colour = 3, .at = At::kAfter, .x = 0, .y = 90, .text = "-75"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = " を代入して"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 190, .text = "x=ﾀ10@!(-10)^2-4*1*(-75)ﾝ/2*1ﾀ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 310, .text = " =ﾀ10@!100+300ﾝ/2ﾀ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 430, .text = " =ﾀ10@!400ﾝ/2ﾀ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 550, .text = " =ﾀ10@20/2ﾀ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 300, .text = " =ﾀ10+20/2ﾀ,ﾀ10-20/2ﾀ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 704, .y = 420, .text = " =ﾀ30/2ﾀ,ﾀ-10/2ﾀ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 704, .y = 520, .text = " x=15,x=-5"},
 };
 
 constexpr Piece kFindingsPage[] = {
-    {false, 0, At::kPlace, 44, 30, "課1 ①～③の方法で解いて、わかったこと。"},
-    {false, 3, At::kPlace, 176, 90, kThreeMethods},
-    {true, 0, At::kPlace, 44, 160, "(1) 解はすべて同じ"},
-    {true, 0, At::kPlace, 44, 230, "(2) 因数分解を利用する方法が速い。"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 30, .text = "課1 ①～③の方法で解いて、わかったこと。"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 176, .y = 90, .text = kThreeMethods},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 160, .text = "(1) 解はすべて同じ"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 230, .text = "(2) 因数分解を利用する方法が速い。"},
 };
 
 // Each rule comes whole on one key, its conclusion with it.
 constexpr Piece kRulesPage[] = {
-    {false, 3, At::kPlace, 44, 30, "<解く方法の選び方>"},
-    {true, 0, At::kPlace, 44, 100, "(1) 因数分解できる"},
-    {false, 3, At::kPen, 0, 0, "⇒因数分解を利用"},
-    {true, 0, At::kPlace, 44, 170, "(2) 2x^2=8…x^2の項だけ"},
-    {false, 0, At::kPlace, 176, 230, "(x+2)^2+5=0…(　)^2と数だけ"},
-    {false, 0, At::kPlace, 176, 290, "x^2+18x+3=0…xの係数が大きい"},
-    {false, 3, At::kPlace, 176, 350, "⇒平方根の考えを利用"},
-    {true, 0, At::kPlace, 44, 420, "(3) 上以外,3x^2-5x+3=0…x^2の係数が1以外"},
-    {false, 3, At::kPlace, 176, 480, "⇒解の公式を利用"},
-    {true, 7, At::kPlace, 44, 570, "教科書P83 問1　をしなさい。"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 30, .text = "<解く方法の選び方>"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 100, .text = "(1) 因数分解できる"},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "⇒因数分解を利用"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 170, .text = "(2) 2x^2=8…x^2の項だけ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 176, .y = 230, .text = "(x+2)^2+5=0…(　)^2と数だけ"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 176, .y = 290, .text = "x^2+18x+3=0…xの係数が大きい"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 176, .y = 350, .text = "⇒平方根の考えを利用"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 420, .text = "(3) 上以外,3x^2-5x+3=0…x^2の係数が1以外"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 176, .y = 480, .text = "⇒解の公式を利用"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 44, .y = 570, .text = "教科書P83 問1　をしなさい。"},
 };
 
 // Answer (3) runs over into the second column, its third line 132 left of the column.
 constexpr Piece kExercise1Page[] = {
-    {false, 3, At::kPlace, 132, 30, "問1 解答"},
-    {true, 3, At::kPlace, 44, 110, "(1)解の公式を使う "},
-    {true, 3, At::kPlace, 132, 210, "x=ﾀ-4@!10ﾝ/3ﾀ"},
-    {true, 3, At::kPlace, 44, 290, "(2)因数分解を使う "},
-    {true, 3, At::kPlace, 132, 360, "x=2,x=-6"},
-    {true, 3, At::kPlace, 44, 440, "(3)平方根の考えを使う "},
-    {true, 0, At::kPlace, 132, 500, "x^2+12x+30=0"},
-    {true, 0, At::kPlace, 132, 560, "x^2+12x=-30"},
-    {true, 0, At::kPlace, 528, 30, "x^2+12x+6^2=-30+36"},
-    {true, 0, At::kPlace, 660, 90, "(x+6)^2=6"},
-    {true, 0, At::kPlace, 660, 150, "x+6=@!6ﾝ"},
-    {true, 3, At::kPlace, 660, 220, "x=-6@!6ﾝ"},
-    {true, 3, At::kPlace, 572, 300, "(4)因数分解か平方根の考えを使う "},
-    {true, 0, At::kPlace, 660, 360, "(x+5)(x-5)=0 "},
-    {true, 0, At::kPlace, 660, 420, "  x^2=25"},
-    {false, 3, At::kPlace, 660, 490, "    x=@5"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 132, .y = 30, .text = "問1 解答"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 110, .text = "(1)解の公式を使う "},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 132, .y = 210, .text = "x=ﾀ-4@!10ﾝ/3ﾀ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 290, .text = "(2)因数分解を使う "},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 132, .y = 360, .text = "x=2,x=-6"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 440, .text = "(3)平方根の考えを使う "},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 132, .y = 500, .text = "x^2+12x+30=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 132, .y = 560, .text = "x^2+12x=-30"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 528, .y = 30, .text = "x^2+12x+6^2=-30+36"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 90, .text = "(x+6)^2=6"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 150, .text = "x+6=@!6ﾝ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 220, .text = "x=-6@!6ﾝ"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 572, .y = 300, .text = "(4)因数分解か平方根の考えを使う "},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 360, .text = "(x+5)(x-5)=0 "},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 420, .text = "  x^2=25"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 660, .y = 490, .text = "    x=@5"},
 };
 
 // Problem (1) under the heading in the left column, problem (2) from the top line of
 // the right column.
 constexpr Piece kExercise2Page[] = {
-    {false, 3, At::kPlace, 121, 30, "問2 解答"},
-    {false, 3, At::kPlace, 40, 110, "(1)"},
-    {false, 0, At::kPen, 0, 0, "3x^2-2x=4x+24"},
-    {true, 0, At::kPlace, 121, 170, "3x^2-2x-4x-24=0"},
-    {true, 0, At::kPlace, 121, 230, "3x^2-6x-24=0"},
-    {true, 0, At::kPlace, 121, 290, "x^2-2x-8=0"},
-    {true, 0, At::kPlace, 121, 350, "(x-4)(x+2)=0"},
-    {true, 3, At::kPlace, 121, 410, "x=4,x=-2"},
-    {false, 3, At::kPlace, 600, 30, "(2)"},
-    {false, 0, At::kPen, 0, 0, "(x-3)^2=6x-2"},
-    {true, 0, At::kPlace, 681, 90, "x^2-6x+9-6x+2=0"},
-    {true, 0, At::kPlace, 681, 150, "x^2-12x+11=0"},
-    {true, 0, At::kPlace, 681, 210, "(x-11)(x-1)=0"},
-    {true, 3, At::kPlace, 681, 270, "x=11,x=1"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 121, .y = 30, .text = "問2 解答"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 40, .y = 110, .text = "(1)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "3x^2-2x=4x+24"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 121, .y = 170, .text = "3x^2-2x-4x-24=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 121, .y = 230, .text = "3x^2-6x-24=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 121, .y = 290, .text = "x^2-2x-8=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 121, .y = 350, .text = "(x-4)(x+2)=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 121, .y = 410, .text = "x=4,x=-2"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 600, .y = 30, .text = "(2)"},
+    {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "(x-3)^2=6x-2"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 90, .text = "x^2-6x+9-6x+2=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 150, .text = "x^2-12x+11=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 681, .y = 210, .text = "(x-11)(x-1)=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 681, .y = 270, .text = "x=11,x=1"},
 };
 
 }  // namespace
 
-void MethodChoiceTopic() {
-  ShowMethodChoiceGoal();
-  MethodChoiceStepMenu();
-}
-
-void ShowMethodChoiceGoal() { ShowGoal(kMethodChoiceTopic.goal); }
+void MethodChoiceTopic() { RunTopic(kMethodChoiceTopic); }
 
 void MethodChoiceStepMenu() { RunStepMenu(kMethodChoiceTopic); }
 

@@ -1,7 +1,6 @@
 // Topic 4, a and b of x^2+ax+b=0 from its solutions 2 and 3: by putting each solution
 // in (a brace and a column subtraction), and by expanding (x-2)(x-3).
 #include "engine/engine.h"
-#include "lessons/second-half/frame.h"
 #include "lessons/second-half/tessaro.h"
 
 namespace tessaro {
@@ -9,21 +8,18 @@ namespace tessaro {
 using namespace eng;
 using namespace eng::literals;
 
-void ShowCoefficientsFromRootsGoal();
 void CoefficientsFromRootsStepMenu();
 void SubstituteRootsTask();
 void ExpandFromRootsTask();
 
 namespace {
 
-constexpr const char* kGoal[] = {"x^2+ax+b=0 の解からa,bの値を求めよう。"};
-
 constexpr Step kSteps[] = {SubstituteRootsTask, ExpandFromRootsTask};
 
 constexpr Topic kCoefficientsFromRootsTopic = {
-    kGoal,
-    " ①課題(a,b求め)　②課題(別解)　③終了",
-    kSteps,
+    .goal = {"x^2+ax+b=0 の解からa,bの値を求めよう。"},
+    .menu_line = " ①課題(a,b求め)　②課題(別解)　③終了",
+    .steps = kSteps,
 };
 
 constexpr const char* kTask = "課1 x^2+ax+b=0 の解が2,3のとき、";
@@ -31,55 +27,50 @@ constexpr const char* kTaskEnd = "a,bの値を求めなさい。";
 
 // Step ①, left column: each solution put in, giving ① and ②.
 constexpr Piece kSubstituteEach[] = {
-    {false, 0, At::kPlace, 44, 30, kTask},
-    {false, 0, At::kPlace, 125, 90, kTaskEnd},
-    {true, 3, At::kPlace, 44, 150, "x=2 を代入して"},
-    {true, 0, At::kPlace, 44, 210, "2^2+2a+b=0"},
-    {true, 7, At::kPlace, 44, 270, "2a+b=-4…①"},
-    {true, 3, At::kPlace, 44, 330, "x=3 を代入して"},
-    {false, 0, At::kPlace, 44, 390, "3^2+3a+b=0"},
-    {false, 7, At::kPlace, 44, 450, "3a+b=-9…②"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 30, .text = kTask},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 125, .y = 90, .text = kTaskEnd},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 150, .text = "x=2 を代入して"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 210, .text = "2^2+2a+b=0"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 44, .y = 270, .text = "2a+b=-4…①"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 330, .text = "x=3 を代入して"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 390, .text = "3^2+3a+b=0"},
+    {.key = false, .colour = 7, .at = At::kPlace, .x = 44, .y = 450, .text = "3a+b=-9…②"},
 };
 
 // Beside the brace.
 constexpr Piece kBracedPair[] = {
-    {false, 0, At::kPlace, 88, 510, "2a+b=-4…①"},
-    {false, 0, At::kPlace, 88, 560, "3a+b=-9…②"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 510, .text = "2a+b=-4…①"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 560, .text = "3a+b=-9…②"},
 };
 
 // Right column, under the subtraction: a, then b from ①.
 constexpr Piece kSolveForAB[] = {
-    {true, 0, At::kPlace, 638, 260, "-a  =5"},
-    {true, 3, At::kPlace, 660, 320, "a=-5"},
-    {true, 3, At::kPlace, 616, 380, "これを①に代入して"},
-    {true, 0, At::kPlace, 616, 430, "2*(-5)+b=-4"},
-    {true, 0, At::kPlace, 616, 480, "-10+b=-4"},
-    {true, 0, At::kPlace, 616, 530, "b=-4+10"},
-    {false, 3, At::kPen, 0, 0, "=6"},
-    {true, 3, At::kPlace, 572, 580, "答 "},
-    {false, 5, At::kPen, 0, 0, "a=-5,b=6"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 638, .y = 260, .text = "-a  =5"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 320, .text = "a=-5"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 380, .text = "これを①に代入して"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 430, .text = "2*(-5)+b=-4"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 480, .text = "-10+b=-4"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 530, .text = "b=-4+10"},
+    {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "=6"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 572, .y = 580, .text = "答 "},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "a=-5,b=6"},
 };
 
 constexpr Piece kExpandPage[] = {
-    {false, 0, At::kPlace, 44, 30, kTask},
-    {false, 0, At::kPlace, 176, 90, kTaskEnd},
-    {true, 3, At::kPlace, 44, 150, "x=2,x=3 を解とする２次方程式は、"},
-    {true, 0, At::kPlace, 44, 210, "(x-2)(x-3)=0"},
-    {true, 3, At::kPlace, 44, 270, "x^2-5x+6=0"},
-    {true, 3, At::kPlace, 44, 330, "x^2+ax+b=0 と比べると"},
-    {false, 0, At::kPlace, 44, 390, "a=-5,b=6"},
-    {true, 3, At::kPlace, 44, 460, "答 "},
-    {false, 5, At::kPen, 0, 0, "a=-5,b=6"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 30, .text = kTask},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 176, .y = 90, .text = kTaskEnd},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 150, .text = "x=2,x=3 を解とする２次方程式は、"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 210, .text = "(x-2)(x-3)=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 270, .text = "x^2-5x+6=0"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 330, .text = "x^2+ax+b=0 と比べると"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 390, .text = "a=-5,b=6"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 44, .y = 460, .text = "答 "},
+    {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "a=-5,b=6"},
 };
 
 }  // namespace
 
-void CoefficientsFromRootsTopic() {
-  ShowCoefficientsFromRootsGoal();
-  CoefficientsFromRootsStepMenu();
-}
-
-void ShowCoefficientsFromRootsGoal() { ShowGoal(kCoefficientsFromRootsTopic.goal); }
+void CoefficientsFromRootsTopic() { RunTopic(kCoefficientsFromRootsTopic); }
 
 void CoefficientsFromRootsStepMenu() { RunStepMenu(kCoefficientsFromRootsTopic); }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <array>
+#include <map>
+#include <tuple>
 #include <stdexcept>
 
 #include "common/cp932.h"
@@ -21,6 +24,113 @@ constexpr double kMaxCachedEm = 720;
 // Runs kept at the most (about 6 bytes each); beyond it the cache starts afresh, so
 // hours of changing texts cannot grow it.
 constexpr std::size_t kMaxCachedRuns = 1'000'000;
+
+}  // namespace
+
+namespace {
+
+// Where a glyph's ink may lie across its cell, in logical units from the cell's left,
+// and (when top < bottom) from the cell's top.
+struct InkSpan {
+  double lo, hi;
+  double top = 0, bottom = 0;
+};
+
+// The ink of every glyph stays half a unit inside the space its text gives it, so
+// that neighbours are at least one unit apart however the glyphs meet. For most
+// glyphs that space is the cell. A few are set by the formula layout in cells wider
+// than their advance, and keep to the part the advance leaves them:
+// - the small-size letters (the italic formula letters) stand 4 units right of the
+//   pen in cells 40 wide (48 in fraction parts) and advance 27 (32): their ink ends
+//   at 9/16 of the cell, and begins no further left than the face's own "x" does,
+//   a unit left of the cell, so that nothing before a letter comes closer to it
+//   than the face itself brings it;
+// - the full-width signs stand 4 units left of the pen, and beside a stacked
+//   fraction they keep clear of its bar (a round cap 2 units past each end); the
+//   plus-minus is about as tall as the formula's plus (10 to 34 down a 48-unit
+//   cell) and stands so that a fraction bar beside it (25.5 down) runs midway
+//   between its cross bar and its lower bar;
+// - the half-width period stands 3 units left of the pen and advances 8;
+// - the prime and the degree sign advance 12 from their cell's start.
+InkSpan InkSpanOf(const Font& font, char32_t cp, bool wide, bool fixed_pitch, double cell_w,
+                  double cell_h) {
+  constexpr double kInset = 0.5;
+  if (!fixed_pitch && font.size <= kSmallLetterSize) return {-1, cell_w * 9 / 16};
+  if (fixed_pitch && wide && cp == U'\u00B1')
+    return {cell_w * 15 / 64, cell_w * 57 / 64, cell_h * 6 / 48, cell_h * 36 / 48};
+  if (fixed_pitch && wide && (cp == U'\u00D7' || cp == U'\u00F7'))
+    return {cell_w * 15 / 64, cell_w * 57 / 64};
+  if (cp == U'.' && !wide) return {cell_w * 7 / 48, cell_w * 21 / 48};
+  if (cp == U'\'') return {kInset, cell_w * 23 / 48};
+  if (cp == U'\u00B0') return {kInset, cell_w * 23 / 96};
+  return {kInset, cell_w - kInset};
+}
+
+// The glyph's ink as the canvas draws it, in logical units from its origin.
+struct Ink {
+  double x0, x1, y0, y1;
+};
+
+Ink MeasureInk(const PlacedGlyph& glyph) {
+  static GlyphCache measured;  // the texts of one process share the faces
+  PlacedGlyph at_zero = glyph;
+  at_zero.x = at_zero.y = 0;
+  const GlyphCache::Image& image = measured.Get(at_zero);
+  if (image.runs.empty()) return {0, 0, 0, 0};
+  return {static_cast<double>(image.x0) / kSamples, static_cast<double>(image.x1) / kSamples,
+          static_cast<double>(image.y0) / kSamples, static_cast<double>(image.y1) / kSamples};
+}
+
+// Narrows the glyph (its em width) and moves it along the line until its ink lies in
+// `span` from the cell at (cell_x, cell_y); with a vertical span, the same up and down.
+// The ink lands on whole samples, so the fit aims a sample inside the span and checks
+// what the canvas would draw.
+void FitInk(PlacedGlyph& glyph, double cell_x, double cell_y, InkSpan span) {
+  struct Fit {
+    double em_x, em_y, dx, dy;
+  };
+  if (!GlyphCache::Cachable(glyph)) return;
+  // The spans from the glyph's origin; the fit depends on nothing else.
+  const double ox = glyph.x - cell_x, oy = glyph.y - cell_y;
+  const bool vertical = span.top < span.bottom;
+  const std::array<double, 4> from_origin{span.lo - ox, span.hi - ox, span.top - oy, span.bottom - oy};
+  using Key = std::tuple<cairo_font_face_t*, unsigned long, double, double, std::array<double, 4>>;
+  static std::map<Key, Fit> fits;
+  const Key key{glyph.face, glyph.index, glyph.em_x, glyph.em_y, from_origin};
+  auto found = fits.find(key);
+  if (found == fits.end()) {
+    constexpr double kAim = 1.0 / kSamples;
+    // Moves and scales one axis: ink [a0, a1] measured at the size `em`, wanted in [lo, hi].
+    auto fit_axis = [&](double a0, double a1, double lo, double hi, double& em, double& d) {
+      const double within = (hi - kAim) - (lo + kAim);
+      double scale = 1;
+      if (a1 - a0 > within) scale = within / (a1 - a0);
+      em *= scale;
+      a0 = a0 * scale + d;
+      a1 = a1 * scale + d;
+      if (a0 < lo + kAim) d += lo + kAim - a0;
+      else if (a1 > hi - kAim) d -= a1 - (hi - kAim);
+    };
+    PlacedGlyph trial = glyph;
+    Fit fit{glyph.em_x, glyph.em_y, 0, 0};
+    for (int round = 0; round < 4; ++round) {
+      trial.em_x = fit.em_x;
+      trial.em_y = fit.em_y;
+      const Ink ink = MeasureInk(trial);
+      if (ink.x1 <= ink.x0) break;
+      const bool x_in = ink.x0 + fit.dx >= from_origin[0] && ink.x1 + fit.dx <= from_origin[1];
+      const bool y_in = !vertical || (ink.y0 + fit.dy >= from_origin[2] && ink.y1 + fit.dy <= from_origin[3]);
+      if (x_in && y_in) break;
+      if (!x_in) fit_axis(ink.x0, ink.x1, from_origin[0], from_origin[1], fit.em_x, fit.dx);
+      if (!y_in) fit_axis(ink.y0, ink.y1, from_origin[2], from_origin[3], fit.em_y, fit.dy);
+    }
+    found = fits.emplace(key, fit).first;
+  }
+  glyph.em_x = found->second.em_x;
+  glyph.em_y = found->second.em_y;
+  glyph.x += found->second.dx;
+  glyph.y += found->second.dy;
+}
 
 }  // namespace
 
@@ -42,9 +152,7 @@ double LayOutText(Pt at, int mag_x, int mag_y, const Font& font, const std::stri
         PlacedGlyph placed{g.face, g.index, cell_w, cell_h, x, baseline};
         if (!g.fixed_pitch) {
           // A proportional glyph (the italic letters of formulas) is never stretched
-          // wider than it is high, and stands at the left of its cell: the formula
-          // layout advances the pen by less than a stretched cell, and a wide letter
-          // would run into the glyph after it.
+          // wider than it is high, and stands at the left of its cell.
           // Drawn from a small size (the formula letters are size 8, magnified), its
           // baseline lies lower in the cell than the Gothic one: the formula layout
           // places these letters higher than the digits beside them (22 units above
@@ -54,6 +162,7 @@ double LayOutText(Pt at, int mag_x, int mag_y, const Font& font, const std::stri
           placed.em_x = std::min(cell_w, cell_h);
           if (font.size <= kSmallLetterSize) placed.y = at.y + kLetterBaseline * cell_h;
         }
+        FitInk(placed, x, at.y, InkSpanOf(font, cp, wide, g.fixed_pitch, w, cell_h));
         glyphs.push_back(placed);
       }
     }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace testing_support {
@@ -45,17 +46,16 @@ std::string TestsFolder() {
   return dir != nullptr ? dir : TEST_DATA_DIR;
 }
 
-}  // namespace
-
-::testing::AssertionResult MatchesReference(platform::HeadlessHost& host,
-                                            const std::string& reference,
-                                            ImageTolerance tolerance) {
+// `write` writes the picture drawn as a PNG at the path it is given.
+::testing::AssertionResult MatchesReferenceWith(const std::function<bool(const std::string&)>& write,
+                                                const std::string& reference,
+                                                ImageTolerance tolerance) {
   namespace fs = std::filesystem;
   fs::path ref = fs::path(TestsFolder()) / (reference + ".png");
   fs::path actual = fs::path(TestsFolder()) / (reference + "-ACTUAL.png");
   if (!fs::exists(ref)) {
     fs::create_directories(ref.parent_path());
-    if (!host.WritePng(ref.string())) return ::testing::AssertionFailure() << "cannot write " << ref;
+    if (!write(ref.string())) return ::testing::AssertionFailure() << "cannot write " << ref;
     return ::testing::AssertionFailure()
            << "no reference picture: wrote " << ref << "; look at it and commit it";
   }
@@ -64,7 +64,7 @@ std::string TestsFolder() {
                                .string();
   Image expected, drawn;
   if (!Load(ref.string(), expected)) return ::testing::AssertionFailure() << "cannot read " << ref;
-  if (!host.WritePng(drawn_path) || !Load(drawn_path, drawn))
+  if (!write(drawn_path) || !Load(drawn_path, drawn))
     return ::testing::AssertionFailure() << "cannot write the picture drawn";
   fs::remove(drawn_path);
 
@@ -82,7 +82,7 @@ std::string TestsFolder() {
   } else {
     differing = -1;
   }
-  host.WritePng(actual.string());
+  write(actual.string());
   auto failure = ::testing::AssertionFailure();
   if (differing < 0)
     failure << "the picture is " << drawn.width << "x" << drawn.height << ", the reference "
@@ -91,6 +91,28 @@ std::string TestsFolder() {
     failure << differing << " pixels differ from " << ref << " (allowed " << tolerance.pixels
             << " beyond " << tolerance.channel << "; the largest difference is " << worst << ")";
   return failure << "; the picture drawn is " << actual;
+}
+
+}  // namespace
+
+::testing::AssertionResult MatchesReference(platform::HeadlessHost& host,
+                                            const std::string& reference,
+                                            ImageTolerance tolerance) {
+  return MatchesReferenceWith([&](const std::string& path) { return host.WritePng(path); },
+                              reference, tolerance);
+}
+
+::testing::AssertionResult MatchesReference(const std::string& png_path,
+                                            const std::string& reference,
+                                            ImageTolerance tolerance) {
+  return MatchesReferenceWith(
+      [&](const std::string& path) {
+        std::error_code error;
+        std::filesystem::copy_file(png_path, path,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        return !error;
+      },
+      reference, tolerance);
 }
 
 }  // namespace testing_support

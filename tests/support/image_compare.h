@@ -30,6 +30,10 @@ inline constexpr ImageTolerance kWithText{48, 2000};
 ::testing::AssertionResult MatchesReference(platform::HeadlessHost& host,
                                             const std::string& reference,
                                             ImageTolerance tolerance);
+// The same for a picture already written as a PNG file (a lesson-replay screen).
+::testing::AssertionResult MatchesReference(const std::string& png_path,
+                                            const std::string& reference,
+                                            ImageTolerance tolerance);
 
 // The start-up state of EngineFixture, drawn on a headless host instead of recorded.
 class HeadlessFixture : public EngineFixture {

@@ -74,8 +74,8 @@ TEST(CorrimelFrame, ALineContinuedAfterAKeyWaitStaysOnItsLine) {
   EngineFixture fixture;
   fixture.host.Type(" ");
   const corrimel::Piece pieces[] = {
-      {false, 0, corrimel::At::kPlace, 80, 340, "大きい整数は "},
-      {true, 0, corrimel::At::kPen, 0, 340, "x+3"},
+      {.key = false, .colour = 0, .at = corrimel::At::kPlace, .x = 80, .y = 340, .text = "大きい整数は "},
+      {.key = true, .colour = 0, .at = corrimel::At::kPen, .x = 0, .y = 0, .text = "x+3"},
   };
   corrimel::DrawPieces(pieces);
   ASSERT_GE(fixture.host.texts.size(), 2u);

@@ -1,8 +1,0 @@
-#include "engine/engine.h"
-#include "lessons/applications/corrimel.h"
-
-namespace corrimel {
-
-void Program() { eng::StartProgram("Corrimel", MainMenu); }
-
-}  // namespace corrimel
