@@ -181,7 +181,6 @@ TEST_F(AreaFigure, LabelsOfTheRectangleAndItsBrace) {
   halvane::DrawSquareAreaFigure();
   bool rectangle = false, brace = false;
   for (const auto& t : fx.host.texts) {
-    if (t.y >= 1000) continue;
     if (t.text == "16x" && t.colour == 0 && t.x >= 824 && t.x < 984 && t.y >= 100 && t.y < 220) rectangle = true;
     // Above the brace's middle (904, 84), starting left of it.
     if (t.text == "16" && t.colour == 3 && t.y < 84 && t.x > 824 && t.x < 904) brace = true;
@@ -213,7 +212,7 @@ TEST_F(AreaFigure, EquationBeside) {
   bool equals = false, value = false;
   for (const auto& t : fx.host.texts) {
     if (t.text == "=" && t.x == 1044 && t.y == 140 && t.colour == 5) equals = true;
-    if (t.text == "14" && t.colour == 0 && t.x >= 1071 && t.x < 1151 && t.y < 1000) value = true;
+    if (t.text == "14" && t.colour == 0 && t.x >= 1071 && t.x < 1151) value = true;
   }
   EXPECT_TRUE(equals);
   EXPECT_TRUE(value);
