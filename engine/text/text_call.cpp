@@ -21,6 +21,8 @@ void TextCall::Trace(const char* routine, Num x, Num y, Num colour, const Str& t
   if (outermost_) TraceText(routine, x, y, colour, text);
 }
 
+bool TextRoutineRunning() { return g_depth > 0; }
+
 bool MeasuringFractionPart() { return g_fraction_part; }
 
 FractionPartScope::FractionPartScope() : was_(g_fraction_part) { g_fraction_part = true; }

@@ -24,6 +24,10 @@ class TextCall {
   bool outermost_;
 };
 
+// True while any text routine runs: what the canvas draws meanwhile (a fraction bar,
+// a root's overline, a text box's frame) belongs to that text.
+bool TextRoutineRunning();
+
 // A measuring is a text call that is never traced, and the drawing done inside it
 // reaches neither the canvas nor the recorder.
 class Measuring {

@@ -58,12 +58,82 @@ Canvas::Canvas() {
 }
 
 Canvas::~Canvas() {
+  SetObserver(nullptr);
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
 }
 
+void Canvas::SetObserver(CanvasObserver* observer) {
+  observer_ = observer;
+  if (observer_ != nullptr && mask_cr_ == nullptr) {
+    mask_surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight);
+    mask_cr_ = CreateSampleContext(mask_surface_);
+    cairo_set_source_rgba(mask_cr_, 0, 0, 0, 1);
+  } else if (observer_ == nullptr && mask_cr_ != nullptr) {
+    cairo_destroy(mask_cr_);
+    cairo_surface_destroy(mask_surface_);
+    mask_cr_ = nullptr;
+    mask_surface_ = nullptr;
+  }
+}
+
 void Canvas::SetColour(int index) {
+  colour_ = index;
   cairo_set_source_rgba(cr_, 0, 0, 0, (index + kStoredOffset) / 255.0);
+}
+
+void Canvas::Fill(CanvasObserver::Shape shape, float radius) {
+  if (observer_ != nullptr) return Paint(true, shape, radius);
+  cairo_fill(cr_);
+}
+
+void Canvas::Stroke(int width, CanvasObserver::Shape shape, float radius) {
+  cairo_set_line_width(cr_, PenWidth(width));
+  if (observer_ != nullptr) return Paint(false, shape, radius);
+  cairo_stroke(cr_);
+}
+
+// The observer's path: the pass is painted as usual, then alone on the mask, where
+// every sample it covers is non-zero. The mask is cleared again only where it painted.
+void Canvas::Paint(bool fill, CanvasObserver::Shape shape, float radius) {
+  double x0, y0, x1, y1;
+  if (fill) {
+    cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+  } else {
+    cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
+  }
+  cairo_path_t* path = cairo_copy_path(cr_);
+  if (fill) {
+    cairo_fill(cr_);
+  } else {
+    cairo_stroke(cr_);
+  }
+  Rect b{static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
+         static_cast<int>(std::ceil(x1 * kSamples)) + 1, static_cast<int>(std::ceil(y1 * kSamples)) + 1};
+  b = {std::clamp(b.x0, 0, kCanvasWidth), std::clamp(b.y0, 0, kCanvasHeight),
+       std::clamp(b.x1, 0, kCanvasWidth), std::clamp(b.y1, 0, kCanvasHeight)};
+  if (!b.empty()) {
+    cairo_new_path(mask_cr_);
+    cairo_append_path(mask_cr_, path);
+    cairo_set_line_width(mask_cr_, cairo_get_line_width(cr_));
+    cairo_set_line_cap(mask_cr_, cairo_get_line_cap(cr_));
+    cairo_set_line_join(mask_cr_, cairo_get_line_join(cr_));
+    if (fill) {
+      cairo_fill(mask_cr_);
+    } else {
+      cairo_stroke(mask_cr_);
+    }
+    cairo_surface_flush(mask_surface_);
+    std::uint8_t* mask = cairo_image_surface_get_data(mask_surface_);
+    const int stride = cairo_image_surface_get_stride(mask_surface_);
+    observer_->OnShape({shape, fill, colour_, radius, b, mask, stride});
+    for (int y = b.y0; y < b.y1; ++y)
+      std::memset(mask + static_cast<std::ptrdiff_t>(y) * stride + b.x0, 0,
+                  static_cast<std::size_t>(b.x1 - b.x0));
+    cairo_surface_mark_dirty(mask_surface_);
+  }
+  cairo_new_path(mask_cr_);
+  cairo_path_destroy(path);
 }
 
 void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
@@ -107,18 +177,13 @@ Canvas::Changes Canvas::TakeChanged() {
   return out;
 }
 
-void Canvas::Stroke(int width) {
-  cairo_set_line_width(cr_, PenWidth(width));
-  cairo_stroke(cr_);
-}
-
 void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
   SetColour(colour);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr_, a.x + kCentre, a.y + kCentre);
   cairo_line_to(cr_, b.x + kCentre, b.y + kCentre);
-  Stroke(width);
+  Stroke(width, CanvasObserver::Shape::kLine);
   float m = static_cast<float>(PenWidth(width)) / 2 + 1;
   MarkChanged(std::min(a.x, b.x) - m, std::min(a.y, b.y) - m, std::max(a.x, b.x) + m,
               std::max(a.y, b.y) + m);
@@ -130,13 +195,13 @@ void Canvas::DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) {
   if (filled) {
     SetColour(fill);
     cairo_rectangle(cr_, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-    cairo_fill(cr_);
+    Fill(CanvasObserver::Shape::kBox);
   }
   SetColour(colour);
   // Box corners stay square, as a frame is expected to look.
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   cairo_rectangle(cr_, x0 + kCentre, y0 + kCentre, x1 - x0, y1 - y0);
-  Stroke(width);
+  Stroke(width, CanvasObserver::Shape::kBox);
   float m = static_cast<float>(PenWidth(width)) / 2 + 1;
   MarkChanged(static_cast<float>(x0) - m, static_cast<float>(y0) - m, static_cast<float>(x1) + m,
               static_cast<float>(y1) + m);
@@ -164,11 +229,11 @@ void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float st
   if (filled) {
     SetColour(fill);
     path();
-    cairo_fill(cr_);
+    Fill(CanvasObserver::Shape::kCircle, radius);
   }
   SetColour(colour);
   path();
-  Stroke(width);
+  Stroke(width, CanvasObserver::Shape::kCircle, radius);
   float m = radius + static_cast<float>(PenWidth(width)) / 2 + 1;
   MarkChanged(centre.x - m, centre.y - m, centre.x + m, centre.y + m);
 }
@@ -186,12 +251,12 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
     SetColour(fill);
     path();
     cairo_close_path(cr_);
-    cairo_fill(cr_);
+    Fill(CanvasObserver::Shape::kPolygon);
   }
   SetColour(colour);
   path();
   if (filled) cairo_close_path(cr_);
-  Stroke(width);
+  Stroke(width, CanvasObserver::Shape::kPolygon);
   float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
   for (const Pt& p : points) {
     x0 = std::min(x0, p.x);
@@ -209,6 +274,7 @@ void Canvas::Clear() {
   cairo_surface_mark_dirty(surface_);
   cleared_ = true;
   changed_.clear();
+  if (observer_ != nullptr) observer_->OnClear();
 }
 
 void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
@@ -221,6 +287,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
   if (!std::isfinite(font.size)) return;
   placed_.clear();
   LayOutText(at, mag_x, mag_y, font, text, placed_);
+  if (observer_ != nullptr) observer_->OnText(at, mag_x, mag_y, colour, font, text);
   const auto value = static_cast<std::uint8_t>(colour + kStoredOffset);
   // Farther off the canvas than this no glyph reaches into it (runs are 16-bit).
   constexpr double kFar = 1 << 16;
@@ -252,6 +319,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
                     static_cast<std::size_t>(x1 - x0));
     }
     ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
+    if (observer_ != nullptr) observer_->OnGlyph(colour, gx, gy, image);
   }
   cairo_surface_mark_dirty(surface_);
   if (!ink.empty()) MarkChangedSamples(ink);

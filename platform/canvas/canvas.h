@@ -45,6 +45,35 @@ struct Rect {
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
+// Told which samples every drawing operation covered, for tests that audit what the
+// screens show (which draw left which ink). With no observer attached the canvas keeps
+// no such record and draws exactly as fast.
+class CanvasObserver {
+ public:
+  virtual ~CanvasObserver() = default;
+
+  virtual void OnClear() = 0;
+  // A text about to be drawn; its glyphs follow, each through OnGlyph.
+  virtual void OnText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
+                      const std::string& text) = 0;
+  // One glyph's samples: `image`'s runs relative to the sample (gx, gy).
+  virtual void OnGlyph(int colour, int gx, int gy, const GlyphCache::Image& image) = 0;
+
+  // The samples one pass of a figure covered: the non-zero samples of `mask` inside
+  // `bounds` (sample (x, y) is mask[y * stride + x]).
+  enum class Shape { kLine, kBox, kCircle, kPolygon };
+  struct ShapeInk {
+    Shape shape;
+    bool fill;     // the figure's fill, or else its outline
+    int colour;
+    float radius;  // of a circle
+    Rect bounds;
+    const std::uint8_t* mask;
+    int stride;
+  };
+  virtual void OnShape(const ShapeInk& ink) = 0;
+};
+
 class Canvas {
  public:
   Canvas();  // cleared to the background
@@ -80,11 +109,17 @@ class Canvas {
   Changes TakeChanged();
   bool HasChanges() const { return cleared_ || !changed_.empty(); }
 
+  // At most one observer; nullptr detaches it. The caller keeps it alive while attached.
+  void SetObserver(CanvasObserver* observer);
+
  private:
   void SetColour(int index);
+  // Paints the current path (fill or stroke), telling the observer what it covered.
+  void Fill(CanvasObserver::Shape shape, float radius = 0);
+  void Paint(bool fill, CanvasObserver::Shape shape, float radius);
   void MarkChanged(float x0, float y0, float x1, float y1);  // logical units
   void MarkChangedSamples(Rect r);
-  void Stroke(int width);
+  void Stroke(int width, CanvasObserver::Shape shape, float radius = 0);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -94,6 +129,11 @@ class Canvas {
   std::vector<Rect> changed_;
   std::unique_ptr<GlyphCache> glyphs_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
+  int colour_ = 0;                   // of the source, for the observer
+  CanvasObserver* observer_ = nullptr;
+  // Where the observer's passes are drawn again alone, to find the samples they cover.
+  cairo_surface_t* mask_surface_ = nullptr;
+  cairo_t* mask_cr_ = nullptr;
 };
 
 }  // namespace platform

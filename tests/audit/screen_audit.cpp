@@ -1,0 +1,450 @@
+#include "tests/audit/screen_audit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/basic.h"
+#include "engine/text/text_call.h"
+#include "platform/canvas/palette.h"
+
+namespace audit {
+
+namespace {
+
+using platform::kCanvasHeight;
+using platform::kCanvasWidth;
+using platform::kSamples;
+using platform::Rect;
+
+// Inks closer than one logical unit (three samples) touch: at 1350x720 they share a
+// pixel or stand in neighbouring ones, and read as one mark.
+constexpr int kTouch = kSamples;
+// What lies this far (in samples) around a piece's ink is what it is read against.
+constexpr int kAround = 2;
+// A colour counts as behind a piece when at least this share of its surroundings has it.
+constexpr double kBehindShare = 0.15;
+// A filled circle up to this radius is a dot (ink); larger fills are areas behind things.
+constexpr float kDotRadius = 8;
+// What an erase leaves of a figure, up to this size each way (samples), is a speck;
+// fewer than three samples (a third of a pixel) do not show.
+constexpr int kSpeck = 3 * kSamples;
+// Texts whose tops lie this close (logical units) stand on one line.
+constexpr float kSameLine = 4;
+// Text of this cell height (logical units) and taller is large text.
+constexpr float kLargeText = 24;
+constexpr double kNormalRatio = 4.5, kLargeRatio = 3.0, kFigureRatio = 3.0;
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+Rect Clamp(Rect r) {
+  return {std::clamp(r.x0, 0, kCanvasWidth), std::clamp(r.y0, 0, kCanvasHeight),
+          std::clamp(r.x1, 0, kCanvasWidth), std::clamp(r.y1, 0, kCanvasHeight)};
+}
+
+double Linear(std::uint8_t v) {
+  const double c = v / 255.0;
+  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(int colour) {
+  const platform::Rgb& c = platform::kPalette[static_cast<std::size_t>(colour)];
+  return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+std::string Format(const char* fmt, double a, double b = 0, double c = 0, double d = 0, double e = 0) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, fmt, a, b, c, d, e);
+  return buf;
+}
+
+// A place in logical units, from a sample.
+std::string At(int sx, int sy) { return Format("(%.0f,%.0f)", sx / kSamples, sy / kSamples); }
+
+std::string Area(const Rect& r) {
+  return Format("(%.0f,%.0f)-(%.0f,%.0f)", r.x0 / kSamples, r.y0 / kSamples, (r.x1 - 1) / kSamples,
+                (r.y1 - 1) / kSamples);
+}
+
+Finding NewFinding(Category category, const std::string& where, const std::string& label,
+                   const std::string& keys) {
+  Finding f;
+  f.category = category;
+  f.where = where;
+  f.screen = label;
+  f.keys = keys;
+  return f;
+}
+
+}  // namespace
+
+const char* CategoryName(Category c) {
+  switch (c) {
+    case Category::kContrast: return "contrast";
+    case Category::kFigureContrast: return "figure contrast";
+    case Category::kGlyphs: return "glyphs";
+    case Category::kTexts: return "text on text";
+    case Category::kFigure: return "text on figure";
+    case Category::kLeftover: return "leftover of an erase";
+  }
+  return "?";
+}
+
+double ContrastRatio(int colour_a, int colour_b) {
+  const double la = Luminance(colour_a), lb = Luminance(colour_b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ScreenAudit::ScreenAudit(const platform::Canvas& canvas)
+    : canvas_(canvas), owner_(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, 0) {
+  pieces_.push_back(Piece{});
+}
+
+void ScreenAudit::BeginText(const std::string& /*routine*/, float x, float y, int colour,
+                            const std::string& cp932) {
+  texts_.push_back({eng::ToUtf8(cp932), colour, x, y});
+  current_text_ = static_cast<int>(texts_.size()) - 1;
+}
+
+int ScreenAudit::CurrentText() {
+  return eng::text_detail::TextRoutineRunning() ? current_text_ : -1;
+}
+
+std::uint32_t ScreenAudit::NewPiece(Piece p) {
+  pieces_.push_back(std::move(p));
+  return static_cast<std::uint32_t>(pieces_.size() - 1);
+}
+
+void ScreenAudit::Cover(int y, int x0, int x1, std::uint32_t id, bool erase) {
+  if (y < 0 || y >= kCanvasHeight) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, kCanvasWidth);
+  std::uint32_t* row = owner_.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
+  for (int x = x0; x < x1; ++x) {
+    const std::uint32_t old = row[x];
+    if (old == id) continue;
+    if (old != 0) {
+      Piece& p = pieces_[old];
+      --p.live;
+      if (erase) ++p.erased;
+      if (erase && p.erased_stamp != screens_) {
+        p.erased_stamp = screens_;
+        erased_.push_back(old);
+      }
+    }
+    row[x] = id;
+    if (id != 0) ++pieces_[id].live;
+  }
+}
+
+void ScreenAudit::Grow(const Rect& r, bool erase) {
+  if (!erase) dirty_ = Union(dirty_, Clamp(r));
+}
+
+void ScreenAudit::OnClear() {
+  std::fill(owner_.begin(), owner_.end(), 0);
+  for (Piece& p : pieces_) p.live = 0;
+  erased_.clear();
+  dirty_ = {};
+}
+
+void ScreenAudit::OnText(platform::Pt at, int /*mag_x*/, int mag_y, int colour,
+                         const platform::Font& font, const std::string& text) {
+  run_erases_ = colour == platform::kBackground;
+  run_chars_.clear();
+  run_next_char_ = 0;
+  if (run_erases_) return;
+  // The characters the layout gives glyphs to: all but blanks.
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t len = eng::CharLength(text, pos);
+    const std::string ch = text.substr(pos, len);
+    pos += len;
+    const char32_t cp = eng::Cp932CharToCodePoint(ch);
+    if (cp > U' ' && cp != U'\u3000') run_chars_.push_back(eng::ToUtf8(ch));
+  }
+  int owner_text = CurrentText();
+  if (owner_text < 0) {  // drawn straight on the canvas, outside the text routines
+    texts_.push_back({eng::ToUtf8(text), colour, at.x, at.y});
+    owner_text = static_cast<int>(texts_.size()) - 1;
+  }
+  const auto first = static_cast<std::uint32_t>(pieces_.size());
+  runs_.push_back({owner_text, colour, font.size * static_cast<float>(mag_y), first, first});
+}
+
+void ScreenAudit::OnGlyph(int colour, int gx, int gy, const platform::GlyphCache::Image& image) {
+  std::uint32_t id = 0;
+  if (!run_erases_ && !runs_.empty()) {
+    Piece p;
+    p.ink = Ink::kGlyph;
+    p.colour = static_cast<std::uint8_t>(colour);
+    p.text = runs_.back().text;
+    p.run = static_cast<int>(runs_.size()) - 1;
+    if (run_next_char_ < run_chars_.size()) p.glyph = run_chars_[run_next_char_];
+    p.bounds = Clamp({gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
+    id = NewPiece(std::move(p));
+    runs_.back().last = id + 1;
+  }
+  ++run_next_char_;
+  for (const platform::GlyphCache::Run& r : image.runs) Cover(gy + r.dy, gx + r.dx0, gx + r.dx1, id, id == 0);
+  Grow({gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1}, id == 0);
+}
+
+void ScreenAudit::OnShape(const ShapeInk& ink) {
+  const bool erase = ink.colour == platform::kBackground;
+  std::uint32_t id = 0;
+  if (!erase) {
+    Piece p;
+    p.ink = ink.fill ? (ink.shape == Shape::kCircle && ink.radius <= kDotRadius ? Ink::kDot : Ink::kFill)
+                     : Ink::kStroke;
+    p.colour = static_cast<std::uint8_t>(ink.colour);
+    p.shape = ink.shape;
+    p.text = CurrentText();
+    p.bounds = ink.bounds;
+    id = NewPiece(std::move(p));
+  }
+  for (int y = ink.bounds.y0; y < ink.bounds.y1; ++y) {
+    const std::uint8_t* row = ink.mask + static_cast<std::ptrdiff_t>(y) * ink.stride;
+    for (int x = ink.bounds.x0; x < ink.bounds.x1;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < ink.bounds.x1 && row[end] != 0) ++end;
+      Cover(y, x, end, id, erase);
+      x = end;
+    }
+  }
+  Grow(ink.bounds, erase);
+}
+
+std::string ScreenAudit::TextOf(std::uint32_t id) const {
+  const Piece& p = pieces_[id];
+  return p.text >= 0 ? texts_[static_cast<std::size_t>(p.text)].utf8 : std::string();
+}
+
+std::string ScreenAudit::Describe(std::uint32_t id) const {
+  const Piece& p = pieces_[id];
+  if (p.ink == Ink::kGlyph) return "\"" + p.glyph + "\"";
+  std::string shape;
+  switch (p.shape) {
+    case Shape::kLine: shape = p.text >= 0 ? "sign or bar" : "line"; break;
+    case Shape::kBox: shape = p.ink == Ink::kStroke ? "box edge" : "box"; break;
+    case Shape::kCircle: shape = p.ink == Ink::kDot ? "dot" : "circle"; break;
+    case Shape::kPolygon: shape = p.text >= 0 ? "root sign" : "polygon edge"; break;
+  }
+  // A figure by its colour, which tells it from the others; a text's own stroke by its kind.
+  return p.text >= 0 ? shape : shape + " " + std::to_string(p.colour);
+}
+
+void ScreenAudit::Add(Finding f) {
+  // What the palette and the glyphs decide is the same wherever the text stands: one
+  // finding per pair of colours or of glyphs, counted on every screen. What the places
+  // decide is one finding a place.
+  std::string identity = std::string(CategoryName(f.category)) + "\x1f";
+  switch (f.category) {
+    case Category::kGlyphs: identity += f.detail; break;
+    case Category::kContrast:
+    case Category::kFigureContrast: identity += f.a + "\x1f" + f.b; break;
+    default: identity += f.a + "\x1f" + f.b + "\x1f" + f.where; break;
+  }
+  const auto [it, added] = reported_.emplace(identity, std::make_pair(findings_.size(), screens_));
+  if (added) {
+    findings_.push_back(std::move(f));
+  } else if (it->second.second != screens_) {
+    it->second.second = screens_;
+    ++findings_[it->second.first].more;
+  }
+}
+
+void ScreenAudit::Screen(const std::string& where, const std::string& label, const std::string& keys) {
+  if (measuring_) {
+    ++screens_;
+    FindCollisions(where, label, keys);
+    MeasureContrast(where, label, keys);
+    FindLeftovers(where, label, keys);
+  }
+  dirty_ = {};
+  first_new_run_ = runs_.size();
+  first_new_piece_ = static_cast<std::uint32_t>(pieces_.size());
+  erased_.clear();
+}
+
+void ScreenAudit::FindCollisions(const std::string& where, const std::string& label,
+                                 const std::string& keys) {
+  if (dirty_.empty()) return;
+  const Rect r = Clamp({dirty_.x0 - kTouch, dirty_.y0 - kTouch, dirty_.x1 + kTouch, dirty_.y1 + kTouch});
+  for (int y = r.y0; y < r.y1; ++y) {
+    const std::uint32_t* row = owner_.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
+    for (int x = r.x0; x < r.x1; ++x) {
+      const std::uint32_t a = row[x];
+      if (!IsInk(a)) continue;
+      // The half of the neighbourhood after this sample: each pair of samples once.
+      for (int dy = 0; dy <= kTouch && y + dy < kCanvasHeight; ++dy) {
+        const std::uint32_t* nrow = row + static_cast<std::ptrdiff_t>(dy) * kCanvasWidth;
+        for (int dx = dy == 0 ? 1 : -kTouch; dx <= kTouch; ++dx) {
+          if (x + dx < 0 || x + dx >= kCanvasWidth) continue;
+          const std::uint32_t b = nrow[x + dx];
+          if (b == a || !IsInk(b)) continue;
+          const Piece& pa = pieces_[a];
+          const Piece& pb = pieces_[b];
+          if (!CanCollide(pa, pb)) continue;
+          if (!pairs_seen_.insert({std::min(a, b), std::max(a, b)}).second) continue;
+          Finding f = NewFinding(Classify(a, b), where, label, keys);
+          const std::string at = " at " + At(x + dx, y + dy);
+          if (pa.text == pb.text) {
+            f.a = TextOf(a);
+            const bool a_first = a < b;
+            f.detail = Describe(a_first ? a : b) + " and " + Describe(a_first ? b : a);
+          } else if (pa.text >= 0 && pb.text >= 0) {
+            const bool a_first = pa.text < pb.text;
+            f.a = TextOf(a_first ? a : b);
+            f.b = TextOf(a_first ? b : a);
+            f.detail = Describe(a_first ? a : b) + " and " + Describe(a_first ? b : a);
+            if (f.category != Category::kGlyphs) f.detail += at;
+          } else {
+            const std::uint32_t t = pa.text >= 0 ? a : b, g = pa.text >= 0 ? b : a;
+            f.a = TextOf(t);
+            f.b = Describe(g);
+            f.detail = Describe(t) + at;
+          }
+          Add(std::move(f));
+        }
+      }
+    }
+  }
+}
+
+// Strokes meet strokes by design: figures, the two of "+" and a root with its bar in
+// one text, the frames of adjoining boxes, a root whose bar the next text draws. What
+// runs into something is a glyph, or the sign of one text on the sign of another.
+bool ScreenAudit::CanCollide(const Piece& a, const Piece& b) {
+  if (a.text < 0 && b.text < 0) return false;
+  if (a.ink == Ink::kGlyph || b.ink == Ink::kGlyph) return true;
+  return a.text != b.text && a.text >= 0 && b.text >= 0 && a.ink == Ink::kStroke && b.ink == Ink::kStroke &&
+         a.shape == Shape::kLine && b.shape == Shape::kLine;
+}
+
+Category ScreenAudit::Classify(std::uint32_t a, std::uint32_t b) const {
+  const Piece& pa = pieces_[a];
+  const Piece& pb = pieces_[b];
+  if (pa.text < 0 || pb.text < 0) return Category::kFigure;
+  // A box is sized and placed by the lesson, its own text's frame too; a glyph, a sign
+  // or a bar of the same text, or of a text that goes on along the same line, stands
+  // where the advances put it.
+  const Piece& other = pa.ink == Ink::kGlyph ? pb : pa;
+  if (other.shape == Shape::kBox && other.ink != Ink::kGlyph) return Category::kTexts;
+  if (pa.text == pb.text) return Category::kGlyphs;
+  const float dy = texts_[static_cast<std::size_t>(pa.text)].y - texts_[static_cast<std::size_t>(pb.text)].y;
+  return std::abs(dy) <= kSameLine ? Category::kGlyphs : Category::kTexts;
+}
+
+std::vector<std::pair<int, double>> ScreenAudit::Behind(std::uint32_t first, std::uint32_t last,
+                                                        Rect bounds) const {
+  static constexpr int kOffsets[8][2] = {{-kAround, 0}, {kAround, 0},        {0, -kAround},       {0, kAround},
+                                         {-kAround, -kAround}, {kAround, -kAround}, {-kAround, kAround}, {kAround, kAround}};
+  std::map<int, long> counts;
+  long total = 0;
+  bounds = Clamp(bounds);
+  for (int y = bounds.y0; y < bounds.y1; ++y) {
+    for (int x = bounds.x0; x < bounds.x1; ++x) {
+      const std::uint32_t id = owner_[static_cast<std::size_t>(y) * kCanvasWidth + x];
+      if (id < first || id >= last) continue;
+      for (const auto& o : kOffsets) {
+        const int nx = x + o[0], ny = y + o[1];
+        if (nx < 0 || ny < 0 || nx >= kCanvasWidth || ny >= kCanvasHeight) continue;
+        const std::uint32_t n = owner_[static_cast<std::size_t>(ny) * kCanvasWidth + nx];
+        if ((n >= first && n < last) || IsInk(n)) continue;
+        ++counts[canvas_.At(nx, ny)];
+        ++total;
+      }
+    }
+  }
+  std::vector<std::pair<int, double>> out;
+  for (const auto& [colour, n] : counts)
+    if (static_cast<double>(n) >= kBehindShare * static_cast<double>(total))
+      out.emplace_back(colour, static_cast<double>(n) / static_cast<double>(total));
+  return out;
+}
+
+void ScreenAudit::MeasureContrast(const std::string& where, const std::string& label,
+                                  const std::string& keys) {
+  std::set<int> texts;
+  for (std::size_t i = first_new_run_; i < runs_.size(); ++i) {
+    const Run& run = runs_[i];
+    Rect bounds{};
+    int live = 0;
+    for (std::uint32_t id = run.first; id < run.last; ++id) {
+      if (pieces_[id].live == 0) continue;
+      live += pieces_[id].live;
+      bounds = Union(bounds, pieces_[id].bounds);
+    }
+    if (live == 0) continue;
+    texts.insert(run.text);
+    const double need = run.height >= kLargeText ? kLargeRatio : kNormalRatio;
+    for (const auto& [colour, share] : Behind(run.first, run.last, bounds)) {
+      const double ratio = ContrastRatio(run.colour, colour);
+      if (ratio >= need) continue;
+      Finding f = NewFinding(Category::kContrast, where, label, keys);
+      f.a = texts_[static_cast<std::size_t>(run.text)].utf8;
+      f.b = "colour " + std::to_string(run.colour) + " on " + std::to_string(colour);
+      const Text& text = texts_[static_cast<std::size_t>(run.text)];
+      f.detail = Format("%.2f:1, needs %.1f:1 (%.0f units tall), text at (%.0f,%.0f)", ratio, need, run.height,
+                        text.x, text.y);
+      Add(std::move(f));
+    }
+  }
+  texts_counted_ += static_cast<int>(texts.size());
+  // Strokes and dots of figures, against what they cross.
+  for (std::uint32_t id = first_new_piece_; id < pieces_.size(); ++id) {
+    const Piece& p = pieces_[id];
+    if (p.text >= 0 || p.live == 0 || (p.ink != Ink::kStroke && p.ink != Ink::kDot)) continue;
+    // An outline is read against what lies around the figure, not against its own fill.
+    const bool own_fill = pieces_[id - 1].ink == Ink::kFill && pieces_[id - 1].shape == p.shape &&
+                          pieces_[id - 1].text == p.text && id - 1 >= first_new_piece_;
+    for (const auto& [colour, share] : Behind(own_fill ? id - 1 : id, id + 1, p.bounds)) {
+      const double ratio = ContrastRatio(p.colour, colour);
+      if (ratio >= kFigureRatio) continue;
+      Finding f = NewFinding(Category::kFigureContrast, where, label, keys);
+      f.a = Describe(id);
+      f.b = "on " + std::to_string(colour);
+      f.detail = Format("%.2f:1, needs %.1f:1 at ", ratio, kFigureRatio) + Area(p.bounds);
+      Add(std::move(f));
+    }
+  }
+}
+
+void ScreenAudit::FindLeftovers(const std::string& where, const std::string& label,
+                                const std::string& keys) {
+  for (std::uint32_t id : erased_) {
+    Piece& p = pieces_[id];
+    if (p.live == 0 || p.reported_leftover) continue;
+    Rect left{};
+    for (int y = p.bounds.y0; y < p.bounds.y1; ++y)
+      for (int x = p.bounds.x0; x < p.bounds.x1; ++x)
+        if (owner_[static_cast<std::size_t>(y) * kCanvasWidth + x] == id) left = Union(left, {x, y, x + 1, y + 1});
+    // Nothing of a glyph is erased by design; a figure or a box may be cut back (a
+    // grid around a new rectangle), but not to a speck. An erase that shaves less than
+    // a pixel's worth off a glyph that stays leaves it looking as it was.
+    const bool clipped = p.live >= p.erased;
+    if (p.ink != Ink::kGlyph &&
+        (left.x1 - left.x0 > kSpeck || left.y1 - left.y0 > kSpeck || p.live < kSamples))
+      continue;
+    if (p.ink == Ink::kGlyph && clipped && p.erased < kSamples * kSamples) continue;
+    p.reported_leftover = true;
+    Finding f = NewFinding(Category::kLeftover, where, label, keys);
+    f.a = p.text >= 0 ? TextOf(id) : Describe(id);
+    f.b = p.text >= 0 ? Describe(id) : "";
+    f.detail = p.ink == Ink::kGlyph && clipped
+                   ? "an erase took " + std::to_string(p.erased) + " samples of it, in " + Area(p.bounds)
+                   : std::to_string(p.live) + " samples left at " + Area(left);
+    Add(std::move(f));
+  }
+}
+
+}  // namespace audit

@@ -1,0 +1,140 @@
+#pragma once
+// The screen audit: attached to a canvas, it keeps which draw left which ink (one
+// owner per sample) and, at every screen the learner is shown, measures the texts
+// that screen added: their contrast against what lies behind them, whether their ink
+// comes within a logical unit of another piece's ink, and what erases left behind.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+
+namespace audit {
+
+enum class Category {
+  kContrast,        // a text under its WCAG AA ratio against what is behind it
+  kFigureContrast,  // a stroke or dot under 3:1 against what it crosses
+  kGlyphs,          // glyphs at their advances: in one text (with its own signs and bars),
+                    // or two texts continuing one line
+  kTexts,           // two texts the lessons place on each other, or a glyph on a text's box
+  kFigure,          // a text and a figure's stroke, box edge or dot
+  kLeftover,        // ink an erase was meant to clear, left beside it
+};
+const char* CategoryName(Category c);
+
+// One finding, named as the allow-list names it.
+struct Finding {
+  Category category = Category::kContrast;
+  std::string where;  // the place of the walk: "topic 4 ⑦"
+  std::string a, b;   // the text (UTF-8, as the lesson gives it); the other text or figure
+  std::string detail;  // ratios, colours, glyphs, places in logical units
+  std::string screen;  // the first screen showing it: place and key wait
+  std::string keys;    // the keys that reach that screen
+  int more = 0;        // further screens showing it
+};
+
+class ScreenAudit : public platform::CanvasObserver {
+ public:
+  explicit ScreenAudit(const platform::Canvas& canvas);
+
+  // An engine text routine starts (the outermost one): the canvas texts and the
+  // figures drawn until it ends belong to it.
+  void BeginText(const std::string& routine, float x, float y, int colour, const std::string& cp932);
+  // The screen as the learner sees it at a key wait: measures what it added.
+  void Screen(const std::string& where, const std::string& label, const std::string& keys);
+  // While false, screens are not measured (the pieces are still kept).
+  void SetMeasuring(bool on) { measuring_ = on; }
+
+  const std::vector<Finding>& findings() const { return findings_; }
+  int screens() const { return screens_; }
+  int texts() const { return texts_counted_; }
+
+  // CanvasObserver
+  void OnClear() override;
+  void OnText(platform::Pt at, int mag_x, int mag_y, int colour, const platform::Font& font,
+              const std::string& text) override;
+  void OnGlyph(int colour, int gx, int gy, const platform::GlyphCache::Image& image) override;
+  void OnShape(const ShapeInk& ink) override;
+
+ private:
+  enum class Ink : std::uint8_t { kGlyph, kStroke, kDot, kFill };
+  // One owner of samples: a glyph, or one pass (outline or fill) of a figure.
+  struct Piece {
+    Ink ink = Ink::kFill;
+    std::uint8_t colour = 15;
+    Shape shape = Shape::kLine;
+    int text = -1;  // the engine text it belongs to; -1: a figure
+    int run = -1;   // glyphs: their canvas text
+    std::string glyph;  // glyphs: the character (UTF-8)
+    int live = 0;
+    int erased = 0;  // samples erases took
+    int erased_stamp = -1;  // the screen count when an erase last took some of it
+    bool reported_leftover = false;
+    platform::Rect bounds{};
+  };
+  // One canvas text: glyphs of one face, size and colour.
+  struct Run {
+    int text;
+    int colour;
+    float height;  // logical units
+    std::uint32_t first = 0, last = 0;  // its pieces
+  };
+  struct Text {
+    std::string utf8;
+    int colour;
+    float x, y;
+  };
+
+  bool IsInk(std::uint32_t id) const { return id != 0 && pieces_[id].ink != Ink::kFill; }
+  void Cover(int y, int x0, int x1, std::uint32_t id, bool erase);
+  void Grow(const platform::Rect& r, bool erase);
+  std::uint32_t NewPiece(Piece p);
+  int CurrentText();
+
+  static bool CanCollide(const Piece& a, const Piece& b);
+  Category Classify(std::uint32_t a, std::uint32_t b) const;
+  void FindCollisions(const std::string& where, const std::string& label, const std::string& keys);
+  void MeasureContrast(const std::string& where, const std::string& label, const std::string& keys);
+  void FindLeftovers(const std::string& where, const std::string& label, const std::string& keys);
+  // The colours behind the ink of pieces [first, last): those around the ink that no
+  // other ink covers, with their share.
+  std::vector<std::pair<int, double>> Behind(std::uint32_t first, std::uint32_t last,
+                                             platform::Rect bounds) const;
+  std::string Describe(std::uint32_t id) const;
+  std::string TextOf(std::uint32_t id) const;
+  void Add(Finding f);
+
+  const platform::Canvas& canvas_;
+  std::vector<std::uint32_t> owner_;  // per sample; 0: no draw's ink
+  std::vector<Piece> pieces_;         // [0] stands for nothing
+  std::vector<Run> runs_;
+  std::vector<Text> texts_;
+  int current_text_ = -1;  // of the engine text routine last begun
+  // The canvas text being drawn: in colour 15 (an erase), and its characters that
+  // have glyphs, in order.
+  bool run_erases_ = false;
+  std::vector<std::string> run_chars_;
+  std::size_t run_next_char_ = 0;
+  bool measuring_ = true;
+  int screens_ = 0;
+  int texts_counted_ = 0;
+
+  // Since the last screen: where ink came, the first new run and piece, what erases took.
+  platform::Rect dirty_{};
+  std::size_t first_new_run_ = 0;
+  std::uint32_t first_new_piece_ = 1;
+  std::vector<std::uint32_t> erased_;
+
+  std::set<std::pair<std::uint32_t, std::uint32_t>> pairs_seen_;
+  // Findings by their identity: where they are, and the last screen counted.
+  std::map<std::string, std::pair<std::size_t, int>> reported_;
+  std::vector<Finding> findings_;
+};
+
+// WCAG 2 contrast ratio of two palette colours.
+double ContrastRatio(int colour_a, int colour_b);
+
+}  // namespace audit

@@ -1,0 +1,141 @@
+// The screen audit on small drawings: what it measures, what it lets pass, and that
+// ink erased or drawn over before the screen is shown no longer counts.
+#include "tests/audit/screen_audit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace audit {
+namespace {
+
+const platform::Font kGothic{platform::Face::kGothic, 16, false, false};
+
+// A text colour and a fill whose contrast lies in [low, high), from the palette as it
+// stands; the background is the page, not a fill.
+struct Pair {
+  int text = -1, fill = -1;
+};
+Pair PairWithContrast(double low, double high) {
+  for (int t = 0; t < 15; ++t)
+    for (int f = 0; f < 15; ++f)
+      if (t != f && ContrastRatio(t, f) >= low && ContrastRatio(t, f) < high) return {t, f};
+  return {};
+}
+
+class ScreenAuditFixture : public ::testing::Test {
+ protected:
+  ScreenAuditFixture() : canvas_(std::make_unique<platform::Canvas>()), audit_(*canvas_) {
+    canvas_->SetObserver(&audit_);
+  }
+  ~ScreenAuditFixture() override { canvas_->SetObserver(nullptr); }
+
+  void Text(float x, float y, int colour, const char* ascii, int mag = 1) {
+    canvas_->DrawText({x, y}, mag, mag, colour, kGothic, ascii);
+  }
+  std::vector<Category> Shown() {
+    audit_.Screen("here", "here #1", "");
+    std::vector<Category> out;
+    for (const Finding& f : audit_.findings()) out.push_back(f.category);
+    return out;
+  }
+
+  std::unique_ptr<platform::Canvas> canvas_;
+  ScreenAudit audit_;
+};
+
+TEST_F(ScreenAuditFixture, ReadableTextsApartFromEachOtherPass) {
+  Text(100, 100, 0, "ABC");
+  Text(100, 140, 3, "DEF");
+  canvas_->DrawLine({100, 180}, {300, 180}, 0, 1);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(audit_.screens(), 1);
+  EXPECT_EQ(audit_.texts(), 2);
+}
+
+TEST_F(ScreenAuditFixture, ContrastIsMeasuredAgainstTheFillBehindTheText) {
+  const Pair p = PairWithContrast(1.0, 3.0);
+  ASSERT_GE(p.text, 0) << "every pair of the palette reads";
+  canvas_->DrawBox({96, 657}, {400, 693}, 0, 3, true, p.fill);
+  Text(128, 666, p.text, "KEY");
+  ASSERT_EQ(Shown(), std::vector<Category>{Category::kContrast});
+  const Finding& f = audit_.findings()[0];
+  EXPECT_EQ(f.a, "KEY");
+  EXPECT_EQ(f.b, "colour " + std::to_string(p.text) + " on " + std::to_string(p.fill));
+}
+
+TEST_F(ScreenAuditFixture, LargeTextNeedsThreeToOne) {
+  const Pair p = PairWithContrast(3.0, 4.5);
+  if (p.text < 0) GTEST_SKIP() << "no pair of the palette lies between 3:1 and 4.5:1";
+  canvas_->DrawBox({90, 90}, {400, 500}, p.fill, 1, true, p.fill);
+  Text(100, 100, p.text, "AB", 2);
+  EXPECT_TRUE(Shown().empty());
+  Text(100, 300, p.text, "AB");
+  EXPECT_EQ(Shown(), std::vector<Category>{Category::kContrast});
+}
+
+TEST_F(ScreenAuditFixture, TheRatiosAreWcagTwo) {
+  EXPECT_NEAR(ContrastRatio(0, 15), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(15, 15), 1.0, 1e-9);
+  EXPECT_EQ(ContrastRatio(3, 9), ContrastRatio(9, 3));
+}
+
+TEST_F(ScreenAuditFixture, CollisionsByWhatTouches) {
+  Text(100, 100, 0, "AB");
+  Text(100, 108, 0, "CD");  // on the first, half a line lower: placed there
+  canvas_->DrawLine({100, 300}, {400, 300}, 0, 3);
+  Text(140, 290, 0, "E");  // on a figure
+  canvas_->DrawLine({100, 500}, {400, 500}, 0, 3);
+  canvas_->DrawLine({200, 400}, {200, 600}, 0, 3);  // figures meet figures: nothing
+  const std::vector<Category> shown = Shown();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), Category::kTexts), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), Category::kFigure), 1);
+  EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(ScreenAuditFixture, TwoTextsOnOneLineTouchAtTheirAdvances) {
+  Text(100, 100, 0, "I");
+  Text(102, 100, 0, "I");  // closer than the advance of 8 would put it
+  EXPECT_EQ(Shown(), std::vector<Category>{Category::kGlyphs});
+}
+
+TEST_F(ScreenAuditFixture, InkErasedOrDrawnOverBeforeTheScreenNoLongerCounts) {
+  canvas_->DrawLine({100, 300}, {400, 300}, 0, 3);
+  Text(140, 290, 0, "E");
+  canvas_->DrawText({140, 290}, 1, 1, 15, kGothic, "E");  // the lesson's own erase: exact
+  canvas_->DrawBox({90, 90}, {300, 130}, 0, 1, true, 0);
+  canvas_->DrawBox({90, 90}, {300, 130}, 15, 1, true, 15);  // drawn and cleared again
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ScreenAuditFixture, AnEraseThatLeavesPartOfATextIsALeftover) {
+  Text(695, 285, 0, "11m");
+  canvas_->DrawBox({699, 270}, {800, 320}, 15, 1, true, 15);  // starts inside the first "1"
+  ASSERT_EQ(Shown(), std::vector<Category>{Category::kLeftover});
+  EXPECT_EQ(audit_.findings()[0].a, "11m");
+  EXPECT_EQ(audit_.findings()[0].b, "\"1\"");
+}
+
+TEST_F(ScreenAuditFixture, AFigureMayBeCutBackButNotToASpeck) {
+  canvas_->DrawLine({100, 300}, {400, 300}, 0, 3);
+  canvas_->DrawBox({200, 280}, {500, 320}, 15, 1, true, 15);  // a third of it stays
+  EXPECT_TRUE(Shown().empty());
+  canvas_->DrawLine({600, 300}, {700, 300}, 0, 3);
+  canvas_->DrawBox({601, 280}, {720, 320}, 15, 1, true, 15);  // its round end stays
+  EXPECT_EQ(Shown(), std::vector<Category>{Category::kLeftover});
+}
+
+TEST_F(ScreenAuditFixture, AFindingIsReportedOnceAndCountedOnEveryScreen) {
+  const Pair p = PairWithContrast(1.0, 3.0);
+  canvas_->DrawBox({96, 657}, {400, 693}, 0, 3, true, p.fill);
+  for (int i = 0; i < 3; ++i) {
+    Text(128, 666, p.text, "KEY");
+    audit_.Screen("place " + std::to_string(i), "", "");
+    canvas_->DrawText({128, 666}, 1, 1, 15, kGothic, "KEY");
+  }
+  ASSERT_EQ(audit_.findings().size(), 1u);
+  EXPECT_EQ(audit_.findings()[0].more, 2);
+}
+
+}  // namespace
+}  // namespace audit

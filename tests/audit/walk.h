@@ -1,0 +1,35 @@
+#pragma once
+// Walks one topic of a program on the headless host, as a learner would, and audits
+// every screen it shows: from the main menu into the topic, every item of its step
+// menu in turn (each drill drawn three times), back out and through the end item.
+// Key waits are answered with a space; number entries by what their prompt asks.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/audit/screen_audit.h"
+
+namespace audit {
+
+struct Walk {
+  std::string program;  // "halvane", "tessaro", "corrimel"
+  int topic;            // its main-menu item
+  bool main_menu;       // audit the main menu's screens too (once per program)
+};
+// How test names and messages show a walk.
+inline void PrintTo(const Walk& w, std::ostream* os) { *os << w.program << " topic " << w.topic; }
+
+struct WalkResult {
+  int status = -1;  // of the run: 0 when it ended through the end item
+  std::string fault;  // what stopped it otherwise
+  int screens = 0, texts = 0;
+  std::vector<std::string> places;  // every step walked, in order
+  std::vector<Finding> findings;
+};
+
+// The clock the walks run at (and so their random draws).
+inline constexpr const char* kWalkClock = "10:20:30";
+
+WalkResult RunWalk(const Walk& walk);
+
+}  // namespace audit
