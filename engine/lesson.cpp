@@ -174,6 +174,10 @@ void ErasePage() { EraseBox(0, 0, 1760, 1800); }
 
 Num RandomInt(Num count, Num low) { return S_PnFInt(S_PaRnd() * count + low); }
 
+// The heading goes through the formula drawer, which would turn the title's "a" into an
+// italic letter and its "l" into a script l. In full-width letters every glyph stays
+// upright; their spacing is the fixed advance of every formula glyph, and the plain-text
+// drawer spaces letters no closer and draws them smaller than the menu items.
 Str TitleInDisplayGlyphs() {
   Str out;
   for (Num i = 1; i <= S_PfKLEN(TITLE_S); i = i + 1) {

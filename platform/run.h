@@ -13,7 +13,7 @@ using Program = std::function<void()>;
 
 // Opens the window (with `title` in its title bar), runs the program, and returns 0
 // when it ended through its end item or the window was closed; 1 when no window
-// could be opened.
+// could be opened (with one line on stderr saying why: no display, for one).
 int RunInWindow(const Program& program, const char* title = "");
 
 struct HeadlessOptions {

@@ -1,6 +1,8 @@
 // Stacked fractions: the numerator centred over a bar and the denominator under it,
 // in the small size, each part measured by running the formula drawer as a measuring;
 // the geometry of the fraction stays in shared variables for the lessons.
+#include <algorithm>
+
 #include "engine/text/text.h"
 #include "engine/text/text_call.h"
 #include "engine/runtime.h"
@@ -56,6 +58,17 @@ Num MeasurePart(Num xt, Num yt, const Str& part) {
 
 }  // namespace
 
+void DrawFractionBar(Num x, Num y, Num length, Num colour) {
+  // The glyphs beside the fraction start right at its ends, so the bar's ink, round
+  // caps included, stays a unit inside them.
+  constexpr Num kWidth = 4;
+  const Num inset = std::min<Num>(kWidth / 2 + 1, length / 2);
+  const Num pen = FE_S_GETDRAWWIDTH();
+  FE_S_SETDRAWWIDTH(kWidth);
+  S_PsLINE(x + inset, y, 0, x + length - inset, y, colour, 0);
+  FE_S_SETDRAWWIDTH(pen);
+}
+
 void DrawFraction() {
   const Str& root = "√"_sj;
   // Everything the fraction needs across its measurings is kept here: the measuring
@@ -96,11 +109,7 @@ void DrawFraction() {
 
   BSEN = yt + 25;
   // An empty fraction ("ﾀﾀ") has a bar of no length: drawing it could leave a dot.
-  if (length > 0) {
-    FE_S_SETDRAWWIDTH(4);
-    S_PsLINE(xt, BSEN, 0, xt + length, BSEN, CCC1, 0);
-    FE_S_SETDRAWWIDTH(pen);
-  }
+  if (length > 0) DrawFractionBar(xt, BSEN, length, CCC1);
   if (HROOT == 22 && length > 0) {
     // The tall root's bar across the whole fraction; the parts draw none of it.
     FE_S_SETDRAWWIDTH(3);

@@ -23,6 +23,9 @@ void DrawMathText();
 void MeasureMathText();
 void DrawMathGlyphs();
 void DrawFraction();
+// A fraction's bar from x, `length` long, on the line y: as DrawFraction draws it, for
+// a lesson that shows the bar again after drawing its fraction in the background.
+void DrawFractionBar(Num x, Num y, Num length, Num colour);
 
 // Text boxes.
 void DrawTextBoxAt();

@@ -44,7 +44,12 @@ void CellsToScreen(std::initializer_list<int> points) {
 
 void CloseTextBlock() {
   WaitForAnyKey();
+  // At a wide pen the box's border would reach past x 704 into the labels of the
+  // figures, which the erase is to leave whole; at width 1 it stops at the box.
+  const Num pen = FE_S_GETDRAWWIDTH();
+  FE_S_SETDRAWWIDTH(1);
   EraseBox(0, YJ1 + 48, 704, 1800);
+  FE_S_SETDRAWWIDTH(pen);
   YI1 = YJ1;
 }
 

@@ -32,8 +32,9 @@ void DrawFieldAndPaths(bool with_braces) {
   FilledBox(1, 3, 13);
   if (with_braces) {
     PauseIfStepping();
-    DrawBrace({X_A(1), Y_A(1), X_A(1), Y_A(3), 1, 2, 4, 0, "11m", 3, 8, 0});
-    DrawBrace({X_A(1), Y_A(3), X_A(3), Y_A(3), 1, 2, 5, 0, "10m", 3});
+    // The labels a little off their braces' dots ("11m" was pushed onto them).
+    DrawBrace({X_A(1), Y_A(1), X_A(1), Y_A(3), 1, 2, 4, 0, "11m", 3, -6, 0});
+    DrawBrace({X_A(1), Y_A(3), X_A(3), Y_A(3), 1, 2, 5, 0, "10m", 3, 0, 6});
     PauseIfStepping();
   }
   FilledBox(5, 7, 11);
@@ -79,9 +80,9 @@ void DrawFieldWithPaths() {
 
 void DrawPathWidthArrows() {
   DrawPathArrow(17, 18);
-  Label(7, X_A(17) + 4, Y_A(17), "xm"_sj);
+  Label(7, X_A(17) + 12, Y_A(17) - 50, "xm"_sj);  // above the path, which is lower than the label
   DrawPathArrow(19, 20);
-  Label(7, X_A(19) - 14, Y_A(19), "xm"_sj);
+  Label(7, X_A(19) - 58, Y_A(19), "xm"_sj);  // left of the path, not across its edge
 }
 
 void SlideVerticalPath() {

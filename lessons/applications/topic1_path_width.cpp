@@ -49,7 +49,9 @@ void SlidePathsToEdges() {
   }
 }
 
-void EraseSolvingColumn() { EraseBox(704, 0, 1320, 1300); }
+// From x 676, not from the column's 704: the label "11m" of the field's left brace
+// begins at x 681, and an erase from 704 left a sliver of it beside the column.
+void EraseSolvingColumn() { EraseBox(676, 0, 1320, 1300); }
 
 constexpr Piece kRemainingRectangle[] = {
     {.key = true, .colour = 0, .at = At::kPlace, .x = 66, .y = 170, .text = "(11-x)(10-x)=90"},
@@ -115,7 +117,7 @@ void PathWidthTask() {
   Put(7, XI0, 120, "<ねもかさんの考え>"_sj);
   SlidePathsToEdges();
   // The rest of the field, measured inside it: the next drawing of the field covers both.
-  DrawBrace({X_A(1), Y_A(1), X_A(9), Y_A(9), 1, -25, 5, 3, "(10-x)m", 3});
+  DrawBrace({X_A(1), Y_A(1), X_A(9), Y_A(9), 1, -25, 5, 3, "(10-x)m", 3, 0, 6});  // off the dots
   DrawBrace({X_A(1), Y_A(1), X_A(5), Y_A(5), -1, 25, 4, 3, "(11-x)m", 3});
   DrawPieces(kRemainingRectangle);
 

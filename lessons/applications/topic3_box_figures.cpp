@@ -88,12 +88,13 @@ constexpr CellPoint kExercise2Box[] = {{1, 0, 3},  {2, 0, 0}, {3, 7, 3}, {4, 7, 
 // The braces of exercise 2's sheet and box, read from the stored points.
 Brace SheetBrace(int n) {
   switch (n) {
-    case 1: return {X_A(11), Y_A(11), X_A(14), Y_A(14), -1, 20, 5, 7, "20cm", 0};
-    case 2: return {X_A(14), Y_A(14), X_A(13), Y_A(13), -1, 20, 5, 7, "20cm", 0};
-    case 3: return {X_A(11), Y_A(15), X_A(15), Y_A(15), -1, 1, 15, 9, "x", 0};
-    case 4: return {X_A(15), Y_A(11), X_A(15), Y_A(15), -1, 1, 15, 9, "x", 0};
-    case 5: return {X_A(16), Y_A(16), X_A(16), Y_A(17), 1, 1, 15, 9, "x", 0};
-    case 6: return {X_A(1), Y_A(1), X_A(1), Y_A(2), 1, 1, 7, 9, "x", 0};
+    // The labels a little off their braces' dots.
+    case 1: return {X_A(11), Y_A(11), X_A(14), Y_A(14), -1, 20, 5, 7, "20cm", 0, 0, -6};
+    case 2: return {X_A(14), Y_A(14), X_A(13), Y_A(13), -1, 20, 5, 7, "20cm", 0, 6, 0};
+    case 3: return {X_A(11), Y_A(15), X_A(15), Y_A(15), -1, 1, 15, 1, "x", 0, 0, -6};
+    case 4: return {X_A(15), Y_A(11), X_A(15), Y_A(15), -1, 1, 15, 1, "x", 0, 6, 0};
+    case 5: return {X_A(16), Y_A(16), X_A(16), Y_A(17), 1, 1, 15, 1, "x", 0, -6, 0};
+    case 6: return {X_A(1), Y_A(1), X_A(1), Y_A(2), 1, 1, 7, 1, "x", 0, -6, 0};
     case 7: return {X_A(16), Y_A(16), X_A(19), Y_A(19), 1, 1, 7, 7};
     case 8: return {X_A(11), Y_A(11), X_A(11), Y_A(16), 1, 1, 6, 5};
     default: return {X_A(15), Y_A(15), X_A(16), Y_A(16), 1, 1, 8, 5};
@@ -101,10 +102,11 @@ Brace SheetBrace(int n) {
 }
 
 // An unlabelled brace drawn again in the same places, now with its label.
-void LabelBrace(int n, const char* label, Num colour, Num dy = 0) {
+void LabelBrace(int n, const char* label, Num colour, Num dy = 0, Num dx = 0) {
   Brace brace = SheetBrace(n);
   brace.label = label;
   brace.label_colour = colour;
+  brace.label_dx = dx;
   brace.label_dy = dy;
   DrawBrace(brace);
 }
@@ -123,13 +125,13 @@ void DrawSheetWithCutCorners() {
               {{X_A(11), Y_A(11)}, {X_A(11), Y_A(14)}, {X_A(14), Y_A(14)}, {X_A(14), Y_A(11)}, {X_A(11), Y_A(11)}},
               0, 13);
   WaitForAnyKey();
-  Label(0, X_A(12), Y_A(13) + 20, "4㎝長い"_sj);
+  Label(0, X_A(12) + 6, Y_A(13) + 20, "4㎝長い"_sj);  // clear of the cut corner's edge at X(12)
   WaitForAnyKey();
   Box(X_A(11), Y_A(11), X_A(12), Y_A(12), 0, 15);
   Box(X_A(11), Y_A(13), X_A(12), Y_A(14), 0, 15);
   Box(X_A(13), Y_A(11), X_A(14), Y_A(12), 0, 15);
   Box(X_A(13), Y_A(13), X_A(14), Y_A(14), 0, 15);
-  Label(0, X_A(12), Y_A(11) + 20, "3㎝"_sj);
+  Label(0, X_A(12) + 6, Y_A(11) + 20, "3㎝"_sj);
   WaitForAnyKey();
   DashedBox(X_A(12), Y_A(12), X_A(13), Y_A(13), 11);
 }
@@ -173,11 +175,13 @@ void DrawExercise2Sheet() {
   WaitForAnyKey();
   for (int n = 7; n <= 9; ++n) DrawBrace(SheetBrace(n));
   WaitForAnyKey();
-  LabelBrace(8, "10㎝", 0, -30);
+  // Both labels stand left of the outer brace, right-aligned one above the other: at the
+  // inner brace's middle "10-x" would lie across the outer brace's dots.
+  LabelBrace(8, "10㎝", 0, -30, -12);
   WaitForAnyKey();
-  LabelBrace(9, "10-x", 3);
+  LabelBrace(9, "10-x", 3, 0, -82);
   WaitForAnyKey();
-  LabelBrace(7, "20-2x", 3);
+  LabelBrace(7, "20-2x", 3, 6);
 }
 
 void DrawExercise2Box() {

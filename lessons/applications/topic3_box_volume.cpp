@@ -84,7 +84,7 @@ void BoxVolumeTask() {
   FE_S_SETDRAWWIDTH(5);
   Put(0, XI1, 85, "縦の長さをxcmとすると"_sj);
   YJ1 = 85;
-  DrawBrace({X_A(11), Y_A(11), X_A(11), Y_A(14), 1, 1, 2, 9, "x", 0});
+  DrawBrace({X_A(11), Y_A(11), X_A(11), Y_A(14), 1, 1, 2, 1, "x", 0, -6, 0});  // labels off the dots
   WaitForAnyKey();
   ExplainBoxDimensions();
 
@@ -106,10 +106,10 @@ void ExplainBoxDimensions() {
   DrawBrace({X_A(1), Y_A(1), X_A(2), Y_A(2), 1, 1, 7, 7, "3", 3});
   BlockLine(true, 360, "直方体の縦は");
   BlockLine(true, 415, "x-6(cm)");
-  DrawBrace({X_A(1), Y_A(1), X_A(7), Y_A(7), -1, 1, 5, 9, "x-6", 3});
+  DrawBrace({X_A(1), Y_A(1), X_A(7), Y_A(7), -1, 1, 5, 1, "x-6", 3, -10, -8});
   BlockLine(true, 470, "直方体の横は");
   BlockLine(true, 525, "x+4-6=x-2(cm)");
-  DrawBrace({X_A(2), Y_A(2), X_A(4), Y_A(4), 1, 1, 3, 5, "x-2", 3});
+  DrawBrace({X_A(2), Y_A(2), X_A(4), Y_A(4), 1, 1, 3, 5, "x-2", 3, 0, 6});
   CloseTextBlock();
 }
 

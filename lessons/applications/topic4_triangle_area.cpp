@@ -12,20 +12,27 @@ using namespace eng::literals;
 namespace {
 
 void DrawSquareFrame() {
-  // The square ABCD, lettered; NAGASA is left as it stands: labelling resets it to 0.
+  // The square ABCD, its letters 20 units out from the corners: P and Q stand on the
+  // corners A, B and D at the ends of their run, and their dots would cover a letter
+  // set against its corner. A goes further up and left, out of the way of P's letter
+  // when P stands on A and of Q's when Q does.
   CCC1 = 0;
   CCC2 = 0;
   KAKU = 4;
   SIZE1 = 5;
+  NAGASA = 20;
+  AAAX = -24;
+  AAAY = -13;
   AAA_S = Str(1, 'A');  // the first letter of the vertex labels
   DrawPolygon();
   FE_S_SETDRAWWIDTH(7);
   // A, P, Q: collapses to a segment at the first and the last positions.
   S_PsCONNECT(15, {{X_A(1), Y_A(1)}, {X_A(1), Y_A(5)}, {X_A(5), Y_A(1)}, {X_A(1), Y_A(1)}}, 13, 13);
+  // P's letter clear of B's when P stands on B; Q's above its dot and the braces there.
   PointDot(X_A(1), Y_A(5), 3);
-  FigureLabel(3, X_A(1) - 44, Y_A(5) - 22, "P");
+  FigureLabel(3, X_A(1) - 70, Y_A(5) - 22, "P");
   PointDot(X_A(5), Y_A(1), 3);
-  FigureLabel(3, X_A(5) - 22, Y_A(1) - 48, "Q");
+  FigureLabel(3, X_A(5) - 11, Y_A(1) - 58, "Q");
 }
 
 // A brace over a side of the triangle as the learner left it. Left at the first or the
@@ -60,24 +67,25 @@ void AnimateSquarePoints() {
   Y_A(5) = Y_A(1);
   PP = 0;
   RunKeySteppedAnimation(DrawSquareFrame, [] {
-    EraseCorners(GX1 - 50, GY1 - 50, GX2 + 100, GY2 + 50);
+    // 80 units out to the left and top, where the letters of A, P and Q stand.
+    EraseCorners(GX1 - 80, GY1 - 80, GX2 + 100, GY2 + 50);
     // Seven positions, 0 to 6, in a cycle.
     PP = PP + 1;
     if (PP == 7) PP = 0;
     Y_A(5) = Y_A(1) + SIZE * PP;
     X_A(5) = X_A(2) - SIZE * PP;
   });
-  DrawBrace({X_A(1), Y_A(2), X_A(2), Y_A(2), 1, -30, 3, 9, "6cm", 0});
+  DrawBrace({X_A(1), Y_A(2), X_A(2), Y_A(2), 1, -30, 3, 9, "6cm", 0, 0, 6});  // off its dots
   WaitForAnyKey();
   FigureLabel(0, X_A(1) + 30, Y_A(1) + 3 * SIZE, "△APQ=3cm^2");
 }
 
 void ExplainTriangleSides() {
   Put(3, 44, 85, "QD=xcm　だから"_sj);
-  MarkSide({X_A(5), Y_A(1), X_A(2), Y_A(1), -1, 1, 5, 5, "x", 5});
+  MarkSide({X_A(5), Y_A(1), X_A(2), Y_A(1), -1, 1, 5, 5, "x", 5, 0, -6});  // off its dots
   WaitForAnyKey();
   Put(3, 44, 140, "AQ=6-x(cm)"_sj);
-  MarkSide({X_A(1), Y_A(1), X_A(5), Y_A(1), -1, 1, 7, 5, "6-x", 5});
+  MarkSide({X_A(1), Y_A(1), X_A(5), Y_A(1), -1, 1, 7, 5, "6-x", 5, 0, -6});
   WaitForAnyKey();
   Put(3, 44, 195, "△APQの面積は、"_sj);
   WaitForAnyKey();
@@ -117,7 +125,7 @@ void TriangleAreaTask() {
   Put(0, XI2 + 44, 30, "AP=xcmとすると"_sj);
   YJ1 = 30;
   // The braces span the sides of the learner's last frame.
-  MarkSide({X_A(1), Y_A(1), X_A(1), Y_A(5), 1, 1, 7, 5, "x", 5});
+  MarkSide({X_A(1), Y_A(1), X_A(1), Y_A(5), 1, 1, 7, 5, "x", 5, -10});  // off its dots
   WaitForAnyKey();
   ExplainTriangleSides();
   FE_S_SETDRAWWIDTH(2);

@@ -78,14 +78,22 @@ struct TrapezoidBrace {
   int from, to;
   Num side, height, step;
   const char* label;
+  Num label_dx = 0, label_dy = 0;  // one-shot nudges that keep a label off its dots
 };
 
-constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm"}, {2, 3, 1, -30, 5, "8cm"}};
-constexpr TrapezoidBrace kInnerBraces[] = {
-    {1, 4, -1, -15, 10, "x"}, {5, 3, -1, -15, 10, "x"}, {4, 2, -1, -15, 6, "8-x"}, {2, 5, -1, -15, 6, "8-x"}};
+// BC's brace bulges 70 units, not 30, so that its dots pass under the letter Q below
+// the point Q, not through it.
+constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 10}, {2, 3, 1, -70, 5, "8cm", 0, 6}};
+// Their labels stand a little off the middle of the brace, which is too flat there to
+// leave them clear of its dots.
+constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 8, 10},
+                                           {5, 3, -1, -15, 10, "x", -30, -6},
+                                           {4, 2, -1, -15, 6, "8-x", 4, 16},
+                                           {2, 5, -1, -15, 6, "8-x", 0, -4}};
 
 void DrawTrapezoidBrace(const TrapezoidBrace& b, Num colour) {
-  DrawBrace({X_A(b.from), Y_A(b.from), X_A(b.to), Y_A(b.to), b.side, b.height, b.step, colour, b.label, colour});
+  DrawBrace({X_A(b.from), Y_A(b.from), X_A(b.to), Y_A(b.to), b.side, b.height, b.step, colour, b.label, colour,
+             b.label_dx, b.label_dy});
 }
 
 void DrawTrapezoidFigure() {
@@ -119,12 +127,13 @@ void DrawTrapezoidFigure() {
   DrawRightAngleMark();
   for (const TrapezoidBrace& brace : kOuterBraces) DrawTrapezoidBrace(brace, 0);
   FigureLabel(3, X_A(1) - 14, Y_A(1) - 50, "A");
-  FigureLabel(3, X_A(4) - 30, Y_A(4) - 25, "P");
-  FigureLabel(3, X_A(2) - 14, Y_A(2) + 10, "B");
-  FigureLabel(3, X_A(3) - 30, Y_A(3) + 10, "C");
-  FigureLabel(3, X_A(5) - 14, Y_A(5), "Q");
+  FigureLabel(3, X_A(4) - 60, Y_A(4) - 25, "P");  // beyond the dots of the brace along AB
+  // B and C stand out of the way of BC's deep brace, which leaves their corners steeply.
+  FigureLabel(3, X_A(2) - 28, Y_A(2) + 10, "B");
+  FigureLabel(3, X_A(3) + 8, Y_A(3) + 10, "C");
+  FigureLabel(3, X_A(5) - 14, Y_A(5) + 6, "Q");  // clear of BC
   WaitForAnyKey();
-  FigureLabel(3, X_A(1) + 40, Y_A(1), "台形APQC");
+  FigureLabel(3, X_A(1) + 56, Y_A(1), "台形APQC");  // clear of AC
   FigureLabel(3, X_A(1) + 80, Y_A(1) + 50, "=28cm^2");
   WaitForAnyKey();
 }
@@ -182,8 +191,10 @@ void ChapterAProblem6() {
   // Both wipes meet at the top of the next line's glyph cells, 10 above its y: the
   // numerator of its ½ starts there, and a wipe down to the line's y would cut it off
   // the line that stays, then leave that stub behind when the line is wiped itself.
+  // The first stops 3 units short: its border, at the pen width in force, reaches 2.5
+  // past its edge.
   U_A(2) = X;
-  V_A(2) = 360 + 70 - 10;
+  V_A(2) = 360 + 70 - 13;
   WaitForAnyKey();
   U_A(3) = 0;
   V_A(3) = 430 - 10;

@@ -21,7 +21,7 @@ void MarkEqualSide(int to) {
   ITI = -10;
   AIDA = 8;
   NAGASA = 8;
-  CCC2 = 9;
+  CCC2 = 1;
   HONSU = 2;
   DrawTickMarks();
 }
@@ -84,7 +84,8 @@ void ChapterBProblem3() {
   DrawPlaneAndGraph();
   PlacePlanePoints();
   FigureLabel(0, X_A(2) - 44, Y_A(4) - 30, "2");
-  FigureLabel(3, X_A(2), Y_A(5), "y=x+2");
+  // Right of the y axis and its letter "y" at (912,45): on the axis the two y's read as one.
+  FigureLabel(3, X_A(2) + 32, Y_A(5), "y=x+2");
   WaitForAnyKey();
 
   FE_S_SETDRAWWIDTH(8);
@@ -96,23 +97,23 @@ void ChapterBProblem3() {
   S_PsCONNECT(15, {p, o, a, p}, 13, 13);
   PointDot(o.x, o.y, 3);
   PointDot(a.x, a.y, 3);
-  FigureLabel(3, X_A(3) - 22, Y_A(3) + 10, "A");
+  FigureLabel(3, X_A(3) + 14, Y_A(3) + 10, "A");  // right of A, off its dot and the brace that ends there
   FE_S_SETDRAWWIDTH(5);
   MarkEqualSide(2);
   MarkEqualSide(3);
   WaitForAnyKey();
 
   FE_S_SETDRAWWIDTH(6);
-  Segment(p.x, p.y, X_A(1), Y_A(2), 9);
-  Segment(p.x, p.y, X_A(2), Y_A(1), 9);
-  FigureLabel(9, X_A(1) - 22, Y_A(2), "a");
+  Segment(p.x, p.y, X_A(1), Y_A(2), 1);
+  Segment(p.x, p.y, X_A(2), Y_A(1), 1);
+  FigureLabel(1, X_A(1) - 22, Y_A(2), "a");
   DrawPieces(kPart1);
-  FigureLabel(9, X_A(2) - 81, Y_A(1) - 22, "a+2");
+  FigureLabel(1, X_A(2) - 81, Y_A(1) - 22, "a+2");
 
   DrawPieces(kPart2);
   N1 = 2;
   N2 = 3;
-  DrawBrace({X_A(N1), Y_A(N1), X_A(N2), Y_A(N2), 1, 3, 2, 7, "2a", 5});
+  DrawBrace({X_A(N1), Y_A(N1), X_A(N2), Y_A(N2), 1, 3, 2, 7, "2a", 5, 0, 6});  // off the dots
 
   DrawPieces(kPart3);
 }

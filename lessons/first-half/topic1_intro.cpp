@@ -35,6 +35,7 @@ struct SideArc {
   Num step;   // HABA, degrees between the dots
   Num colour; // of the label
   const char* label;
+  Num label_dx = 0, label_dy = 0;  // AAAX, AAAY: one-shot nudges of the label
 };
 
 constexpr SideArc kA1 = {1, 2, 1, 6, 3, "5m"};
@@ -42,9 +43,11 @@ constexpr SideArc kA2 = {1, 4, -1, 5, 3, "7m"};
 constexpr SideArc kA3 = {5, 6, 1, 10, 3, "2m"};
 constexpr SideArc kA4 = {5, 8, -1, 3, 3, "10m"};
 constexpr SideArc kA5 = {9, 10, 1, 6, 3, "4m"};
-constexpr SideArc kA6 = {9, 12, -1, 5, 3, "8m"};
-constexpr SideArc kA7 = {13, 14, 1, 6, 7, "xm"};
-constexpr SideArc kA8 = {13, 16, -1, 5, 7, "(12-x)m"};
+// Rectangle 2's top side is measured inside it: above it, one row under rectangle 1,
+// there is no room for the label, which stood on rectangle 1's lower edge.
+constexpr SideArc kA6 = {9, 12, 1, 5, 3, "8m", 0, 6};
+constexpr SideArc kA7 = {13, 14, 1, 6, 7, "xm", -8};
+constexpr SideArc kA8 = {13, 16, -1, 5, 7, "(12-x)m", 0, -6};
 
 void DrawSideArc(const SideArc& arc) {
   ZX0 = X_A(arc.from);
@@ -57,6 +60,8 @@ void DrawSideArc(const SideArc& arc) {
   HABA = arc.step;
   TAKASA = -15;
   AAA_S = ToCp932(arc.label);
+  AAAX = arc.label_dx;
+  AAAY = arc.label_dy;
   DrawDimensionArc();
 }
 
@@ -117,7 +122,7 @@ void SetUpPerimeterGrid() {
   X_A(22) = X_A(1) + 3;
   Y_A(22) = Y_A(5) - 0.5f;
   X_A(23) = X_A(1) + 3;
-  Y_A(23) = Y_A(9) - 1;
+  Y_A(23) = Y_A(9) - 2;  // under the "8m" of the top side's brace inside the rectangle
   X_A(24) = X_A(1) + 3;
   Y_A(24) = 11;
   for (int k = 1; k <= 24; ++k) {

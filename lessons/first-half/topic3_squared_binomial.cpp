@@ -115,7 +115,7 @@ void LetterSquaredProblem() {
 
 // The square of area n beside the drill, with the brace of its side x+a. It erases
 // its own old drawing first; the erase starts right of where kind 1's answer line
-// can reach (=±√11 ends near x 370), yet left of the lowest brace label (x 431), so
+// can reach (=±√11 ends near x 370), yet left of the leftmost brace label (x 423), so
 // kind 1's last problem stays whole.
 constexpr Num kAreaSquareEraseLeft = 420;
 
@@ -146,6 +146,7 @@ void DrawAreaSquare() {
   CCC2 = 3;
   AAA_S = X_S_A(1);
   CCC1 = 5;
+  AAAX = -8;  // off the dots: a label ending at the brace's middle runs into them
   DrawDimensionArc();
 }
 

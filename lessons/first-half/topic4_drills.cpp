@@ -185,9 +185,11 @@ void CompleteSquareDrill() {
   eng::DrawAnswerBox(XI2 + 10, YI1, 132, 48, "①②"_sj);
   Put(0, X + 10, YI1, "をいいなさい。"_sj);
   for (const DrillKind& kind : kKinds) RunCompleteSquareKind(kind);
-  Put(5, 616, 540, ExpandText("xの係数{14}の半分の2乗を両辺にたす。"));
+  // Both lines a little lower: at y 540 the first stood on the target square's lower
+  // edge; the second keeps its distance from the first and stays above the prompt bar.
+  Put(5, 616, 544, ExpandText("xの係数{14}の半分の2乗を両辺にたす。"));
   WaitForAnyKey();
-  Put(6, 616, 590, "教科書P76 問3　をしなさい。"_sj);
+  Put(6, 616, 594, "教科書P76 問3　をしなさい。"_sj);
 }
 
 // ---- step ③: equations with irrational roots ----

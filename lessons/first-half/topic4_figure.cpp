@@ -10,7 +10,8 @@ using namespace eng::literals;
 
 namespace {
 
-// A framed box of the figure (border 3) with its label centred in colour 0.
+// A framed box of the figure (border 3) with its label centred: black, or white on the
+// dark grey 7 fill, where black would not read.
 void Cell(Num x, Num y, Num width, Num height, Num fill, const Str& label) {
   X = x;
   Y = y;
@@ -18,14 +19,15 @@ void Cell(Num x, Num y, Num width, Num height, Num fill, const Str& label) {
   TATE = height;
   CCC2 = 3;
   CCC3 = fill;
-  CCC1 = 0;
+  CCC1 = fill == 7 ? 15 : 0;
   A_S = label;
   DrawTextBoxAt();
 }
 
 // A dotted brace 16 units off the edge from (x0,y0) to (x1,y1); `side` 1 is the
 // right-hand side of that way, -1 the left-hand side.
-void Brace(Num x0, Num y0, Num x1, Num y1, Num side, Num step_degrees, const Str& label, Num label_colour) {
+void Brace(Num x0, Num y0, Num x1, Num y1, Num side, Num step_degrees, const Str& label, Num label_colour,
+           Num label_dx = 0, Num label_dy = 0) {
   ZX0 = x0;
   ZY0 = y0;
   ZX1 = x1;
@@ -36,6 +38,8 @@ void Brace(Num x0, Num y0, Num x1, Num y1, Num side, Num step_degrees, const Str
   CCC2 = 0;
   AAA_S = label;
   CCC1 = label_colour;
+  AAAX = label_dx;
+  AAAY = label_dy;
   DrawDimensionArc();
 }
 
@@ -69,20 +73,23 @@ struct FigureBrace {
   Num end_dy;  // added to the end's y
   Num side, step_degrees;
   const char* label;
+  Num label_dx = 0, label_dy = 0;  // one-shot nudges that keep a label off the dots
 };
 
 // Outside the top row, labels in colour 3.
 constexpr FigureBrace kTopRowBraces[] = {
-    {31, 31, 31, 32, 0, 1, 7, "x"},
-    {31, 31, 32, 31, 0, -1, 6, "x"},
+    {31, 31, 31, 32, 0, 1, 7, "x", -6},
+    {31, 31, 32, 31, 0, -1, 6, "x", 0, -6},
     {32, 31, 34, 31, 0, -1, 6, "{8}"},
 };
-// Inside the target, labels in colour 0.
+// Inside the target, labels in colour 0. The left edge's "x" stands in the lower half of
+// the square: level with the brace's middle its top right meets the top edge's "x",
+// and the two read as x to the power x inside the square that shows x^2.
 constexpr FigureBrace kTargetBraces[] = {
-    {31, 34, 31, 35, 0, -1, 7, "x"},
+    {31, 34, 31, 35, 0, -1, 7, "x", 0, 24},
     {31, 34, 32, 34, 0, 1, 6, "x"},
-    {32, 34, 33, 34, 0, 1, 8, "①"},
-    {31, 35, 31, 35, 80, -1, 8, "①"},
+    {32, 34, 33, 34, 0, 1, 8, "①", 0, 6},
+    {31, 35, 31, 35, 80, -1, 8, "①", 6},
 };
 
 template <std::size_t N>
@@ -95,7 +102,7 @@ template <std::size_t N>
 void DrawBraces(const FigureBrace (&braces)[N], Num label_colour) {
   for (const FigureBrace& b : braces)
     Brace(X_A(b.column0), Y_A(b.row0), X_A(b.column1), Y_A(b.row1) + b.end_dy, b.side, b.step_degrees,
-          ExpandText(b.label), label_colour);
+          ExpandText(b.label), label_colour, b.label_dx, b.label_dy);
 }
 
 // A text of the figure; unlike a step's text it leaves the step's layout (XI2, YI1) alone.
@@ -108,7 +115,9 @@ void FigureText(Num colour, Num x, Num y, const Str& text) {
 }
 
 // A brace "①" along one of the rectangle's halves, after it has been cut.
-void HalfBrace(Num x0, Num y0, Num x1, Num y1) { Brace(x0, y0, x1, y1, 1, 9, "①"_sj, 0); }
+void HalfBrace(Num x0, Num y0, Num x1, Num y1, Num label_dx, Num label_dy) {
+  Brace(x0, y0, x1, y1, 1, 9, "①"_sj, 0, label_dx, label_dy);
+}
 
 // The first three frames, the same in both animations: the rectangle cut in half, the
 // right half laid under the x^2 square, and both halves marked ①.
@@ -118,8 +127,8 @@ void CutAndMoveHalf() {
   WaitForAnyKey();
   Cell(X_A(31), Y_A(32), 120, 80, 13, "");
   WaitForAnyKey();
-  HalfBrace(X_A(31), Y_A(32), X_A(31), Y_A(33));
-  HalfBrace(X_A(32), Y_A(31), X_A(33), Y_A(31));
+  HalfBrace(X_A(31), Y_A(32), X_A(31), Y_A(33), -6, 0);  // labels a little off the dots
+  HalfBrace(X_A(32), Y_A(31), X_A(33), Y_A(31), 0, 6);
   WaitForAnyKey();
 }
 

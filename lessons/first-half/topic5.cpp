@@ -40,6 +40,8 @@ namespace {
 
 // The derivation after its first line: the right-hand column works one stage from
 // x 616 and is erased before the next; the left-hand column keeps each stage's result.
+// The erases start at x 612: a fraction bar's round cap and the ink of some glyphs
+// reach a little left of the pen at 616, and an erase from 616 left specks of them.
 // Every stage ends alike: the result copied to the left, a key, the column erased, a key.
 constexpr Piece kDerivationTask[] = {
     {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "　を解きなさい。"},
@@ -51,7 +53,7 @@ constexpr Piece kDerivation[] = {
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 360, .text = "ﾀ1/3ﾀを移項して"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 480, .text = "x^2+ﾀ5/3ﾀx=-ﾀ1/3ﾀ"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 110, .text = "x^2+ﾀ5/3ﾀx=-ﾀ1/3ﾀ", .aside = true},
-    {.key = true, .kind = PieceKind::kErase, .x = 616, .y = 100, .w = 1320, .h = 1800},
+    {.key = true, .kind = PieceKind::kErase, .x = 612, .y = 100, .w = 1320, .h = 1800},
     // stage 2: add the square of half the x coefficient
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 100, .text = "ﾀ5/3ﾀの半分は、ﾀ1/2ﾀ*ﾀ5/3ﾀ=ﾀ5/6ﾀだから、"},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 616, .y = 200, .text = "この２乗を両辺にたして"},
@@ -60,16 +62,16 @@ constexpr Piece kDerivation[] = {
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 440, .text = "=-ﾀ1/3ﾀ+ﾀ25/36ﾀ=ﾀ-12+25/36ﾀ=ﾀ13/36ﾀ"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 560, .text = "(x+ﾀ5/6ﾀ)\\2=ﾀ13/36ﾀ", .tall = true},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 230, .text = "(x+ﾀ5/6ﾀ)^2=ﾀ13/36ﾀ", .aside = true},
-    {.key = true, .kind = PieceKind::kErase, .x = 616, .y = 80, .w = 1320, .h = 1800},
+    {.key = true, .kind = PieceKind::kErase, .x = 612, .y = 80, .w = 1320, .h = 1800},
     // stage 3: take square roots
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 120, .text = "x+ﾀ5/6ﾀ=@#ﾀ13/36ﾀﾝ=@ﾀ!13ﾝ/6ﾀ"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 350, .text = "x+ﾀ5/6ﾀ=@ﾀ!13ﾝ/6ﾀ", .aside = true},
-    {.key = true, .kind = PieceKind::kErase, .x = 616, .y = 80, .w = 1320, .h = 1800},
+    {.key = true, .kind = PieceKind::kErase, .x = 612, .y = 80, .w = 1320, .h = 1800},
     // stage 4: solve for x
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 220, .text = "x=-ﾀ5/6ﾀ@ﾀ!13ﾝ/6ﾀ"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 340, .text = "=ﾀ-5@!13ﾝ/6ﾀ"},
     {.key = true, .colour = 5, .at = At::kPlace, .x = 88, .y = 470, .text = "x=ﾀ-5@!13ﾝ/6ﾀ", .aside = true},
-    {.key = true, .kind = PieceKind::kErase, .x = 616, .y = 80, .w = 1320, .h = 1800},
+    {.key = true, .kind = PieceKind::kErase, .x = 612, .y = 80, .w = 1320, .h = 1800},
     // stage 5: the example solved with the formula
     {.key = true, .colour = 0, .at = At::kPlace, .x = 730, .y = 30, .text = "ax^2+bx+c=0 "},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 704, .y = 120, .text = "x=ﾀ-b@!b^2-4acﾝ/2aﾀ"},
@@ -87,7 +89,7 @@ constexpr Piece kDerivation[] = {
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 360, .text = "ﾀc/aﾀを移項して"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 480, .text = "x^2+ﾀb/aﾀx=-ﾀc/aﾀ"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 88, .y = 110, .text = "x^2+ﾀb/aﾀx=-ﾀc/aﾀ", .aside = true},
-    {.key = true, .kind = PieceKind::kErase, .x = 616, .y = 100, .w = 1320, .h = 1800},
+    {.key = true, .kind = PieceKind::kErase, .x = 612, .y = 100, .w = 1320, .h = 1800},
     // stage 2, both bracket pairs tall: each text has its own tall mode
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 100, .text = "ﾀb/aﾀの半分は、ﾀ1/2ﾀ*ﾀb/aﾀ=ﾀb/2aﾀだから、"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 200, .text = "x^2+ﾀb/aﾀx+(ﾀb/2aﾀ)\\2", .tall = true},
@@ -100,12 +102,12 @@ constexpr Piece kDerivation[] = {
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 440, .text = "(x+ﾀb/2aﾀ)\\2=ﾀb^2-4ac/4a^2ﾀ", .tall = true},
     {.key = true, .kind = PieceKind::kErase, .x = 88, .y = 340, .w = 440, .h = 240},
     {.key = false, .colour = 0, .at = At::kPlace, .x = 44, .y = 230, .text = "(x+ﾀb/2aﾀ)\\2=ﾀb^2-4ac/4a^2ﾀ", .tall = true, .aside = true},
-    {.key = true, .kind = PieceKind::kErase, .x = 616, .y = 80, .w = 1320, .h = 1800},
+    {.key = true, .kind = PieceKind::kErase, .x = 612, .y = 80, .w = 1320, .h = 1800},
     // stage 3
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 120, .text = "x+ﾀb/2aﾀ=@#ﾀb^2-4ac/4a^2ﾀﾝ"},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 792, .y = 240, .text = "=@ﾀ!b^2-4acﾝ/2aﾀ"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 44, .y = 350, .text = "x+ﾀb/2aﾀ=@ﾀ!b^2-4acﾝ/2aﾀ", .aside = true},
-    {.key = true, .kind = PieceKind::kErase, .x = 616, .y = 80, .w = 1320, .h = 1800},
+    {.key = true, .kind = PieceKind::kErase, .x = 612, .y = 80, .w = 1320, .h = 1800},
     // stage 4
     {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 220, .text = "x=-ﾀb/2aﾀ@ﾀ!b^2-4acﾝ/2aﾀ"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 704, .y = 340, .text = "=ﾀ-b@!b^2-4acﾝ/2aﾀ"},

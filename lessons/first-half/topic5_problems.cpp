@@ -121,9 +121,8 @@ void RevealFraction(const Str& fraction, const Str& denominator, const Str& head
   Y_A(2) = TBSIYAKY;
   X_A(1) = TBBOYAKX;
   Y_A(1) = TBBOYAKY;
-  FE_S_SETDRAWWIDTH(4);
   BSEN = YT + 25;
-  S_PsLINE(XT, BSEN, 1, NAGA, 0, 0, 0);
+  DrawFractionBar(XT, BSEN, NAGA, 0);
   FE_S_SETDRAWWIDTH(3);
   WaitForAnyKey();
 

@@ -43,16 +43,18 @@ constexpr Piece kBracedPair[] = {
     {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 560, .text = "3a+b=-9…②"},
 };
 
-// Right column, under the subtraction: a, then b from ①.
+// Right column, under the subtraction: a, then b from ①. The lines stand 24 (the
+// first) and 10 units lower than a column under rows 50 apart, clear of the rule that
+// the wider rows move down; the last still ends above the prompt bar.
 constexpr Piece kSolveForAB[] = {
-    {.key = true, .colour = 0, .at = At::kPlace, .x = 638, .y = 260, .text = "-a  =5"},
-    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 320, .text = "a=-5"},
-    {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 380, .text = "これを①に代入して"},
-    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 430, .text = "2*(-5)+b=-4"},
-    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 480, .text = "-10+b=-4"},
-    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 530, .text = "b=-4+10"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 638, .y = 284, .text = "-a  =5"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 660, .y = 330, .text = "a=-5"},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 390, .text = "これを①に代入して"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 440, .text = "2*(-5)+b=-4"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 490, .text = "-10+b=-4"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 616, .y = 540, .text = "b=-4+10"},
     {.key = false, .colour = 3, .at = At::kPen, .x = 0, .y = 0, .text = "=6"},
-    {.key = true, .colour = 3, .at = At::kPlace, .x = 572, .y = 580, .text = "答 "},
+    {.key = true, .colour = 3, .at = At::kPlace, .x = 572, .y = 590, .text = "答 "},
     {.key = false, .colour = 5, .at = At::kPen, .x = 0, .y = 0, .text = "a=-5,b=6"},
 };
 
@@ -93,12 +95,15 @@ void SubstituteRootsTask() {
   XI1 = 572;
   YI1 = 30;
   Put(3, XI1, YI1 + 60, "①-②"_sj);
+  // The rows stand 66 apart, not 50, the first 8 units higher and the second 8 lower:
+  // only so does a sign of the changed-sign row clear the signs of the first row and
+  // the ones it changes below, which with less room it turns into "±".
   X = XI1;
-  Y = YI1 + 60;
+  Y = YI1 + 52;
   A1_S = "2a+b=-4"_sj;
   A2_S = "3a+b=-9"_sj;
   ENZAN_S = "-"_sj;
-  TAKASA = 50;
+  TAKASA = 66;
   CCC1 = 0;
   CCC2 = 0;
   DrawStackedEquations();
@@ -106,7 +111,7 @@ void SubstituteRootsTask() {
   // The changed signs of the second row, between the two rows.
   WaitForAnyKey();
   X = XI1;
-  Y = YI1 - 25;
+  Y = YI1 - 31;
   CCC1 = 3;
   AA_S = "+-  -  +"_sj;
   DrawMathText();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -47,6 +48,82 @@ const std::array<std::uint32_t, 256>& SampleColour() {
   return table;
 }
 
+// Samples hold palette index + kStoredOffset, 1 to 16, so the low four bits name the
+// colour (16, the background, as 0). The sums of K samples side by side, for every
+// combination of their colours, indexed by those four bits of each: one look-up for
+// a row of a pixel's samples instead of one per sample (16^3 words for K = 3, 32 KB,
+// which stays in the first-level cache).
+static_assert(Canvas::kStoredOffset == 1 && kPalette.size() == 16);
+
+// The four low bits of each of K samples side by side, the last sample's lowest.
+template <int K>
+int GroupIndex(const std::uint8_t* p) {
+  int index = 0;
+  for (int k = 0; k < K; ++k) index = (index << 4) | (p[k] & 0xF);
+  return index;
+}
+
+// The same for three samples from one load of four bytes (the fourth unused: the
+// caller makes sure that it lies inside the row): one multiplication gathers the three
+// nibbles into bits 16-27, the sums of its other terms staying below bit 16 or above
+// bit 27 without carrying into them.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+int GroupIndexOfThree(const std::uint8_t* p, std::uint32_t mask = 0x0F0F0Fu) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (kLittleEndian)
+    return static_cast<int>((((w & mask) * 0x1001001u) >> 16) & 0xFFFu);
+  else
+    return GroupIndex<3>(p);
+}
+
+template <int K>
+const std::vector<std::uint64_t>& GroupSums() {
+  static const std::vector<std::uint64_t> table = [] {
+    std::vector<std::uint64_t> t(std::size_t{1} << (4 * K));
+    for (std::size_t index = 0; index < t.size(); ++index) {
+      std::uint64_t sum = 0;
+      for (int k = 0; k < K; ++k) {
+        const std::size_t code = (index >> (4 * k)) & 0xF;  // any order: it is a sum
+        sum += Spread()[code == 0 ? 16 : code];
+      }
+      t[index] = sum;
+    }
+    return t;
+  }();
+  return table;
+}
+
+// For pixels 1, 2 or 3 samples wide: the sums over the first w of the samples whose
+// index GroupIndexOfThree gives from a load masked to w bytes (the first sample in
+// bits 8-11, the second in 4-7, the third in 0-3).
+const std::uint64_t* LeadingSums(int w) {
+  static const std::array<std::vector<std::uint64_t>, 4> tables = [] {
+    std::array<std::vector<std::uint64_t>, 4> t;
+    for (int width = 1; width <= 3; ++width) {
+      t[static_cast<std::size_t>(width)].resize(4096);
+      for (std::size_t index = 0; index < 4096; ++index) {
+        std::uint64_t sum = 0;
+        for (int k = 0; k < width; ++k) {
+          const std::size_t code = (index >> (8 - 4 * k)) & 0xF;
+          sum += Spread()[code == 0 ? 16 : code];
+        }
+        t[static_cast<std::size_t>(width)][index] = sum;
+      }
+    }
+    return t;
+  }();
+  return tables[static_cast<std::size_t>(w)].data();
+}
+
+// The pixel whose samples' spread colours sum to `s`, through the mean table of their
+// count.
+std::uint32_t PixelOf(std::uint64_t s, const std::uint8_t* mean) {
+  return (static_cast<std::uint32_t>(mean[s & kField]) << 16) |
+         (static_cast<std::uint32_t>(mean[(s >> kShiftG) & kField]) << 8) | mean[s >> kShiftB];
+}
+
 // Sample counts above this divide instead of looking the mean up: their tables would be
 // large, and only tiny outputs (under a quarter of the logical size) have them.
 constexpr int kMaxTableSamples = 256;
@@ -72,10 +149,35 @@ bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
   return true;
 }
 
+// The rows of samples a pixel of any size may take for its sums to be run along the
+// row; taller pixels (outputs under a third of the canvas's height) add up sample by
+// sample.
+constexpr int kMaxRowsWithoutDivision = 8;
+
+// Whether samples [c0, c1) of rows [sy0, sy1) all hold v.
+bool Uniform(const Canvas& canvas, int sy0, int sy1, int c0, int c1, std::uint8_t v) {
+  for (int sy = sy0; sy < sy1; ++sy)
+    if (!AllEqual(canvas.Row(sy) + c0, c1 - c0, v)) return false;
+  return true;
+}
+
+// n pixels of one colour, eight at a time where it can: wide stores, not one a pixel.
+void FillPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
+  std::uint32_t eight[8];
+  std::fill(eight, eight + 8, colour);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) std::memcpy(dst + i, eight, sizeof eight);
+  for (; i < n; ++i) dst[i] = colour;
+}
+
+// Output pixels looked at together first, for a stretch of one colour (the page, a
+// box's fill) filled in one go.
+constexpr int kBlockPixels = 64;
+
 // Output pixels looked at together for a run of one colour: whole words of samples
 // for every whole factor.
 constexpr int kRunPixels = 8;
-static_assert(kRunPixels % 8 == 0);
+static_assert(kRunPixels % 8 == 0 && kBlockPixels % kRunPixels == 0);
 
 // Sample ranges per output pixel: pixel p takes the samples whose index s has
 // p*samples <= s*pixels < (p+1)*samples; when the output is larger than the canvas
@@ -105,6 +207,7 @@ Downsampler::Downsampler(int out_width, int out_height)
   if (kCanvasWidth % out_w_ == 0 && kCanvasHeight % out_h_ == 0 &&
       kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
     factor_ = kCanvasWidth / out_w_;
+  drawn_.assign(1, Rect{0, 0, out_w_, out_h_});
   // The sample counts that occur: a pixel is one of at most two widths by one of at
   // most two heights.
   std::vector<int> widths, heights;
@@ -119,7 +222,10 @@ Downsampler::Downsampler(int out_width, int out_height)
   for (int w : widths)
     for (int h : heights) {
       int n = w * h;
-      if (n > kMaxTableSamples) continue;
+      if (n > kMaxTableSamples) {
+        all_tables_ = false;
+        continue;
+      }
       if (mean_.size() <= static_cast<std::size_t>(n)) mean_.resize(static_cast<std::size_t>(n) + 1);
       std::vector<std::uint8_t>& table = mean_[static_cast<std::size_t>(n)];
       if (!table.empty()) continue;
@@ -136,26 +242,90 @@ const std::uint8_t* Downsampler::MeanTable(int n) const {
   return mean_[static_cast<std::size_t>(n)].data();
 }
 
-Rect Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const {
-  Canvas::Changes changes = canvas.TakeChanged();
-  Rect written;
-  if (changes.cleared) {
-    const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
-    for (int y = 0; y < out_h_; ++y) {
-      std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
-      std::fill(row, row + out_w_, background);
-    }
-    written = {0, 0, out_w_, out_h_};
+namespace {
+
+Rect Bounds(const Rect& a, const Rect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// More rectangles than this drawn on one page are kept as the one that holds them all.
+constexpr std::size_t kMaxDrawn = 32;
+
+long long Area(const Rect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); }
+
+// Merges rectangles whose bounding box is no larger than the two together (one inside
+// the other, the same drawn again, neighbours that line up), so that no pixel is sent
+// to the screen twice for them.
+void Coalesce(std::vector<Rect>& rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        const Rect both = Bounds(rects[i], rects[j]);
+        if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
+          rects[i] = both;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
   }
+}
+
+}  // namespace
+
+void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
+  drawn_.insert(drawn_.end(), rects.begin(), rects.end());
+  if (drawn_.size() > kMaxDrawn) {
+    Rect all = drawn_.front();
+    for (const Rect& r : drawn_) all = Bounds(all, r);
+    drawn_.assign(1, all);
+  }
+}
+
+std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
+  Canvas::Changes changes = canvas.TakeChanged();
+  std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
     const Rect out = OutputRect(r);
-    if (out.empty()) continue;
-    Render(canvas, out, pixels, stride_words);
-    written = written.empty() ? out
-                              : Rect{std::min(written.x0, out.x0), std::min(written.y0, out.y0),
-                                     std::max(written.x1, out.x1), std::max(written.y1, out.y1)};
+    if (!out.empty()) drawn.push_back(out);
   }
+  std::vector<Rect> written;
+  if (changes.cleared) {
+    // The picture is the background already but where the last page was drawn; of
+    // that, only what nothing was drawn over since is set back to the background (the
+    // rest is rendered below).
+    const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
+    std::vector<std::pair<int, int>> spans;
+    for (const Rect& old : drawn_) {
+      for (int y = old.y0; y < old.y1; ++y) {
+        spans.clear();
+        for (const Rect& out : drawn)
+          if (y >= out.y0 && y < out.y1 && out.x1 > old.x0 && out.x0 < old.x1)
+            spans.emplace_back(out.x0, out.x1);
+        std::sort(spans.begin(), spans.end());
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
+        int x = old.x0;
+        for (const auto& [x0, x1] : spans) {
+          if (x0 > x) std::fill(row + x, row + x0, background);
+          x = std::max(x, x1);
+        }
+        if (x < old.x1) std::fill(row + x, row + old.x1, background);
+      }
+    }
+    written.swap(drawn_);
+  }
+  for (const Rect& out : drawn) Render(canvas, out, pixels, stride_words);
+  NoteDrawn(drawn);
+  written.insert(written.end(), drawn.begin(), drawn.end());
+  Coalesce(written);
   return written;
+}
+
+void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
+  canvas.TakeChanged();
+  const Rect all{0, 0, out_w_, out_h_};
+  Render(canvas, all, pixels, stride_words);
+  drawn_.assign(1, all);
 }
 
 Rect Downsampler::OutputRect(const Rect& changed) const {
@@ -185,49 +355,67 @@ void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* p
   }
 }
 
-// Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): the
-// sample boxes are known at compile time.
+// Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): one
+// group look-up a row of samples.
 template <int kFactor>
 void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                                     int stride_words) const {
-  const auto& spread = Spread();
+  const std::uint64_t* group = GroupSums<kFactor>().data();
   const auto& colour = SampleColour();
   const std::uint8_t* mean = MeanTable(kFactor * kFactor);
   for (int py = out.y0; py < out.y1; ++py) {
     const std::uint8_t* rows[kFactor];
     for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
     std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
-    for (int x = out.x0; x < out.x1; x += kRunPixels) {
-      const int run = std::min(kRunPixels, out.x1 - x);
-      const int s0 = x * kFactor;
-      const std::uint8_t v = rows[0][s0];
-      bool uniform;
-      if (run == kRunPixels) {  // a whole number of words a row, compared without a branch
-        const std::uint64_t pattern = 0x0101010101010101ull * v;
-        std::uint64_t diff = 0;
-        for (int k = 0; k < kFactor; ++k)
-          for (int j = 0; j < kRunPixels * kFactor / 8; ++j) {
-            std::uint64_t w;
-            std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
-            diff |= w ^ pattern;
+    for (int x = out.x0; x < out.x1;) {
+      const int block_end = std::min(x + kBlockPixels, out.x1);
+      if (block_end - x == kBlockPixels) {
+        const std::uint8_t v = rows[0][x * kFactor];
+        if (Uniform(canvas, py * kFactor, (py + 1) * kFactor, x * kFactor, block_end * kFactor, v)) {
+          FillPixels(dst + x, block_end - x, colour[v]);
+          x = block_end;
+          continue;
+        }
+      }
+      for (; x < block_end; x += kRunPixels) {
+        const int run = std::min(kRunPixels, block_end - x);
+        const int s0 = x * kFactor;
+        const std::uint8_t v = rows[0][s0];
+        bool uniform;
+        if (run == kRunPixels) {  // a whole number of words a row, compared without a branch
+          const std::uint64_t pattern = 0x0101010101010101ull * v;
+          std::uint64_t diff = 0;
+          for (int k = 0; k < kFactor; ++k)
+            for (int j = 0; j < kRunPixels * kFactor / 8; ++j) {
+              std::uint64_t w;
+              std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
+              diff |= w ^ pattern;
+            }
+          uniform = diff == 0;
+        } else {
+          uniform = true;
+          for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
+        }
+        if (uniform) {
+          FillPixels(dst + x, run, colour[v]);
+          continue;
+        }
+        int i = x;
+        if constexpr (kFactor == 3) {
+          // Pixels whose four-byte loads stay inside the row.
+          for (const int wide_end = std::min(x + run, (kCanvasWidth - 4) / kFactor + 1); i < wide_end; ++i) {
+            const int b = i * kFactor;
+            dst[i] = PixelOf(group[GroupIndexOfThree(rows[0] + b)] + group[GroupIndexOfThree(rows[1] + b)] +
+                                 group[GroupIndexOfThree(rows[2] + b)],
+                             mean);
           }
-        uniform = diff == 0;
-      } else {
-        uniform = true;
-        for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
-      }
-      if (uniform) {
-        std::fill(dst + x, dst + x + run, colour[v]);
-        continue;
-      }
-      for (int i = x; i < x + run; ++i) {
-        const int b = i * kFactor;
-        std::uint64_t s = 0;
-        for (int k = 0; k < kFactor; ++k)
-          for (int j = 0; j < kFactor; ++j) s += spread[rows[k][b + j]];
-        dst[i] = (static_cast<std::uint32_t>(mean[s & kField]) << 16) |
-                 (static_cast<std::uint32_t>(mean[(s >> kShiftG) & kField]) << 8) |
-                 mean[s >> kShiftB];
+        }
+        for (; i < x + run; ++i) {
+          const int b = i * kFactor;
+          std::uint64_t s = 0;
+          for (int k = 0; k < kFactor; ++k) s += group[GroupIndex<kFactor>(rows[k] + b)];
+          dst[i] = PixelOf(s, mean);
+        }
       }
     }
   }
@@ -238,49 +426,114 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
   const auto& spread = Spread();
   const auto& colour = SampleColour();
   const int width = out.x1 - out.x0;
-  // The sample columns of each output column of the rectangle, worked out once.
+  // The sample columns of each output column of the rectangle, worked out once, and
+  // for pixels up to 3 samples wide (every screen up to twice the canvas's width in
+  // pixels) the mask and table that sum a row of them with one look-up.
   std::vector<int> sx0(static_cast<std::size_t>(width)), sx1(static_cast<std::size_t>(width));
+  std::vector<std::uint32_t> mask(static_cast<std::size_t>(width));
+  std::vector<const std::uint64_t*> sums(static_cast<std::size_t>(width));
   for (int i = 0; i < width; ++i) {
     auto [s0, s1] = SampleRange(col_start_, out.x0 + i, kCanvasWidth);
-    sx0[static_cast<std::size_t>(i)] = s0;
-    sx1[static_cast<std::size_t>(i)] = s1;
+    const auto c = static_cast<std::size_t>(i);
+    sx0[c] = s0;
+    sx1[c] = s1;
+    // The four bytes loaded must lie inside the row.
+    if (kLittleEndian && s1 - s0 <= 3 && s0 + 4 <= kCanvasWidth) {
+      mask[c] = 0x0F0F0Fu >> (8 * (3 - (s1 - s0)));
+      sums[c] = LeadingSums(s1 - s0);
+    }
   }
+  // Running sums of the spread colours of a run's sample columns: a pixel's sum is the
+  // difference of two of them, whatever its width. The fields overflow into one another
+  // along a long run, but a difference of two sums is exact in 64-bit arithmetic.
+  std::vector<std::uint64_t> running(static_cast<std::size_t>(kCanvasWidth) + 1);
+  const std::uint8_t* rows[kMaxRowsWithoutDivision];
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
+    const int h = sy1 - sy0;
+    const bool summed = h <= kMaxRowsWithoutDivision && all_tables_;
+    if (summed)
+      for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k);
     std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words + out.x0;
-    for (int x = 0; x < width; x += kRunPixels) {
-      const int run = std::min(kRunPixels, width - x);
-      // The samples of the whole run hold those of each of its pixels.
-      const int c0 = sx0[static_cast<std::size_t>(x)];
-      const int c1 = sx1[static_cast<std::size_t>(x + run - 1)];
-      const std::uint8_t v = canvas.Row(sy0)[c0];
-      bool uniform = true;
-      for (int sy = sy0; sy < sy1 && uniform; ++sy) uniform = AllEqual(canvas.Row(sy) + c0, c1 - c0, v);
-      if (uniform) {
-        std::fill(dst + x, dst + x + run, colour[v]);
-        continue;
-      }
-      for (int i = x; i < x + run; ++i) {
-        const int a = sx0[static_cast<std::size_t>(i)], b = sx1[static_cast<std::size_t>(i)];
-        std::uint64_t s = 0;
-        for (int sy = sy0; sy < sy1; ++sy) {
-          const std::uint8_t* row = canvas.Row(sy);
-          for (int sx = a; sx < b; ++sx) s += spread[row[sx]];
+    for (int x = 0; x < width;) {
+      const int block_end = std::min(x + kBlockPixels, width);
+      if (block_end - x == kBlockPixels) {
+        const int c0 = sx0[static_cast<std::size_t>(x)];
+        const std::uint8_t v = canvas.Row(sy0)[c0];
+        if (Uniform(canvas, sy0, sy1, c0, sx1[static_cast<std::size_t>(block_end - 1)], v)) {
+          FillPixels(dst + x, block_end - x, colour[v]);
+          x = block_end;
+          continue;
         }
-        const int n = (b - a) * (sy1 - sy0);
-        std::uint32_t r, g, bl;
-        if (const std::uint8_t* mean = MeanTable(n)) {
-          r = mean[s & kField];
-          g = mean[(s >> kShiftG) & kField];
-          bl = mean[s >> kShiftB];
-        } else {
-          const double inverse = 1.0 / n;
-          r = RoundedMean(s & kField, inverse);
-          g = RoundedMean((s >> kShiftG) & kField, inverse);
-          bl = RoundedMean(s >> kShiftB, inverse);
-        }
-        dst[i] = (r << 16) | (g << 8) | bl;
       }
+      for (; x < block_end; x += kRunPixels) {
+        const int run = std::min(kRunPixels, block_end - x);
+        // The samples of the whole run hold those of each of its pixels.
+        const int c0 = sx0[static_cast<std::size_t>(x)];
+        const int c1 = sx1[static_cast<std::size_t>(x + run - 1)];
+        const std::uint8_t v = canvas.Row(sy0)[c0];
+        if (Uniform(canvas, sy0, sy1, c0, c1, v)) {
+          FillPixels(dst + x, run, colour[v]);
+          continue;
+        }
+        if (!summed) {
+          for (int i = x; i < x + run; ++i)
+            dst[i] = PixelBySamples(canvas, sx0[static_cast<std::size_t>(i)],
+                                    sx1[static_cast<std::size_t>(i)], sy0, sy1);
+          continue;
+        }
+        bool looked_up = true;
+        for (int i = x; i < x + run; ++i)
+          looked_up = looked_up && sums[static_cast<std::size_t>(i)] != nullptr;
+        if (looked_up) {
+          for (int i = x; i < x + run; ++i) {
+            const auto c = static_cast<std::size_t>(i);
+            const std::uint64_t* table = sums[c];
+            std::uint64_t s = 0;
+            for (int k = 0; k < h; ++k) s += table[GroupIndexOfThree(rows[k] + sx0[c], mask[c])];
+            dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((sx1[c] - sx0[c]) * h)].data());
+          }
+          continue;
+        }
+        std::uint64_t sum = 0;
+        for (int j = c0; j < c1; ++j) {
+          for (int k = 0; k < h; ++k) sum += spread[rows[k][j]];
+          running[static_cast<std::size_t>(j - c0) + 1] = sum;
+        }
+        running[0] = 0;
+        for (int i = x; i < x + run; ++i) {
+          const int a = sx0[static_cast<std::size_t>(i)], b = sx1[static_cast<std::size_t>(i)];
+          const std::uint64_t s =
+              running[static_cast<std::size_t>(b - c0)] - running[static_cast<std::size_t>(a - c0)];
+          dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((b - a) * h)].data());
+        }
+      }
+    }
+  }
+}
+
+std::uint32_t Downsampler::PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const {
+  const auto& spread = Spread();
+  std::uint64_t s = 0;
+  for (int sy = sy0; sy < sy1; ++sy) {
+    const std::uint8_t* row = canvas.Row(sy);
+    for (int sx = sx0; sx < sx1; ++sx) s += spread[row[sx]];
+  }
+  const int n = (sx1 - sx0) * (sy1 - sy0);
+  if (const std::uint8_t* mean = MeanTable(n)) return PixelOf(s, mean);
+  const double inverse = 1.0 / n;
+  return (RoundedMean(s & kField, inverse) << 16) | (RoundedMean((s >> kShiftG) & kField, inverse) << 8) |
+         RoundedMean(s >> kShiftB, inverse);
+}
+
+void Downsampler::RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                                  int stride_words) const {
+  for (int py = out.y0; py < out.y1; ++py) {
+    auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
+    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
+    for (int px = out.x0; px < out.x1; ++px) {
+      auto [sx0, sx1] = SampleRange(col_start_, px, kCanvasWidth);
+      dst[px] = PixelBySamples(canvas, sx0, sx1, sy0, sy1);
     }
   }
 }

@@ -17,10 +17,14 @@ class Downsampler {
   int width() const { return out_w_; }
   int height() const { return out_h_; }
 
-  // Brings `pixels` (the whole output, row y at pixels + y * stride_words, as Render
-  // writes them) up to date with what changed on the canvas since its last
-  // TakeChanged; returns the output rectangle written (empty: none).
-  Rect Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) const;
+  // Brings `pixels` (the whole output, row y at pixels + y * stride_words, as this
+  // downsampler last left them) up to date with what changed on the canvas since its
+  // last TakeChanged; returns the output rectangles written (none: nothing changed).
+  // After a clear only what the last page drew on is set back to the background.
+  std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words);
+  // Writes the whole output afresh (pixels of any content before) and takes the
+  // canvas's changes.
+  void RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words);
 
   // The output pixels that the samples of `changed` fall in.
   Rect OutputRect(const Rect& changed) const;
@@ -28,6 +32,11 @@ class Downsampler {
   // `pixels`, whose row `y` begins at pixels + y * stride_words.
   void Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
               int stride_words) const;
+  // The same pixels as Render, each added up sample by sample: the plain arithmetic
+  // that Render's faster paths (colour groups looked up, runs of one colour, running
+  // sums) must give exactly. Slow; for tests.
+  void RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                       int stride_words) const;
 
  private:
   template <int kFactor>
@@ -35,6 +44,7 @@ class Downsampler {
                          int stride_words) const;
   void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                      int stride_words) const;
+  std::uint32_t PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const;
   // Rounds the summed channels of n samples to their mean (nullptr: n is too large for
   // a table and the mean is divided out).
   const std::uint8_t* MeanTable(int n) const;
@@ -45,6 +55,11 @@ class Downsampler {
   std::vector<int> row_start_;
   // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
   std::vector<std::vector<std::uint8_t>> mean_;
+  bool all_tables_ = true;  // whether every sample count a pixel has has its table
+  // The output rectangles drawn since the last clear (at first: all of it, whatever
+  // the pixels hold): outside them the pixels are the background.
+  std::vector<Rect> drawn_;
+  void NoteDrawn(const std::vector<Rect>& rects);
 };
 
 // The picture of the whole logical area at 1350x720, as the headless host shows it:

@@ -50,6 +50,10 @@ struct InkSpan {
 //   plus-minus is about as tall as the formula's plus (10 to 34 down a 48-unit
 //   cell) and stands so that a fraction bar beside it (25.5 down) runs midway
 //   between its cross bar and its lower bar;
+// - the raised digits (the Gothic face at the small size) of a fraction's numerator
+//   have their cell's top 4 units above the numerator's, where the bar of a tall root
+//   across the fraction runs (3 wide): their ink starts 3 units down the cell, a unit
+//   clear of that bar;
 // - the half-width period stands 3 units left of the pen and advances 8;
 // - the prime and the degree sign advance 12 from their cell's start.
 InkSpan InkSpanOf(const Font& font, char32_t cp, bool wide, bool fixed_pitch, double cell_w,
@@ -60,6 +64,7 @@ InkSpan InkSpanOf(const Font& font, char32_t cp, bool wide, bool fixed_pitch, do
     return {cell_w * 15 / 64, cell_w * 57 / 64, cell_h * 6 / 48, cell_h * 36 / 48};
   if (fixed_pitch && wide && (cp == U'\u00D7' || cp == U'\u00F7'))
     return {cell_w * 15 / 64, cell_w * 57 / 64};
+  if (fixed_pitch && font.size <= kSmallLetterSize) return {kInset, cell_w - kInset, 3, cell_h - kInset};
   if (cp == U'.' && !wide) return {cell_w * 7 / 48, cell_w * 21 / 48};
   if (cp == U'\'') return {kInset, cell_w * 23 / 48};
   if (cp == U'\u00B0') return {kInset, cell_w * 23 / 96};

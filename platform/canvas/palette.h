@@ -13,8 +13,10 @@
 // - grey 7 reads on the pink and on the cobalt fill, so it is a dark grey (darker
 //   than 8, the textbook lines), and the cobalt 11 is a light cobalt that the grey,
 //   black and purple texts, the sky-blue dots and its own dashes over pink read against.
-// What stays short: black labels on a grey 7 fill, and sky-blue 9 dots and lines over
-// pink 13 (the two have one luminance: 9 is held by the prompts, 13 by the error message).
+// - 9 and 13 end up with one luminance (9 held by the prompts, 13 by the error message),
+//   so no figure draws 9 over 13: dots, marks and lines that cross the pink are in blue 1,
+//   dark enough to read on the pink as well as on the page. Labels on the grey 7 fill are
+//   white.
 // tests/platform/palette_test.cpp checks every pairing the screens draw.
 #include <array>
 #include <cstdint>
@@ -29,7 +31,7 @@ inline constexpr int kBackground = 15;
 
 inline constexpr std::array<Rgb, 16> kPalette = {{
     {0x00, 0x00, 0x00},  //  0 black: normal text, prompts
-    {0x00, 0x00, 0xAA},  //  1 blue
+    {0x00, 0x00, 0xA0},  //  1 blue: figure marks that cross the pink 13 fill
     {0x00, 0x7A, 0x00},  //  2 green
     {0x00, 0x2F, 0x37},  //  3 dark teal: headings, revealed pieces, heading boxes
     {0x0D, 0x00, 0x00},  //  4 maroon: the default text colour, key-prompt box fill

@@ -2,8 +2,8 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/run.h"
 #include "common/values.h"
+#include "platform/run.h"
 #include "platform/window/window_host.h"
 
 namespace platform {
@@ -20,6 +20,10 @@ int RunInWindow(const Program& program, const char* title) {
     }
     SetHost(nullptr);
     return status;
+  } catch (const NoDisplay& e) {
+    SetHost(nullptr);
+    std::cerr << e.what() << "\n";
+    return 1;
   } catch (const std::exception& e) {
     SetHost(nullptr);
     std::cerr << "the program could not run: " << e.what() << "\n";

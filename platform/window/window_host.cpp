@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -20,75 +22,168 @@ constexpr std::uint32_t kPumpIntervalMs = 10;
 // Keys typed ahead beyond this are dropped: no screen reads that many, and keys
 // pressed on the error screen (which reads none) must not pile up for hours.
 constexpr std::size_t kMaxQueuedKeys = 64;
+// A window manager maximises a new window within milliseconds; a window still at its
+// first size this long after it was made has none to do it (a kiosk session).
+constexpr std::uint32_t kMaximiseGraceMs = 500;
+// The pixel layout the filter writes: 0x00RRGGBB words.
+constexpr Uint32 kFilterFormat = SDL_PIXELFORMAT_RGB888;
+
+// SDL's drivers that draw into memory no one sees, or into no window at all.
+bool ShowsAWindow(const char* driver) {
+  for (const char* hidden : {"offscreen", "dummy", "evdev"})
+    if (std::strcmp(driver, hidden) == 0) return false;
+  return true;
+}
+
+// A Wayland compositor's socket lies in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a
+// whole path; without either there is none to reach, and trying prints a stray
+// complaint on the terminal.
+bool WaylandReachable() {
+  const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  return (runtime_dir != nullptr && *runtime_dir != 0) || (display != nullptr && display[0] == '/');
+}
+
+void StartVideo() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("SDL: " + why);
+  }
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || !ShowsAWindow(driver)) continue;
+    if (std::strcmp(driver, "wayland") == 0 && !WaylandReachable()) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  }
+  SDL_Quit();
+  throw NoDisplay();
+}
 
 }  // namespace
 
+NoDisplay::NoDisplay()
+    : std::runtime_error(
+          "no display found: the lesson programs need a graphical session "
+          "(lesson-replay runs them headless)") {}
+
 WindowHost::WindowHost(const char* title) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-  // The window's own framebuffer (shared memory on X11), not a GL texture behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+  StartVideo();
+  // On X11 the window's surface is the X server's shared memory, not a GL texture
+  // behind it (which costs tens of megabytes). Drivers without a surface of their own
+  // (Wayland, KMSDRM) keep SDL's texture behind it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
                              kLogicalHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ == nullptr) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+  if (window_ == nullptr) {
+    SDL_Quit();
+    throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+  }
   SDL_SetWindowMinimumSize(window_, kLogicalWidth / 4, kLogicalHeight / 4);
-  // The picture arrives already filtered at the window's pixel size, so the renderer
-  // only copies it: the software renderer does that at no cost and spares the tens of
-  // megabytes a GL driver loads.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
+  fill_check_at_ = SDL_GetTicks() + kMaximiseGraceMs;
   SDL_StartTextInput();
 }
 
 WindowHost::~WindowHost() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 void WindowHost::Maximize() { SDL_MaximizeWindow(window_); }
 
-void WindowHost::FitToWindow() {
+void WindowHost::FillScreenIfNotMaximised() {
+  fill_checked_ = true;
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  SDL_GetWindowSize(window_, &w, &h);
+  // Any other size is the window manager's (or the learner's) doing.
+  if (w != kLogicalWidth || h != kLogicalHeight) return;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect bounds;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0) return;
+  if (bounds.w == w && bounds.h == h) return;
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  needs_fit_ = true;
+}
+
+void WindowHost::FitToWindow() {
+  needs_fit_ = false;
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr || surface_->w <= 0 || surface_->h <= 0) {
+    surface_ = nullptr;
+    return;
+  }
+  const int w = surface_->w, h = surface_->h;
   double scale = std::min(static_cast<double>(w) / kLogicalWidth, static_cast<double>(h) / kLogicalHeight);
   int aw = std::max(1, static_cast<int>(std::lround(kLogicalWidth * scale)));
   int ah = std::max(1, static_cast<int>(std::lround(kLogicalHeight * scale)));
   area_ = {(w - aw) / 2, (h - ah) / 2, aw, ah};
-  if (texture_ == nullptr || aw != down_.width() || ah != down_.height()) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, aw, ah);
-    down_ = Downsampler(aw, ah);
-    pixels_.assign(static_cast<std::size_t>(aw) * ah, 0);
-  }
+  if (aw != down_.width() || ah != down_.height()) down_ = Downsampler(aw, ah);
+  if (surface_->format->format == kFilterFormat)
+    std::vector<std::uint32_t>().swap(staging_);
+  else
+    staging_.assign(static_cast<std::size_t>(aw) * ah, 0);
+  const Rgb& bg = kPalette[kBackground];
+  SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, bg.r, bg.g, bg.b));  // the letterbox bands
   // Everything is filtered anew at the new size: the picture is kept.
-  canvas_.TakeChanged();
-  down_.Render(canvas_, Rect{0, 0, aw, ah}, pixels_.data(), aw);
-  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), aw * 4);
-  needs_fit_ = false;
+  if (staging_.empty()) {
+    down_.RenderAll(canvas_, AreaPixels(), surface_->pitch / 4);
+  } else {
+    down_.RenderAll(canvas_, staging_.data(), aw);
+    Convert({Rect{0, 0, aw, ah}});
+  }
   needs_show_ = true;
 }
 
-void WindowHost::Present() {
-  if (needs_fit_) FitToWindow();
-  if (texture_ == nullptr) return;
-  const Rect out = down_.Update(canvas_, pixels_.data(), down_.width());
-  if (!out.empty()) {
-    SDL_Rect r{out.x0, out.y0, out.x1 - out.x0, out.y1 - out.y0};
-    SDL_UpdateTexture(texture_, &r, pixels_.data() + static_cast<std::ptrdiff_t>(out.y0) * down_.width() + out.x0,
-                      down_.width() * 4);
-    needs_show_ = true;
+std::uint32_t* WindowHost::AreaPixels() {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
+                                          static_cast<std::ptrdiff_t>(area_.y) * surface_->pitch) +
+         area_.x;
+}
+
+void WindowHost::Convert(const std::vector<Rect>& out) {
+  const int bpp = surface_->format->BytesPerPixel;
+  for (const Rect& r : out) {
+    auto* dst = static_cast<std::uint8_t*>(surface_->pixels) +
+                static_cast<std::ptrdiff_t>(area_.y + r.y0) * surface_->pitch +
+                static_cast<std::ptrdiff_t>(area_.x + r.x0) * bpp;
+    SDL_ConvertPixels(r.x1 - r.x0, r.y1 - r.y0, kFilterFormat,
+                      staging_.data() + static_cast<std::ptrdiff_t>(r.y0) * area_.w + r.x0, area_.w * 4,
+                      surface_->format->format, dst, surface_->pitch);
   }
-  if (!needs_show_) return;
-  const Rgb& bg = kPalette[kBackground];
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);  // the letterbox bands
-  SDL_RenderCopy(renderer_, texture_, nullptr, &area_);
-  SDL_RenderPresent(renderer_);
-  needs_show_ = false;
+}
+
+void WindowHost::Present() {
+  if (!fill_checked_ && SDL_TICKS_PASSED(SDL_GetTicks(), fill_check_at_)) FillScreenIfNotMaximised();
+  if (needs_fit_) FitToWindow();
+  if (surface_ == nullptr) return;
+  std::vector<Rect> written;
+  if (staging_.empty()) {
+    written = down_.Update(canvas_, AreaPixels(), surface_->pitch / 4);
+  } else {
+    written = down_.Update(canvas_, staging_.data(), area_.w);
+    Convert(written);
+  }
+  if (needs_show_) {
+    SDL_UpdateWindowSurface(window_);
+    needs_show_ = false;
+    return;
+  }
+  if (written.empty()) return;
+  // Only what changed goes to the screen: a blink of the entry cursor is a few hundred
+  // pixels, not the whole window.
+  std::vector<SDL_Rect> rects;
+  rects.reserve(written.size());
+  for (const Rect& r : written) rects.push_back({area_.x + r.x0, area_.y + r.y0, r.x1 - r.x0, r.y1 - r.y0});
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void WindowHost::Queue(std::string key) {
@@ -189,6 +284,12 @@ void WindowHost::WaitForInput(int timeout_ms) {
       const std::uint32_t spent = SDL_GetTicks() - start;
       if (spent >= static_cast<std::uint32_t>(timeout_ms)) break;
       wait = timeout_ms - static_cast<int>(spent);
+    }
+    // Wake for the look at whether the window was maximised (Present makes it).
+    if (!fill_checked_) {
+      const auto until = static_cast<std::int32_t>(fill_check_at_ - SDL_GetTicks());
+      const int grace = std::max(0, static_cast<int>(until));
+      wait = wait < 0 ? grace : std::min(wait, grace);
     }
     const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
     if (got == 0 && wait < 0) break;  // SDL could not wait: the caller polls again

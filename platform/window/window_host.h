@@ -1,13 +1,15 @@
 #pragma once
-// The window host: one SDL2 window, maximised, resizable and closable. The logical
-// area is letterboxed into the window at the display's real pixel resolution; the
-// canvas's changed rectangles are filtered to the window's pixels and shown only when
-// the program waits. Keys are normalised here, the one border between SDL's events
-// and the program's keys.
+// The window host: one SDL2 window, maximised (or, where no window manager maximises
+// it, sized to the screen by itself), resizable and closable. The logical area is
+// letterboxed into the window at the display's real pixel resolution; the canvas's
+// changed rectangles are filtered straight into the window's own surface and only
+// those rectangles are shown, when the program waits. Keys are normalised here, the
+// one border between SDL's events and the program's keys.
 #include <SDL.h>
 
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,19 @@
 
 namespace platform {
 
+// No video driver shows a window here (no graphical session: over SSH, in a text
+// console). The message is the one line the learner reads.
+class NoDisplay : public std::runtime_error {
+ public:
+  NoDisplay();
+};
+
 class WindowHost : public CanvasHost {
  public:
-  explicit WindowHost(const char* title);  // throws std::runtime_error when SDL fails
+  // Throws NoDisplay where no window can be shown, std::runtime_error when SDL fails.
+  // Only drivers that show a window the learner can see are tried, unless
+  // SDL_VIDEODRIVER names one (tests ask for the dummy driver so).
+  explicit WindowHost(const char* title);
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
@@ -32,21 +44,32 @@ class WindowHost : public CanvasHost {
   // Shows what changed since the last call.
   void Present();
   SDL_Window* window() { return window_; }
+  // Where the picture stands in the window's pixels (the rest is the letterbox).
+  const SDL_Rect& area() const { return area_; }
 
  private:
   void Handle(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void Queue(std::string key);
-  void FitToWindow();  // the letterboxed area, its texture and a full redraw
+  void FitToWindow();  // the letterboxed area in the window's surface, filtered anew
+  void FillScreenIfNotMaximised();
+  // The filtered pixels of `out` (area coordinates) into the window's surface.
+  void Convert(const std::vector<Rect>& out);
+  std::uint32_t* AreaPixels();  // the area's top-left pixel in the window's surface
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's own, valid until its size changes
   Downsampler down_;
-  std::vector<std::uint32_t> pixels_;  // the letterboxed area, as the texture holds it
-  SDL_Rect area_{0, 0, 0, 0};          // where it stands in the window's pixels
+  SDL_Rect area_{0, 0, 0, 0};  // the letterboxed area in the window's pixels
+  // Only for a surface in another pixel format than the filter writes: the area's
+  // pixels, converted into the surface rectangle by rectangle.
+  std::vector<std::uint32_t> staging_;
   bool needs_fit_ = true;
-  bool needs_show_ = true;
+  bool needs_show_ = true;  // the whole window, uncovered or newly fitted
+  // Until then the window manager may still maximise the window; after it, a window
+  // still at its first size is sized to the screen by the host.
+  std::uint32_t fill_check_at_ = 0;
+  bool fill_checked_ = false;
   std::deque<std::string> keys_;
   bool key_arrived_ = false;  // since the last wait
   std::uint32_t last_pump_ = 0;

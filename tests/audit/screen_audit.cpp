@@ -156,9 +156,9 @@ void ScreenAudit::OnClear() {
 void ScreenAudit::OnText(platform::Pt at, int /*mag_x*/, int mag_y, int colour,
                          const platform::Font& font, const std::string& text) {
   run_erases_ = colour == platform::kBackground;
+  run_pending_ = false;
   run_chars_.clear();
   run_next_char_ = 0;
-  if (run_erases_) return;
   // The characters the layout gives glyphs to: all but blanks.
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t len = eng::CharLength(text, pos);
@@ -173,12 +173,43 @@ void ScreenAudit::OnText(platform::Pt at, int /*mag_x*/, int mag_y, int colour,
     owner_text = static_cast<int>(texts_.size()) - 1;
   }
   const auto first = static_cast<std::uint32_t>(pieces_.size());
-  runs_.push_back({owner_text, colour, font.size * static_cast<float>(mag_y), first, first});
+  const Run run{owner_text, colour, font.size * static_cast<float>(mag_y), first, first};
+  // Text in the background colour erases, unless it lands on a fill: a white label
+  // on a dark box is a text like any other. Its glyphs tell which it is.
+  if (run_erases_) {
+    pending_run_ = run;
+    run_pending_ = true;
+  } else {
+    runs_.push_back(run);
+  }
+}
+
+bool ScreenAudit::OnAFill(int gx, int gy, const platform::GlyphCache::Image& image) const {
+  long on_fill = 0, total = 0;
+  for (const platform::GlyphCache::Run& r : image.runs) {
+    const int y = gy + r.dy;
+    if (y < 0 || y >= kCanvasHeight) continue;
+    for (int x = std::max(gx + r.dx0, 0); x < std::min(gx + r.dx1, kCanvasWidth); ++x) {
+      const std::uint32_t id = owner_[static_cast<std::size_t>(y) * kCanvasWidth + x];
+      ++total;
+      if (id != 0 && pieces_[id].ink == Ink::kFill) ++on_fill;
+    }
+  }
+  return total > 0 && on_fill == total;
 }
 
 void ScreenAudit::OnGlyph(int colour, int gx, int gy, const platform::GlyphCache::Image& image) {
   std::uint32_t id = 0;
-  if (!run_erases_ && !runs_.empty()) {
+  bool text = !run_erases_;
+  if (run_erases_ && OnAFill(gx, gy, image)) {
+    if (run_pending_) {
+      pending_run_.first = pending_run_.last = static_cast<std::uint32_t>(pieces_.size());
+      runs_.push_back(pending_run_);
+      run_pending_ = false;
+    }
+    text = true;
+  }
+  if (text && !runs_.empty()) {
     Piece p;
     p.ink = Ink::kGlyph;
     p.colour = static_cast<std::uint8_t>(colour);

@@ -113,9 +113,15 @@ class ScreenAudit : public platform::CanvasObserver {
   std::vector<Run> runs_;
   std::vector<Text> texts_;
   int current_text_ = -1;  // of the engine text routine last begun
-  // The canvas text being drawn: in colour 15 (an erase), and its characters that
-  // have glyphs, in order.
+  // Whether the ink of this glyph lies wholly on fills (boxes, areas) that no other ink covers.
+  bool OnAFill(int gx, int gy, const platform::GlyphCache::Image& image) const;
+
+  // The canvas text being drawn: in colour 15 (an erase, but for its glyphs that land
+  // on a fill: those are a text, and the run is kept from the first of them), and its
+  // characters that have glyphs, in order.
   bool run_erases_ = false;
+  bool run_pending_ = false;
+  Run pending_run_{};
   std::vector<std::string> run_chars_;
   std::size_t run_next_char_ = 0;
   bool measuring_ = true;

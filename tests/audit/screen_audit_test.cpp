@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/canvas/palette.h"
+
 namespace audit {
 namespace {
 
@@ -62,6 +64,25 @@ TEST_F(ScreenAuditFixture, ContrastIsMeasuredAgainstTheFillBehindTheText) {
   const Finding& f = audit_.findings()[0];
   EXPECT_EQ(f.a, "KEY");
   EXPECT_EQ(f.b, "colour " + std::to_string(p.text) + " on " + std::to_string(p.fill));
+}
+
+TEST_F(ScreenAuditFixture, TextInTheBackgroundColourOnAFillIsATextNotAnErase) {
+  const int kWhite = platform::kBackground;
+  int dark = -1, light = -1;  // fills that white reads on, and one it does not
+  for (int f = 0; f < 15; ++f) {
+    if (dark < 0 && ContrastRatio(kWhite, f) >= 4.5) dark = f;
+    if (light < 0 && ContrastRatio(kWhite, f) < 3.0) light = f;
+  }
+  ASSERT_GE(dark, 0);
+  ASSERT_GE(light, 0);
+  canvas_->DrawBox({90, 90}, {300, 130}, 0, 1, true, dark);
+  Text(100, 100, kWhite, "LABEL");
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(audit_.texts(), 1);
+  canvas_->DrawBox({90, 290}, {300, 330}, 0, 1, true, light);
+  Text(100, 300, kWhite, "LABEL");
+  ASSERT_EQ(Shown(), std::vector<Category>{Category::kContrast});
+  EXPECT_EQ(audit_.findings()[0].b, "colour 15 on " + std::to_string(light));
 }
 
 TEST_F(ScreenAuditFixture, LargeTextNeedsThreeToOne) {

@@ -1,7 +1,9 @@
 // The filter from canvas samples to pixels: every output pixel, at every size a host
 // asks for, is the rounded mean colour of the samples under it; a rectangle rendered
 // alone writes its own pixels and no others; a picture kept up to date from what
-// changed (a cleared page, then what was drawn on it) is the picture filtered afresh.
+// changed (a cleared page, then what was drawn on it) is the picture filtered afresh;
+// on screens of all three programs the fast paths give the pixels of the plain
+// sample-by-sample sums.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +13,13 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "lessons/applications/corrimel.h"
+#include "lessons/first-half/halvane.h"
+#include "lessons/second-half/tessaro.h"
 #include "platform/canvas/filter.h"
+#include "platform/run.h"
 #include "platform/canvas/palette.h"
+#include "platform/recorder.h"
 #include "tests/support/image_compare.h"
 
 namespace {
@@ -141,6 +148,71 @@ TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
       down.Update(canvas, kept.data(), size.w);
       down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, afresh.data(), size.w);
       EXPECT_EQ(kept, afresh) << "after step " << step;
+    }
+  }
+}
+
+// Screens of each program as the learner reaches them (the run ends at the key wait
+// where the keys run out): menus, formula pages, drills with typed answers, figures.
+struct ProgramScreen {
+  const char* what;
+  platform::Program program;
+  const char* keys;
+};
+
+const ProgramScreen kProgramScreens[] = {
+    {"halvane's menu", halvane::Program, ""},
+    {"halvane, the quadratic formula", halvane::Program, "5\r1\r        "},
+    {"halvane, completing the square", halvane::Program, "4\r1\r      "},
+    {"halvane, a square-root drill", halvane::Program, "2\r1\r 3\r"},
+    {"tessaro's menu", tessaro::Program, ""},
+    {"tessaro, factoring", tessaro::Program, "1\r1\r      "},
+    {"tessaro, choosing a method", tessaro::Program, "2\r1\r    "},
+    {"corrimel's menu", corrimel::Program, ""},
+    {"corrimel, the path's width", corrimel::Program, "1\r1\r      "},
+    {"corrimel, moving points", corrimel::Program, "4\r1\r     "},
+};
+
+// The picture sizes of the hosts: the headless picture (3 x 3 samples a pixel), whole
+// factors 2 and 1, the letterboxed areas of 1920x1080, 2560x1440 and 3840x2160
+// screens, pixels too tall to add up row by row, and pixels with no mean table.
+const Size kProgramScreenSizes[] = {{1350, 720}, {2025, 1080}, {4050, 2160}, {1920, 1024},
+                                    {2560, 1365}, {3840, 2048}, {337, 180}, {200, 107}};
+
+TEST(FilterOnProgramScreens, FastPathsGiveThePixelsOfThePlainSums) {
+  for (const ProgramScreen& screen : kProgramScreens) {
+    SCOPED_TRACE(screen.what);
+    platform::HeadlessHost host;
+    for (const char* k = screen.keys; *k != 0; ++k) host.PushKey(std::string(1, *k));
+    struct : platform::Recorder {
+      int key_waits = 0;
+      void OnKeyWait(const char*) override { ++key_waits; }
+    } waits;
+    platform::SetHost(&host);
+    platform::SetRecorder(&waits);
+    StartRun();
+    try {
+      screen.program();
+    } catch (const ProgramEnd&) {
+    }
+    platform::SetRecorder(nullptr);
+    platform::SetHost(nullptr);
+    EXPECT_GT(waits.key_waits, 0) << "the program did not reach a key wait";
+    const platform::Canvas& canvas = host.canvas();
+    for (const Size& size : kProgramScreenSizes) {
+      SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+      platform::Downsampler down(size.w, size.h);
+      const platform::Rect all{0, 0, size.w, size.h};
+      std::vector<std::uint32_t> fast(static_cast<std::size_t>(size.w) * size.h);
+      std::vector<std::uint32_t> plain(fast.size());
+      down.Render(canvas, all, fast.data(), size.w);
+      down.RenderBySamples(canvas, all, plain.data(), size.w);
+      const auto diff = std::mismatch(fast.begin(), fast.end(), plain.begin());
+      if (diff.first != fast.end()) {
+        const auto at = diff.first - fast.begin();
+        ADD_FAILURE() << "pixel (" << at % size.w << ", " << at / size.w << ") is " << std::hex
+                      << *diff.first << ", not " << *diff.second;
+      }
     }
   }
 }

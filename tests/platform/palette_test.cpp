@@ -58,10 +58,13 @@ const Pairing kPairings[] = {
     {5, 13, 3.0, "answers in their answer boxes"},
     {7, 13, 3.0, "grey labels on the trapezoid"},
     {11, 13, 3.0, "cobalt dashes over the pink net"},
+    {1, 13, 3.0, "blue brace dots, equal-side marks and lines over the pink"},
     // On the cobalt fill (the paths, the box's sides, squares of x^2).
     {0, 11, 4.5, "black labels and outlines on cobalt"},
     {5, 11, 3.0, "answers on cobalt"},
     {7, 11, 3.0, "the path widths' labels on cobalt"},
+    // On the grey 7 fill (the corner cell of the area figure), labels are white.
+    {15, 7, 3.0, "white labels in grey cells"},
     {9, 11, 3.0, "brace dots over cobalt"},
     // A fill and a stroke on the page.
     {11, 15, 1.3, "the cobalt fill against the page"},

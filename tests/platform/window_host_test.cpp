@@ -1,5 +1,6 @@
 // The window host under SDL's dummy video driver: key normalisation, closing, the error
-// screen's way out, and a resize that keeps the picture.
+// screen's way out, a resize that keeps the picture, and the picture in the window's
+// surface: the filter's pixels, letterboxed, written only where the canvas changed.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "platform/canvas/filter.h"
 #include "platform/canvas/palette.h"
 #include "platform/keys.h"
 #include "platform/run.h"
@@ -15,6 +17,7 @@
 namespace {
 
 using namespace eng;
+using namespace eng::literals;
 
 class WindowHostTest : public ::testing::Test {
  protected:
@@ -139,32 +142,101 @@ TEST_F(WindowHostTest, ClosingTheErrorScreenEndsTheProgramWithStatusZero) {
   EXPECT_EQ(status, 0);
 }
 
+// As the window system resizes the window: the new size, then its event.
+void Resize(platform::WindowHost& host, int w, int h) {
+  SDL_SetWindowSize(host.window(), w, h);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  SDL_PushEvent(&e);
+  SDL_Delay(11);  // past the pump interval
+  host.PumpEvents();
+}
+
 TEST_F(WindowHostTest, AResizeKeepsThePicture) {
   platform::WindowHost host("resize");
   platform::SetHost(&host);
   S_PsLINE(0, 0, 0, 1349, 719, 4, 2, 4);
   host.Present();
   auto centre = [&] {
-    SDL_Renderer* r = SDL_GetRenderer(host.window());
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Surface* s = SDL_GetWindowSurface(host.window());
     Uint32 pixel = 0;
-    SDL_Rect one{w / 2, h / 2, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    std::memcpy(&pixel, static_cast<Uint8*>(s->pixels) + (s->h / 2) * s->pitch + (s->w / 2) * 4, 4);
     return pixel & 0xFFFFFFu;
   };
   const platform::Rgb& c = platform::kPalette[4];
   const Uint32 colour4 = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
   EXPECT_EQ(centre(), colour4);
-  SDL_SetWindowSize(host.window(), 700, 500);
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-  SDL_PushEvent(&e);
-  SDL_Delay(11);
-  host.PumpEvents();
+  Resize(host, 700, 500);
   host.Present();
   EXPECT_EQ(centre(), colour4);
+  platform::SetHost(nullptr);
+}
+
+// The first pixel where the window's surface differs from what the filter makes of the
+// canvas at the area's size, or from the background in the letterbox; "" when none.
+std::string PictureMismatch(platform::WindowHost& host) {
+  SDL_Surface* s = SDL_GetWindowSurface(host.window());
+  const SDL_Rect a = host.area();
+  platform::Downsampler down(a.w, a.h);
+  std::vector<std::uint32_t> want(static_cast<std::size_t>(a.w) * a.h);
+  down.RenderBySamples(host.canvas(), platform::Rect{0, 0, a.w, a.h}, want.data(), a.w);
+  const platform::Rgb& bg = platform::kPalette[platform::kBackground];
+  const std::uint32_t background = (std::uint32_t{bg.r} << 16) | (std::uint32_t{bg.g} << 8) | bg.b;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      std::uint32_t got = 0;
+      std::memcpy(&got, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+      got &= 0xFFFFFFu;
+      const bool inside = x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h;
+      const std::uint32_t expected =
+          inside ? want[static_cast<std::size_t>(y - a.y) * a.w + (x - a.x)] : background;
+      if (got != expected) {
+        char what[96];
+        std::snprintf(what, sizeof what, "pixel (%d, %d) of %dx%d is %06x, not %06x", x, y, s->w, s->h,
+                      got, expected);
+        return what;
+      }
+    }
+  return "";
+}
+
+TEST_F(WindowHostTest, TheWindowShowsTheFiltersPixelsAndWritesOnlyWhatChanged) {
+  platform::WindowHost host("picture");
+  platform::SetHost(&host);
+  FE_S_SETDRAWWIDTH(1);
+  S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
+  for (int k = 0; k < 16; ++k) S_PsLINE(40 + 37.3f * k, 30, 0, 90 + 41.7f * k, 580, k, 0);
+  S_PsCIRCLE(700.3f, 300.6f, 150.2f, 5, 0, 0, 1, 13);
+  host.Present();
+  EXPECT_EQ(PictureMismatch(host), "") << "the first picture";
+
+  // A pixel far from the next change is left alone: only the changed rectangle is
+  // filtered and written, not the whole window.
+  SDL_Surface* s = SDL_GetWindowSurface(host.window());
+  const SDL_Rect a = host.area();
+  auto* corner = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + (a.y + a.h - 1) * s->pitch) +
+                 (a.x + a.w - 1);
+  const std::uint32_t kept = *corner;
+  *corner = 0x123456;
+  S_PsSYMBOL40(100, 100, 1, 1, 0, "１２"_sj);
+  host.Present();
+  EXPECT_EQ(*corner, 0x123456u);
+  *corner = kept;
+  EXPECT_EQ(PictureMismatch(host), "") << "after a text";
+
+  // A new page: cleared, then drawn on in part.
+  S_PsCLS();
+  S_PsSYMBOL40(44.3f, 620.6f, 2, 2, 3, "二次方程式 x^2-5x+6=0"_sj);
+  host.Present();
+  EXPECT_EQ(PictureMismatch(host), "") << "after a new page";
+
+  // Another size: letterboxed left and right, pixels of any size.
+  Resize(host, 1500, 700);
+  S_PsLINE(100, 600, 0, 1200, 610, 5, 0);
+  host.Present();
+  EXPECT_EQ(host.area().w, 1313);
+  EXPECT_EQ(PictureMismatch(host), "") << "after a resize";
   platform::SetHost(nullptr);
 }
 

@@ -1,6 +1,9 @@
-// One run in a real X window: the engine demo under Xvfb with a window manager; a
-// close request from the window manager (as its close button sends) ends the program
-// with status 0. The X library is loaded at run time, so the tests link no X11.
+// Runs in a real X window and without one: the engine demo under Xvfb with a window
+// manager, where a close request from the window manager (as its close button sends)
+// ends the program with status 0; under Xvfb without a window manager, where the
+// window fills the screen by itself; and with no display at all, where the program
+// says so in one line and fails. The X library is loaded at run time, so the tests
+// link no X11.
 #include <gtest/gtest.h>
 // After GoogleTest: the X headers define macros (None, Status) that clash with it.
 #include <X11/Xlib.h>
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +46,7 @@ struct Xlib {
   decltype(&XFlush) Flush = Get<decltype(&XFlush)>("XFlush");
   decltype(&XGetWindowAttributes) GetAttributes = Get<decltype(&XGetWindowAttributes)>("XGetWindowAttributes");
   decltype(&XGetWindowProperty) GetProperty = Get<decltype(&XGetWindowProperty)>("XGetWindowProperty");
+  decltype(&XTranslateCoordinates) Translate = Get<decltype(&XTranslateCoordinates)>("XTranslateCoordinates");
   bool ok() const { return handle != nullptr && OpenDisplay != nullptr; }
 };
 
@@ -77,14 +82,23 @@ bool WindowManagerReady(Xlib& x, Display* d) {
   return r == Success && items > 0;
 }
 
+fs::path LogPath(const std::string& program) {
+  return fs::temp_directory_path() /
+         ("xvfb-test-" + fs::path(program).filename().string() + ".log");
+}
+
+// Starts `args` on `display` (empty: with no display of any kind).
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
+  const std::string log_path = LogPath(args[0]).string();
   pid_t pid = fork();
   if (pid == 0) {
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (display.empty()) {
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
+    } else {
+      setenv("DISPLAY", display.c_str(), 1);
+    }
     unsetenv("SDL_VIDEODRIVER");
-    int null = open("/dev/null", O_WRONLY);
     // What the programs say goes to a log (a failure can be looked into afterwards).
-    std::string log_path = (fs::temp_directory_path() / ("xvfb-test-" + fs::path(args[0]).filename().string() + ".log")).string();
     int log = open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(log, 1);
     dup2(log, 2);
@@ -123,13 +137,16 @@ bool OnPath(const char* program) {
   return false;
 }
 
-// One run of the whole scene; "" when closing the window ended the program with
-// status 0, else what went wrong.
-std::string CloseOnce(Xlib& x, const fs::path& demo) {
+// An X server of its own for one test; display is empty when it did not start.
+struct XServer {
+  pid_t pid = 0;
+  std::string display;
+};
 
+XServer StartXvfb(const char* screen) {
   // Xvfb picks a free display itself and writes its number to the pipe.
   int fds[2];
-  if (pipe(fds) != 0) return "no pipe";
+  if (pipe(fds) != 0) return {};
   pid_t xvfb = fork();
   if (xvfb == 0) {
     close(fds[0]);
@@ -137,8 +154,8 @@ std::string CloseOnce(Xlib& x, const fs::path& demo) {
     dup2(null, 1);
     dup2(null, 2);
     std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -146,8 +163,31 @@ std::string CloseOnce(Xlib& x, const fs::path& demo) {
   char c;
   while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
   close(fds[0]);
-  if (number.empty()) return "Xvfb did not start";
-  const std::string display = ":" + number;
+  if (number.empty()) {
+    Stop(xvfb);
+    return {};
+  }
+  return {xvfb, ":" + number};
+}
+
+// Waits for a viewable window titled `title`; 0 when none came.
+Window AwaitWindow(Xlib& x, Display* d, const char* title) {
+  Window w = 0;
+  for (auto end = Clock::now() + std::chrono::seconds(20); w == 0 && Clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    w = Find(x, d, x.DefaultRoot(d), title);
+  }
+  return w;
+}
+
+fs::path Demo() { return platform_tests::BuildTree() / "tools" / "engine-demo" / "engine-demo"; }
+
+// One run of the whole scene; "" when closing the window ended the program with
+// status 0, else what went wrong.
+std::string CloseOnce(Xlib& x, const fs::path& demo) {
+  XServer xvfb = StartXvfb("1920x1080x24");
+  if (xvfb.display.empty()) return "Xvfb did not start";
+  const std::string& display = xvfb.display;
 
   Display* d = x.OpenDisplay(display.c_str());
   if (d == nullptr) return "no display";
@@ -157,13 +197,8 @@ std::string CloseOnce(Xlib& x, const fs::path& demo) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   pid_t program = Spawn({demo.string()}, display);
+  const Window w = AwaitWindow(x, d, "Engine demo");
 
-  Window w = 0;
-  for (auto end = Clock::now() + std::chrono::seconds(20); w == 0 && Clock::now() < end;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    w = Find(x, d, x.DefaultRoot(d), "Engine demo");
-  }
-  
   int status = -2;
   if (w != 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it reach its key wait
@@ -181,14 +216,14 @@ std::string CloseOnce(Xlib& x, const fs::path& demo) {
   if (status == -1 || status == -2) Stop(program);
   x.CloseDisplay(d);
   Stop(wm);
-  Stop(xvfb);
+  Stop(xvfb.pid);
   if (w == 0) return "the program's window did not appear";
   if (status != 0) return "the program ended with status " + std::to_string(status);
   return "";
 }
 
 TEST(RealWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
-  fs::path demo = platform_tests::BuildTree() / "tools" / "engine-demo" / "engine-demo";
+  const fs::path demo = Demo();
   if (!fs::exists(demo)) GTEST_SKIP() << "no engine-demo at " << demo;
   if (!OnPath("Xvfb") || !OnPath("openbox")) GTEST_SKIP() << "Xvfb or openbox is not installed";
   Xlib x;
@@ -202,6 +237,64 @@ TEST(RealWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
     if (why.empty()) break;
   }
   EXPECT_EQ(why, "");
+}
+
+// A kiosk session: an X server and no window manager to maximise the window. The
+// program sizes its window to the screen itself, shortly after start.
+TEST(RealWindow, WithoutAWindowManagerTheWindowFillsTheScreen) {
+  const fs::path demo = Demo();
+  if (!fs::exists(demo)) GTEST_SKIP() << "no engine-demo at " << demo;
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  // Not 16:9, so the picture is letterboxed top and bottom.
+  constexpr int kWidth = 1600, kHeight = 1200;
+  XServer xvfb = StartXvfb("1600x1200x24");
+  ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
+  Display* d = x.OpenDisplay(xvfb.display.c_str());
+  ASSERT_NE(d, nullptr);
+  pid_t program = Spawn({demo.string()}, xvfb.display);
+  const Window w = AwaitWindow(x, d, "Engine demo");
+  XWindowAttributes a{};
+  int left = -1, top = -1;
+  for (auto end = Clock::now() + std::chrono::seconds(10); w != 0 && Clock::now() < end;) {
+    Window child;
+    if (x.GetAttributes(d, w, &a) != 0 &&
+        x.Translate(d, w, x.DefaultRoot(d), 0, 0, &left, &top, &child) != 0 && a.width == kWidth &&
+        a.height == kHeight && left == 0 && top == 0)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_NE(w, 0u) << "the program's window did not appear";
+  EXPECT_EQ(a.width, kWidth);
+  EXPECT_EQ(a.height, kHeight);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended";
+  Stop(program);
+  x.CloseDisplay(d);
+  Stop(xvfb.pid);
+}
+
+// Over SSH or in a text console there is no display: the program says so in one line
+// (not SDL's words) and fails at once instead of running unseen.
+TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndFails) {
+  const fs::path demo = Demo();
+  if (!fs::exists(demo)) GTEST_SKIP() << "no engine-demo at " << demo;
+  pid_t program = Spawn({demo.string()}, "");
+  const int status = WaitFor(program, std::chrono::seconds(20));
+  if (status == -1) Stop(program);
+  EXPECT_EQ(status, 1);
+  std::ifstream log(LogPath(demo.string()));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u) << "what the program said:\n" << [&] {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+  }();
+  EXPECT_NE(lines[0].find("no display found"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("lesson-replay"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -61,8 +61,10 @@ TEST_F(Fraction, BarAndPartsAreDrawnWhereTheGeometrySays) {
   auto lines = InView(host, DrawCall::kLine);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].width, 4);
-  EXPECT_FLOAT_EQ(lines[0].points[0].x, 100);
-  EXPECT_FLOAT_EQ(lines[0].points[1].x, 164);
+  // The bar spans XT .. XT+NAGA less its round caps and a unit: its ink stays a unit
+  // clear of what stands right before and after the fraction.
+  EXPECT_FLOAT_EQ(lines[0].points[0].x, 103);
+  EXPECT_FLOAT_EQ(lines[0].points[1].x, 161);
   EXPECT_FLOAT_EQ(lines[0].points[0].y, 225);
   auto glyphs = InView(host, DrawCall::kText);
   ASSERT_EQ(glyphs.size(), 3u);  // denominator first, then the numerator
@@ -222,6 +224,18 @@ TEST_F(Fraction, MeasuringAPartLeavesTheBarStartInPlace) {
       {618, 650, 186},                   // over the numerator's "1", after the sign
   };
   EXPECT_EQ(bars, expected);
+}
+
+TEST_F(Fraction, BarShorterThanItsInsetsShrinksToItsMiddleAndKeepsThePen) {
+  FE_S_SETDRAWWIDTH(2);
+  DrawFractionBar(100, 225, 4, 5);
+  auto lines = InView(host, DrawCall::kLine);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].width, 4);
+  EXPECT_EQ(lines[0].colour, 5);
+  EXPECT_FLOAT_EQ(lines[0].points[0].x, 102);
+  EXPECT_FLOAT_EQ(lines[0].points[1].x, 102);
+  EXPECT_EQ(FE_S_GETDRAWWIDTH(), 2);
 }
 
 TEST_F(Fraction, EmptyPartsShowNothing) {

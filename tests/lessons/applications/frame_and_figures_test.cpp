@@ -111,7 +111,7 @@ TEST(CorrimelPathFigure, SlidesBringThePathsToTheEdgesAndARedrawBringsThemBack) 
   EXPECT_EQ(X_A(15), 1200);
   EXPECT_EQ(Y_A(15), 520);
   const auto& label = fixture.host.texts.back();
-  EXPECT_EQ(label.x, 1146);
+  EXPECT_EQ(label.x, 1102);
   EXPECT_EQ(label.y, 160);
   corrimel::DrawFieldWithPaths();
   EXPECT_EQ(X_A(9), 960);

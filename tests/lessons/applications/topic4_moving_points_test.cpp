@@ -53,10 +53,10 @@ TEST(Topic4SquarePoints, EveryStopPositionAndItsBraces) {
     ASSERT_EQ(p.size(), static_cast<std::size_t>(moves + 1));
     ASSERT_EQ(q.size(), p.size());
     for (int f = 0; f <= moves; ++f) {
-      EXPECT_EQ(p[f]->Num("x"), 792);
+      EXPECT_EQ(p[f]->Num("x"), 766);
       EXPECT_EQ(p[f]->Num("y"), 98 + 60 * (f % 7));
-      EXPECT_EQ(q[f]->Num("x"), 1174 - 60 * (f % 7));
-      EXPECT_EQ(q[f]->Num("y"), 72);
+      EXPECT_EQ(q[f]->Num("x"), 1185 - 60 * (f % 7));
+      EXPECT_EQ(q[f]->Num("y"), 62);
     }
     // The braces: AP and QD are k cells ("x" each), AQ is 6-k ("6-x").
     const std::size_t x_braces = k == 0 ? 0 : 2;

@@ -457,7 +457,7 @@ TEST(CompleteSquareDrill, RuleLineShowsTheLastCoefficient) {
     ++rules;
     EXPECT_EQ(t.Get("text"), "xの係数14の半分の2乗を両辺にたす。");
     EXPECT_EQ(t.Num("x"), 616);
-    EXPECT_EQ(t.Num("y"), 540);
+    EXPECT_EQ(t.Num("y"), 544);
     EXPECT_EQ(t.Num("colour"), 5);
   }
   EXPECT_EQ(rules, 1);

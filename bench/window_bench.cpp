@@ -1,0 +1,195 @@
+// The window's costs on a real X display (run under Xvfb at 1920x1080 and at 3840x2160;
+// bench/window-figures.sh starts the servers and runs this at both sizes):
+// - BM_WindowPageTurn: a full page drawn and presented in the window, wall time;
+// - BM_IdleAtMenu: the CPU that halvane spends waiting at its main menu (the entry
+//   field's cursor blinking), as a percentage of one core;
+// - BM_PeakMemory: halvane's peak resident memory at its menu against that of a bare
+//   SDL2 window of the same size presenting one frame.
+// Skipped without a display.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "bench/full_page.h"
+#include "engine/engine.h"
+#include "platform/run.h"
+#include "platform/window/window_host.h"
+
+namespace {
+
+using namespace eng;
+using namespace eng::literals;
+using Clock = std::chrono::steady_clock;
+
+bool NoDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY") != nullptr) return false;
+  state.SkipWithError("no display (run under Xvfb; see bench/window-figures.sh)");
+  for (auto _ : state) {
+  }
+  return true;
+}
+
+std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+using bench::DrawFullPage;
+
+// Lets the window settle at the size it takes on this screen (maximised by a window
+// manager, or filling the screen by itself).
+void Settle(platform::WindowHost& host) {
+  for (auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end;) {
+    host.WaitForInput(20);
+    host.TakeKey();
+  }
+}
+
+void BM_WindowPageTurn(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  platform::WindowHost host("Bench");
+  platform::SetHost(&host);
+  ResetRuntime();
+  FE_S_SETDRAWWIDTH(3);
+  Settle(host);
+  for (auto _ : state) {
+    DrawFullPage();
+    host.Present();
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(host.window(), &w, &h);
+  state.counters["window_w"] = w;
+  state.counters["window_h"] = h;
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_WindowPageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Starts `args` with stdout and stderr to /dev/null.
+pid_t Spawn(const char* path, const char* arg) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::FILE* null = std::fopen("/dev/null", "w");
+    if (null != nullptr) {
+      dup2(fileno(null), 1);
+      dup2(fileno(null), 2);
+    }
+    execl(path, path, arg, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+void Stop(pid_t pid) {
+  kill(pid, SIGTERM);
+  for (auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// CPU time of every thread of `pid`, in nanoseconds (the scheduler's own count, far
+// finer than the clock ticks of /proc/<pid>/stat).
+double CpuNs(pid_t pid) {
+  double total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    double ns = 0;
+    if (in >> ns) total += ns;
+  }
+  return total;
+}
+
+double PeakRssMb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+#ifndef HALVANE_PATH
+#define HALVANE_PATH "halvane"
+#endif
+const char* const kHalvane = HALVANE_PATH;
+
+void BM_IdleAtMenu(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  pid_t pid = Spawn(kHalvane, nullptr);
+  std::this_thread::sleep_for(std::chrono::seconds(3));  // start-up, the menu, the window settled
+  double percent = 0;
+  for (auto _ : state) {
+    const double cpu0 = CpuNs(pid);
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const double cpu1 = CpuNs(pid);
+    const double wall = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    percent = 100.0 * (cpu1 - cpu0) / wall;
+    state.SetIterationTime(wall * 1e-9);
+  }
+  state.counters["cpu_percent"] = percent;
+  Stop(pid);
+}
+BENCHMARK(BM_IdleAtMenu)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+
+void BM_PeakMemory(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  double program = 0, bare = 0;
+  for (auto _ : state) {
+    pid_t pid = Spawn(kHalvane, nullptr);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    program = PeakRssMb(pid);
+    Stop(pid);
+    const std::string self = Self();
+    pid = Spawn(self.c_str(), "--bare-window");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    bare = PeakRssMb(pid);
+    Stop(pid);
+  }
+  state.counters["halvane_mb"] = program;
+  state.counters["bare_sdl_mb"] = bare;
+  state.counters["ratio"] = bare > 0 ? program / bare : 0;
+}
+BENCHMARK(BM_PeakMemory)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+
+// The reference for BM_PeakMemory: an SDL2 window filling the screen's usable area that
+// presents one frame of its own surface (the X server's shared memory, no GL) and waits.
+int BareWindow() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Rect area{0, 0, 1350, 720};
+  SDL_GetDisplayUsableBounds(0, &area);
+  SDL_Window* window = SDL_CreateWindow("bare", area.x, area.y, area.w, area.h, 0);
+  if (window == nullptr) return 1;
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return 1;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
+  SDL_UpdateWindowSurface(window);
+  for (;;) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) != 0 && event.type == SDL_QUIT) break;
+  }
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return BareWindow();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

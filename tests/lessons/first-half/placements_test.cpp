@@ -1,0 +1,77 @@
+// Halvane's figures, drawn in-process on the headless canvas: labels that stand apart
+// from one another and from the dots and edges near them, and erases that leave no
+// trace of what they clear.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "lessons/first-half/halvane.h"
+#include "lessons/first-half/topic4.h"
+#include "tests/lessons/first-half/topic3_trace.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/ink.h"
+
+namespace {
+
+using namespace eng;
+using namespace eng::literals;
+using testing_support::Area;
+using testing_support::HeadlessFixture;
+using testing_support::InkDistance;
+using testing_support::InkPieces;
+using testing_support::InkSamples;
+
+constexpr int kDots = 3;  // the dots of the topic 1 and 3 braces
+
+// Runs a topic from its goal screen with these keys until they run out.
+void RunTopic(HeadlessFixture& f, void (*topic)(), const std::string& keys) {
+  f.screen.Type(keys);
+  EXPECT_THROW(topic(), ProgramEnd);
+}
+
+// The target square's two "x" labels (left edge, top edge) are two pieces well apart:
+// level with each other they met corner to corner and read as x to the power x.
+TEST(HalvanePlacements, TargetSquareLabelsStandApart) {
+  HeadlessFixture f;
+  T_S_A(8) = "6"_sj;
+  X_A(31) = 704;
+  ATAI = 1;
+  halvane::DrawSquareAreaFigure();
+  // Inside the target's x^2 part (704,340)-(824,460); the dots are far smaller pieces.
+  const auto letters = InkPieces(f.screen.canvas(), {708, 344, 821, 457}, 0, 600);
+  ASSERT_EQ(letters.size(), 2u);
+  EXPECT_GE(testing_support::Gap(letters[0], letters[1]), 8);
+}
+
+// Topic 1 ①: "8m" no longer stands on rectangle 1 (y 310 to 390), and "xm" keeps off
+// the dots of its arc.
+TEST(HalvanePlacements, RectangleSideLabelsKeepOffEdgesAndDots) {
+  HeadlessFixture f;
+  RunTopic(f, halvane::QuadraticAndSolutionsTopic, "1\r" + std::string(40, ' '));
+  const auto& canvas = f.screen.canvas();
+  // The rectangle less its corners, where the side arcs end in a dot.
+  EXPECT_TRUE(InkPieces(canvas, {764, 314, 1156, 387}, 3, 30).empty()) << "a side's label on rectangle 1";
+  EXPECT_GE(InkDistance(canvas, {680, 60, 757, 260}, 7, kDots, 10), 4) << "xm";
+}
+
+// Topic 3's area square: the side's label "x+3" keeps off the brace's dots.
+TEST(HalvanePlacements, AreaSquareLabelKeepsOffItsBrace) {
+  HeadlessFixture f;
+  using topic3_test::Rnd;
+  ScriptRandom({Rnd(6, 7, 1), Rnd(1, 2, 1), Rnd(13, 5, 11), Rnd(3, 7, 1), Rnd(1, 2, 1), Rnd(3, 5, 1), Rnd(1, 2, 1)});
+  RunTopic(f, halvane::SquaredBinomialTopic, "1\r 1\r");
+  EXPECT_GE(InkDistance(f.screen.canvas(), {415, 85, 526, 255}, 5, kDots, 10), 4);
+}
+
+// Topic 5 ①: the erase of the working column takes all of it, the ink that the
+// fraction bars and glyphs drawn at x 616 leave left of their pen included.
+TEST(HalvanePlacements, DerivationColumnErasedClean) {
+  HeadlessFixture f;
+  // To the key wait right after the first stage's column is erased.
+  RunTopic(f, halvane::QuadraticFormulaTopic, "1\r" + std::string(6, ' '));
+  EXPECT_GT(InkSamples(f.screen.canvas(), {88, 110, 600, 160}), 0) << "the stage's result at the left";
+  EXPECT_EQ(InkSamples(f.screen.canvas(), {600, 80, 1350, 639}), 0);
+}
+
+}  // namespace
