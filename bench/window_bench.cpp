@@ -72,6 +72,26 @@ void BM_WindowPageTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowPageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// Turns between two pages on the same panel: other lines' colours and another title
+// each time (BM_WindowPageTurn draws the same page again, whose pixels are all as they
+// were).
+void BM_WindowPageTurnToAnotherPage(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  platform::WindowHost host("Bench");
+  platform::SetHost(&host);
+  ResetRuntime();
+  FE_S_SETDRAWWIDTH(3);
+  Settle(host);
+  int page = 0;
+  for (auto _ : state) {
+    DrawFullPage(page);
+    host.Present();
+    page = 1 - page;
+  }
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_WindowPageTurnToAnotherPage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 // Starts `args` with stdout and stderr to /dev/null.
 pid_t Spawn(const char* path, const char* arg) {
   pid_t pid = fork();

@@ -45,16 +45,21 @@ void WaitForKey(const char* routine) {
 // give back the text colour and the pen width they found.
 struct KeyWaitBox {
   const char* routine;
-  Num box_left, box_right;  // of the box, rows 657-693
+  Num box_left, box_right;  // of the box, rows kKeyWaitTop to kKeyWaitTop + 36
   Num text_x;               // the text starts on row 666
   Num erase_right, erase_bottom;  // the erase starts at (0, 657)
 };
+
+// The lowest row of the pages stands at 610 and its 44 units of ink reach row 654: the
+// box's frame, 3 wide, stands from row 660 so that it clears that ink by a few units
+// rather than touching it; the text keeps its row, 6 units under the frame.
+constexpr Num kKeyWaitTop = 660;
 
 void ShowBoxAndWaitForKey(const KeyWaitBox& box, const Str& text) {
   CCC0 = CCC1;
   DR = FE_S_GETDRAWWIDTH();
   FE_S_SETDRAWWIDTH(3);
-  DrawFramedBox(box.box_left, 657, box.box_right, 693, 13, 4);
+  DrawFramedBox(box.box_left, kKeyWaitTop, box.box_right, kKeyWaitTop + 36, 13, 4);
   DrawPlainTextAt(9, box.text_x, 666, text);
   WaitForKey(box.routine);
   EraseRect(0, 657, box.erase_right, box.erase_bottom);
@@ -71,7 +76,7 @@ void ReadNumber() {
 }  // namespace
 
 void WaitForAnyKey() {
-  ShowBoxAndWaitForKey({"WaitForAnyKey", 96, 400, 128, 400, 693}, "何かキーを押して下さい。"_sj);
+  ShowBoxAndWaitForKey({"WaitForAnyKey", 96, 400, 128, 400, kKeyWaitTop + 36}, "何かキーを押して下さい。"_sj);
 }
 
 void ShowMessageAndWaitKey() {

@@ -4,12 +4,17 @@
 #include "engine/text/text_call.h"
 #include "engine/runtime.h"
 
+#include <algorithm>
+
 namespace eng {
 
 using text_detail::BoxMargin;
 using text_detail::TextCall;
 
 namespace {
+
+// Units between a box's frame and the cell of the text it holds.
+constexpr Num kFrameClear = 7;
 
 // Character position of the fraction mark in `text`, 0 when it holds none.
 Num FractionMarkAt(const Str& text) { return S_PfKINSTR(text, Str(1, markup::kFraction)); }
@@ -49,10 +54,16 @@ void DrawTextBoxAt() {
   N1 = FractionMarkAt(text);
   const Num width = MeasureKeepingBrackets(text, kakko);
   LT1 = BoxMargin(width);
-  const Num text_top = y1 + S_PnFInt((TATE - (N1 != 0 ? 50 : 44)) / 2);
+  const Num text_height = N1 != 0 ? 50 : 44;
+  const Num text_top = y1 + S_PnFInt((TATE - text_height) / 2);
   Y2 = text_top;
   Y3 = y1 + TATE;
-  FilledBox(x1, y1, x1 + HABA, Y3);
+  // Kanji and digits fill their cells to the bottom row, so a box no taller than its
+  // text would run its frame through the ink: the frame stands kFrameClear outside the
+  // text's cell, grown evenly about the text's place.
+  const Num frame_top = std::min(y1, text_top - kFrameClear);
+  const Num frame_bottom = std::max(Y3, text_top + text_height + kFrameClear);
+  FilledBox(x1, frame_top, x1 + HABA, frame_bottom);
   DrawTextAt(x1 + LT1 + AAAX, text_top + AAAY, text);
   AAAX = 0;
   AAAY = 0;

@@ -146,7 +146,7 @@ void DrawOpenBox() {
   WaitForAnyKey();
   Label(3, X_A(3), Y_A(2), "96㎝^3"_sj);
   WaitForAnyKey();
-  Label(5, X_A(11), Y_A(12) + 50, "縦の長さは？"_sj);
+  Label(5, X_A(12) + 6, Y_A(12) + 50, "縦の長さは？"_sj);  // inside the base, clear of the sheet's edge and the folds
 }
 
 void DrawExercise2Sheet() {

@@ -11,6 +11,13 @@ using namespace eng::literals;
 namespace {
 
 // P, and the top-left corners of both squares, from AP = DDX screen units.
+// The braces under AP and PB are half-ellipses that leave P straight downward: 12 units
+// deep (not 20) they keep clear of P's label in the notch between them, and of "8-x"
+// between their lowest dots and the arrow of 8㎝. Their labels stay where a 20-deep
+// brace puts them.
+constexpr Num kBraceDepth = -12;
+constexpr Num kBraceLabelDrop = 8;
+
 void PlacePointP() {
   X_A(3) = X_A(1) + DDX;
   Y_A(3) = Y_A(1);
@@ -107,7 +114,7 @@ void AnimateSegmentPoint() {
 
 void ExplainTwoSquares() {
   Put(3, 40, 75, "PB=(8-x)cm　だから"_sj);
-  DrawBrace({X_A(3), Y_A(3), X_A(2), Y_A(2), 1, 20, 7, 3, "8-x", 5});
+  DrawBrace({X_A(3), Y_A(3), X_A(2), Y_A(2), 1, kBraceDepth, 7, 3, "8-x", 5, 0, kBraceLabelDrop});
   static constexpr Piece kLines[] = {
       {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 130, .text = "2つの正方形の和は、"},
       {.key = true, .colour = 3, .at = At::kPlace, .x = 40, .y = 200, .text = "x^2+(8-x)^2=36"},
@@ -148,7 +155,7 @@ void MovingPointExercise3Answers() {
   WaitForAnyKey();
   Put(0, XI2 + 44, 20, "AP=xcmとすると"_sj);
   YJ1 = 20;
-  DrawBrace({X_A(1), Y_A(1), X_A(3), Y_A(3), 1, 20, 7, 3, "x", 3});
+  DrawBrace({X_A(1), Y_A(1), X_A(3), Y_A(3), 1, kBraceDepth, 7, 3, "x", 3, 0, kBraceLabelDrop});
   WaitForAnyKey();
   ExplainTwoSquares();
   Put(0, 40, 90, "x^2+(8-x)^2=36"_sj);

@@ -9,7 +9,7 @@ namespace {
 
 // Page 1: which of ア to エ have -2 as a solution.
 constexpr Piece kPage1[] = {
-    {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 80, .text = "x=-2 を式の左辺に代入すると"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 90, .text = "x=-2 を式の左辺に代入すると"},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 140, .text = "ア "},
     {.key = false, .colour = 0, .at = At::kAfter, .x = 0, .y = 140, .text = "左辺=(-2)^2-2=4-2=2≠右辺"},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 200, .text = "イ "},

@@ -41,7 +41,10 @@ struct SideArc {
 constexpr SideArc kA1 = {1, 2, 1, 6, 3, "5m"};
 constexpr SideArc kA2 = {1, 4, -1, 5, 3, "7m"};
 constexpr SideArc kA3 = {5, 6, 1, 10, 3, "2m"};
-constexpr SideArc kA4 = {5, 8, -1, 3, 3, "10m"};
+// Rectangle 1's top side is measured inside it too: the one grid row above it, under rectangle 3, is lower
+// than the label, which crossed the row's lines and met rectangle 3's edge. Inside, the
+// label stands right of "20m^2", in the rectangle's two rows.
+constexpr SideArc kA4 = {5, 8, 1, 3, 3, "10m", 150, 6};
 constexpr SideArc kA5 = {9, 10, 1, 6, 3, "4m"};
 // Rectangle 2's top side is measured inside it: above it, one row under rectangle 1,
 // there is no room for the label, which stood on rectangle 1's lower edge.

@@ -21,6 +21,17 @@ void DrawFillInTaskLine(const Str& heading) {
   Put(0, XI2, YI1, "に当てはまる数をいいなさい。"_sj);
 }
 
+// The comma of ",b=" and ",c=" has its ink at the left of its cell: a box reaching to
+// where the comma stands framed them together, so each coefficient's box stops this
+// many units short of the place where the line goes on.
+constexpr Num kRoomForComma = 10;
+
+// Box i of the coefficients, `width` units of the line from X(i), Y(i), holding `text`.
+void CoefficientBox(int i, Num width, const Str& text) {
+  DrawAnswerBoxAt(X_A(i), Y_A(i), width - kRoomForComma, 50, text);
+  X = X_A(i) + width;
+}
+
 // "a=", "b=" and "c=" at (XI1, YI1 + 70), each followed by a box of the given width
 // holding its label; the boxes' places are kept in X(1..3), Y(1..3).
 void DrawCoefficientBoxes(Num width, const char* const (&labels)[3]) {
@@ -30,7 +41,7 @@ void DrawCoefficientBoxes(Num width, const char* const (&labels)[3]) {
     if (i > 1) Put(0, XI2, YI1, ToCp932(kNames[i - 1]));
     X_A(i) = X;
     Y_A(i) = Y;
-    DrawAnswerBoxAt(X_A(i), Y_A(i), width, 50, ToCp932(labels[i - 1]));
+    CoefficientBox(i, width, ToCp932(labels[i - 1]));
     XI2 = X;
     YI1 = Y;
   }
@@ -40,7 +51,7 @@ void DrawCoefficientBoxes(Num width, const char* const (&labels)[3]) {
 void RevealCoefficientBoxes(Num width) {
   for (int i = 1; i <= 3; ++i) {
     WaitForAnyKey();
-    DrawAnswerBoxAt(X_A(i), Y_A(i), width, 50, F_S_A(i));
+    CoefficientBox(i, width, F_S_A(i));
   }
 }
 

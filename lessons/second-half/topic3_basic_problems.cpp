@@ -73,7 +73,7 @@ constexpr Piece kProblem1Which[] = {
 
 // Problem 1, second screen: which of them has the solution 3.
 constexpr Piece kProblem1Solution3[] = {
-    {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 80, .text = "x=3 を整理した式の左辺に代入すると"},
+    {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 90, .text = "x=3 を整理した式の左辺に代入すると"},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 140, .text = "ア "},
     {.key = false, .colour = 0, .at = At::kPen, .x = 0, .y = 0, .text = "左辺=3^2+2*3-8=9+6-8=7≠右辺"},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 38, .y = 200, .text = "イ "},

@@ -15,22 +15,27 @@ namespace platform {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// More changed rectangles than this are merged into their bounding box: filtering a
-// little too much costs less than keeping a long list.
-constexpr std::size_t kMaxChanged = 16;
-
 // Pen positions name pixels (a line at x = 100 of width 1 covers logical column 100),
 // so strokes run through the pixel centres; fills of boxes cover whole pixels.
 constexpr double kCentre = 0.5;
 
 double PenWidth(int width) { return std::max(width, 1); }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-
 Rect Union(const Rect& a, const Rect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// n samples set to `value`: a glyph's runs are mostly a few samples long, where a call
+// of memset costs more than the stores, so runs of 8 and more are written a word at a
+// time (the last word overlapping the one before).
+void SetSamples(std::uint8_t* p, int n, std::uint8_t value) {
+  if (n < 8) {
+    for (int i = 0; i < n; ++i) p[i] = value;
+    return;
+  }
+  const std::uint64_t word = 0x0101010101010101ull * value;
+  for (int i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &word, sizeof word);
+  std::memcpy(p + n - 8, &word, sizeof word);
 }
 
 }  // namespace
@@ -54,6 +59,7 @@ Canvas::Canvas() {
   data_ = cairo_image_surface_get_data(surface_);
   stride_ = cairo_image_surface_get_stride(surface_);
   glyphs_ = std::make_unique<GlyphCache>();
+  since_clear_.MarkAll();  // whatever the new surface holds
   Clear();
 }
 
@@ -144,35 +150,61 @@ void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
                       static_cast<int>(std::ceil(y1 * kSamples)) + 1});
 }
 
+void Canvas::Tiles::Mark(const Rect& samples) {
+  if (samples.empty()) return;
+  const int tx1 = std::min((samples.x1 + kSize - 1) / kSize, kColumns);
+  const int ty1 = std::min((samples.y1 + kSize - 1) / kSize, kRows);
+  for (int ty = samples.y0 / kSize; ty < ty1; ++ty)
+    for (int tx = samples.x0 / kSize; tx < tx1; ++tx) {
+      count_ += marked_[ty][tx] ? 0 : 1;
+      marked_[ty][tx] = true;
+    }
+}
+
+std::vector<Rect> Canvas::Tiles::Take() {
+  std::vector<Rect> rects;
+  if (count_ == 0) return rects;
+  std::vector<std::size_t> above, here;  // the rectangles reaching down to the row above, and to this one
+  for (int ty = 0; ty < kRows; ++ty) {
+    const int y0 = ty * kSize, y1 = std::min(y0 + kSize, kCanvasHeight);
+    here.clear();
+    for (int tx = 0; tx < kColumns;) {
+      if (!marked_[ty][tx]) {
+        ++tx;
+        continue;
+      }
+      int end = tx;
+      while (end < kColumns && marked_[ty][end]) marked_[ty][end++] = false;
+      const int x0 = tx * kSize, x1 = std::min(end * kSize, kCanvasWidth);
+      auto same = std::find_if(above.begin(), above.end(),
+                               [&](std::size_t i) { return rects[i].x0 == x0 && rects[i].x1 == x1; });
+      if (same != above.end()) {
+        rects[*same].y1 = y1;
+        here.push_back(*same);
+      } else {
+        here.push_back(rects.size());
+        rects.push_back({x0, y0, x1, y1});
+      }
+      tx = end;
+    }
+    above.swap(here);
+  }
+  count_ = 0;
+  return rects;
+}
+
 void Canvas::MarkChangedSamples(Rect r) {
   r.x0 = std::clamp(r.x0, 0, kCanvasWidth);
   r.x1 = std::clamp(r.x1, 0, kCanvasWidth);
   r.y0 = std::clamp(r.y0, 0, kCanvasHeight);
   r.y1 = std::clamp(r.y1, 0, kCanvasHeight);
   if (r.empty()) return;
-  // Merge with every rectangle it touches, until it touches none.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < changed_.size(); ++i) {
-      if (Overlap(changed_[i], r)) {
-        r = Union(changed_[i], r);
-        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(i));
-        merged = true;
-        break;
-      }
-    }
-  }
-  changed_.push_back(r);
-  if (changed_.size() > kMaxChanged) {
-    Rect all = changed_.front();
-    for (const Rect& c : changed_) all = Union(all, c);
-    changed_.assign(1, all);
-  }
+  changed_.Mark(r);
+  since_clear_.Mark(r);
 }
 
 Canvas::Changes Canvas::TakeChanged() {
-  Changes out{cleared_, {}};
-  out.rects.swap(changed_);
+  Changes out{cleared_, changed_.Take()};
   cleared_ = false;
   return out;
 }
@@ -270,10 +302,13 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
 
 void Canvas::Clear() {
   cairo_surface_flush(surface_);
-  std::memset(data_, kBackground + kStoredOffset, static_cast<std::size_t>(stride_) * kCanvasHeight);
+  for (const Rect& r : since_clear_.Take())
+    for (int y = r.y0; y < r.y1; ++y)
+      std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
+                  static_cast<std::size_t>(r.x1 - r.x0));
   cairo_surface_mark_dirty(surface_);
   cleared_ = true;
-  changed_.clear();
+  changed_.Take();
   if (observer_ != nullptr) observer_->OnClear();
 }
 
@@ -314,9 +349,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
       if (y < 0 || y >= kCanvasHeight) continue;
       const int x0 = std::max(gx + r.dx0, 0);
       const int x1 = std::min(gx + r.dx1, kCanvasWidth);
-      if (x0 < x1)
-        std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, value,
-                    static_cast<std::size_t>(x1 - x0));
+      if (x0 < x1) SetSamples(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, x1 - x0, value);
     }
     ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
     if (observer_ != nullptr) observer_->OnGlyph(colour, gx, gy, image);

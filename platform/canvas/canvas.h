@@ -109,6 +109,28 @@ class Canvas {
   Changes TakeChanged();
   bool HasChanges() const { return cleared_ || !changed_.empty(); }
 
+  // Samples are marked as changed tile by tile: a page of formula lines stays a set of
+  // small pieces (its lines' ink) instead of merging into the page's bounding box, so
+  // a clear and the filter touch only what was drawn. Tiles of 48 x 48 samples (16
+  // logical units) keep the pieces few.
+  class Tiles {
+   public:
+    static constexpr int kSize = 48;
+    static constexpr int kColumns = (kCanvasWidth + kSize - 1) / kSize;
+    static constexpr int kRows = (kCanvasHeight + kSize - 1) / kSize;
+    void Mark(const Rect& samples);
+    void MarkAll() { Mark({0, 0, kColumns * kSize, kRows * kSize}); }
+    bool empty() const { return count_ == 0; }
+    // The marked samples as rectangles (each run of marked tiles along a row of tiles,
+    // joined with the same run of the rows below), clipped to the canvas; the marks
+    // are taken.
+    std::vector<Rect> Take();
+
+   private:
+    bool marked_[kRows][kColumns] = {};
+    int count_ = 0;
+  };
+
   // At most one observer; nullptr detaches it. The caller keeps it alive while attached.
   void SetObserver(CanvasObserver* observer);
 
@@ -126,7 +148,10 @@ class Canvas {
   std::uint8_t* data_ = nullptr;
   int stride_ = 0;
   bool cleared_ = false;
-  std::vector<Rect> changed_;
+  Tiles changed_;
+  // What was drawn since the last clear, kept apart from changed_ (which the hosts take
+  // at every present): a clear sets back only these samples, not the whole 8.7 MB.
+  Tiles since_clear_;
   std::unique_ptr<GlyphCache> glyphs_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
   int colour_ = 0;                   // of the source, for the observer

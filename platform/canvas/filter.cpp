@@ -8,6 +8,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>  // every x86-64 has it
+#endif
+
 #include "platform/canvas/palette.h"
 
 namespace platform {
@@ -137,6 +141,15 @@ std::uint32_t RoundedMean(std::uint64_t channel_sum, double inverse) {
 // Whether the n bytes at p all equal v: most of a page is runs of one colour (the
 // background, box fills), whose pixels need no filtering.
 bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
+#if defined(__SSE2__)
+  if (n >= 16) {  // 16 at a time, the last 16 overlapping the ones before
+    const __m128i pattern = _mm_set1_epi8(static_cast<char>(v));
+    __m128i same = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)), pattern);
+    for (int i = 0; i + 16 < n; i += 16)
+      same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), pattern));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+  }
+#endif
   const std::uint64_t pattern = 0x0101010101010101ull * v;
   int i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -208,6 +221,24 @@ Downsampler::Downsampler(int out_width, int out_height)
       kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
     factor_ = kCanvasWidth / out_w_;
   drawn_.assign(1, Rect{0, 0, out_w_, out_h_});
+  // The sample columns of each output column, worked out once, and for pixels up to 3
+  // samples wide (every screen up to twice the canvas's width in pixels) the mask and
+  // table that sum a row of them with one look-up.
+  const auto columns = static_cast<std::size_t>(out_w_);
+  col_s0_.resize(columns);
+  col_s1_.resize(columns);
+  col_mask_.assign(columns, 0);
+  col_sums_.assign(columns, nullptr);
+  for (std::size_t c = 0; c < columns; ++c) {
+    auto [s0, s1] = SampleRange(col_start_, static_cast<int>(c), kCanvasWidth);
+    col_s0_[c] = s0;
+    col_s1_[c] = s1;
+    // The four bytes loaded must lie inside the row.
+    if (kLittleEndian && s1 - s0 <= 3 && s0 + 4 <= kCanvasWidth) {
+      col_mask_[c] = 0x0F0F0Fu >> (8 * (3 - (s1 - s0)));
+      col_sums_[c] = LeadingSums(s1 - s0);
+    }
+  }
   // The sample counts that occur: a pixel is one of at most two widths by one of at
   // most two heights.
   std::vector<int> widths, heights;
@@ -249,26 +280,27 @@ Rect Bounds(const Rect& a, const Rect& b) {
 }
 
 // More rectangles than this drawn on one page are kept as the one that holds them all.
-constexpr std::size_t kMaxDrawn = 32;
+constexpr std::size_t kMaxDrawn = 256;
 
 long long Area(const Rect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); }
 
 // Merges rectangles whose bounding box is no larger than the two together (one inside
 // the other, the same drawn again, neighbours that line up), so that no pixel is sent
-// to the screen twice for them.
+// to the screen twice for them. One pass, each rectangle against those after it (a
+// page turn brings a few hundred of them; trying every pair anew after each merge
+// cost more than the pixels it saved).
 void Coalesce(std::vector<Rect>& rects) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
-        const Rect both = Bounds(rects[i], rects[j]);
-        if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
-          rects[i] = both;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    for (std::size_t j = i + 1; j < rects.size();) {
+      const Rect both = Bounds(rects[i], rects[j]);
+      if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
+        rects[i] = both;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i + 1;  // the grown one may now take in those it passed
+      } else {
+        ++j;
       }
-  }
+    }
 }
 
 }  // namespace
@@ -283,6 +315,80 @@ void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
 }
 
 std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
+  return Update(canvas, pixels, stride_words, false);
+}
+
+std::vector<Rect> Downsampler::UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
+  return Update(canvas, pixels, stride_words, true);
+}
+
+namespace {
+
+// Pixels compared as one block when a row differs: finding the first and the last
+// differing block bounds what is copied and sent.
+constexpr int kCompareBlock = 16;
+
+// Rows rendered into the band at a time for comparing: small enough to stay in the
+// second-level cache at any screen width, tall enough for the per-call cost to vanish.
+constexpr int kBandRows = 16;
+
+}  // namespace
+
+void Downsampler::Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src) {
+  std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(y) * stride_words + x;
+  const auto bytes = [](int words) { return static_cast<std::size_t>(words) * sizeof(std::uint32_t); };
+  if (std::memcmp(dst, src, bytes(n)) == 0) return;
+  int first = 0;
+  while (first + kCompareBlock < n && std::memcmp(dst + first, src + first, bytes(kCompareBlock)) == 0)
+    first += kCompareBlock;
+  int last = n;
+  while (last - kCompareBlock > first &&
+         std::memcmp(dst + last - kCompareBlock, src + last - kCompareBlock, bytes(kCompareBlock)) == 0)
+    last -= kCompareBlock;
+  std::memcpy(dst + first, src + first, bytes(last - first));
+  auto& [x0, x1] = differing_[static_cast<std::size_t>(y)];
+  x0 = std::min(x0, x + first);
+  x1 = std::max(x1, x + last);
+}
+
+void Downsampler::RenderDiffering(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+                                  int stride_words) {
+  const int w = out.x1 - out.x0;
+  band_.resize(static_cast<std::size_t>(w) * kBandRows);
+  for (int y = out.y0; y < out.y1; y += kBandRows) {
+    const Rect band{out.x0, y, out.x1, std::min(y + kBandRows, out.y1)};
+    RenderAt(canvas, band, band_.data(), w);
+    for (int row = band.y0; row < band.y1; ++row)
+      Put(pixels, stride_words, row, out.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - y) * w);
+  }
+}
+
+// The rows written since the last call, each run of them as one rectangle.
+std::vector<Rect> Downsampler::TakeDiffering() {
+  std::vector<Rect> rects;
+  bool open = false;
+  for (int y = 0; y < out_h_; ++y) {
+    auto& [x0, x1] = differing_[static_cast<std::size_t>(y)];
+    if (x0 >= x1) {
+      open = false;
+      continue;
+    }
+    if (open) {
+      Rect& r = rects.back();
+      r = {std::min(r.x0, x0), r.y0, std::max(r.x1, x1), y + 1};
+    } else {
+      rects.push_back({x0, y, x1, y + 1});
+      open = true;
+    }
+    x0 = out_w_;
+    x1 = 0;
+  }
+  return rects;
+}
+
+std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
+  if (diff && differing_.size() != static_cast<std::size_t>(out_h_))
+    differing_.assign(static_cast<std::size_t>(out_h_), {out_w_, 0});
   Canvas::Changes changes = canvas.TakeChanged();
   std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
@@ -296,26 +402,41 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
     // rest is rendered below).
     const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
     std::vector<std::pair<int, int>> spans;
+    std::vector<const Rect*> over;  // the new rectangles that overlap the old one
     for (const Rect& old : drawn_) {
+      over.clear();
+      for (const Rect& out : drawn)
+        if (out.y1 > old.y0 && out.y0 < old.y1 && out.x1 > old.x0 && out.x0 < old.x1) over.push_back(&out);
       for (int y = old.y0; y < old.y1; ++y) {
         spans.clear();
-        for (const Rect& out : drawn)
-          if (y >= out.y0 && y < out.y1 && out.x1 > old.x0 && out.x0 < old.x1)
-            spans.emplace_back(out.x0, out.x1);
+        for (const Rect* out : over)
+          if (y >= out->y0 && y < out->y1) spans.emplace_back(out->x0, out->x1);
         std::sort(spans.begin(), spans.end());
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
+        auto fill = [&](int from, int to) {
+          if (!diff) return std::fill(row + from, row + to, background);
+          if (band_.size() < static_cast<std::size_t>(to - from)) band_.resize(static_cast<std::size_t>(to - from));
+          std::fill(band_.begin(), band_.begin() + (to - from), background);
+          Put(pixels, stride_words, y, from, to - from, band_.data());
+        };
         int x = old.x0;
         for (const auto& [x0, x1] : spans) {
-          if (x0 > x) std::fill(row + x, row + x0, background);
+          if (x0 > x) fill(x, x0);
           x = std::max(x, x1);
         }
-        if (x < old.x1) std::fill(row + x, row + old.x1, background);
+        if (x < old.x1) fill(x, old.x1);
       }
     }
     written.swap(drawn_);
   }
-  for (const Rect& out : drawn) Render(canvas, out, pixels, stride_words);
+  for (const Rect& out : drawn) {
+    if (diff)
+      RenderDiffering(canvas, out, pixels, stride_words);
+    else
+      Render(canvas, out, pixels, stride_words);
+  }
   NoteDrawn(drawn);
+  if (diff) return TakeDiffering();
   written.insert(written.end(), drawn.begin(), drawn.end());
   Coalesce(written);
   return written;
@@ -347,18 +468,23 @@ Rect Downsampler::OutputRect(const Rect& changed) const {
 void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                          int stride_words) const {
   if (out.empty()) return;
+  RenderAt(canvas, out,
+           pixels + static_cast<std::ptrdiff_t>(out.y0) * stride_words + out.x0, stride_words);
+}
+
+void Downsampler::RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const {
   switch (factor_) {
-    case 1: RenderWholeFactor<1>(canvas, out, pixels, stride_words); break;
-    case 2: RenderWholeFactor<2>(canvas, out, pixels, stride_words); break;
-    case 3: RenderWholeFactor<3>(canvas, out, pixels, stride_words); break;
-    default: RenderAnySize(canvas, out, pixels, stride_words); break;
+    case 1: RenderWholeFactor<1>(canvas, out, at, stride_words); break;
+    case 2: RenderWholeFactor<2>(canvas, out, at, stride_words); break;
+    case 3: RenderWholeFactor<3>(canvas, out, at, stride_words); break;
+    default: RenderAnySize(canvas, out, at, stride_words); break;
   }
 }
 
 // Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): one
 // group look-up a row of samples.
 template <int kFactor>
-void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* at,
                                     int stride_words) const {
   const std::uint64_t* group = GroupSums<kFactor>().data();
   const auto& colour = SampleColour();
@@ -366,13 +492,15 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
   for (int py = out.y0; py < out.y1; ++py) {
     const std::uint8_t* rows[kFactor];
     for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
-    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
+    // Pixel x of the row is dst[x - out.x0].
+    std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
+    const int x_at = out.x0;
     for (int x = out.x0; x < out.x1;) {
       const int block_end = std::min(x + kBlockPixels, out.x1);
       if (block_end - x == kBlockPixels) {
         const std::uint8_t v = rows[0][x * kFactor];
         if (Uniform(canvas, py * kFactor, (py + 1) * kFactor, x * kFactor, block_end * kFactor, v)) {
-          FillPixels(dst + x, block_end - x, colour[v]);
+          FillPixels(dst + (x - x_at), block_end - x, colour[v]);
           x = block_end;
           continue;
         }
@@ -397,7 +525,7 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
           for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
         }
         if (uniform) {
-          FillPixels(dst + x, run, colour[v]);
+          FillPixels(dst + (x - x_at), run, colour[v]);
           continue;
         }
         int i = x;
@@ -405,7 +533,7 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
           // Pixels whose four-byte loads stay inside the row.
           for (const int wide_end = std::min(x + run, (kCanvasWidth - 4) / kFactor + 1); i < wide_end; ++i) {
             const int b = i * kFactor;
-            dst[i] = PixelOf(group[GroupIndexOfThree(rows[0] + b)] + group[GroupIndexOfThree(rows[1] + b)] +
+            dst[i - x_at] = PixelOf(group[GroupIndexOfThree(rows[0] + b)] + group[GroupIndexOfThree(rows[1] + b)] +
                                  group[GroupIndexOfThree(rows[2] + b)],
                              mean);
           }
@@ -414,39 +542,26 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
           const int b = i * kFactor;
           std::uint64_t s = 0;
           for (int k = 0; k < kFactor; ++k) s += group[GroupIndex<kFactor>(rows[k] + b)];
-          dst[i] = PixelOf(s, mean);
+          dst[i - x_at] = PixelOf(s, mean);
         }
       }
     }
   }
 }
 
-void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at,
                                 int stride_words) const {
   const auto& spread = Spread();
   const auto& colour = SampleColour();
   const int width = out.x1 - out.x0;
-  // The sample columns of each output column of the rectangle, worked out once, and
-  // for pixels up to 3 samples wide (every screen up to twice the canvas's width in
-  // pixels) the mask and table that sum a row of them with one look-up.
-  std::vector<int> sx0(static_cast<std::size_t>(width)), sx1(static_cast<std::size_t>(width));
-  std::vector<std::uint32_t> mask(static_cast<std::size_t>(width));
-  std::vector<const std::uint64_t*> sums(static_cast<std::size_t>(width));
-  for (int i = 0; i < width; ++i) {
-    auto [s0, s1] = SampleRange(col_start_, out.x0 + i, kCanvasWidth);
-    const auto c = static_cast<std::size_t>(i);
-    sx0[c] = s0;
-    sx1[c] = s1;
-    // The four bytes loaded must lie inside the row.
-    if (kLittleEndian && s1 - s0 <= 3 && s0 + 4 <= kCanvasWidth) {
-      mask[c] = 0x0F0F0Fu >> (8 * (3 - (s1 - s0)));
-      sums[c] = LeadingSums(s1 - s0);
-    }
-  }
+  const int* sx0 = col_s0_.data() + out.x0;
+  const int* sx1 = col_s1_.data() + out.x0;
+  const std::uint32_t* mask = col_mask_.data() + out.x0;
+  const std::uint64_t* const* sums = col_sums_.data() + out.x0;
   // Running sums of the spread colours of a run's sample columns: a pixel's sum is the
   // difference of two of them, whatever its width. The fields overflow into one another
   // along a long run, but a difference of two sums is exact in 64-bit arithmetic.
-  std::vector<std::uint64_t> running(static_cast<std::size_t>(kCanvasWidth) + 1);
+  std::vector<std::uint64_t> running;  // sized when first needed: most screens never need it
   const std::uint8_t* rows[kMaxRowsWithoutDivision];
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
@@ -454,7 +569,7 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
     const bool summed = h <= kMaxRowsWithoutDivision && all_tables_;
     if (summed)
       for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k);
-    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words + out.x0;
+    std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
     for (int x = 0; x < width;) {
       const int block_end = std::min(x + kBlockPixels, width);
       if (block_end - x == kBlockPixels) {
@@ -495,6 +610,7 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
           }
           continue;
         }
+        running.resize(static_cast<std::size_t>(kCanvasWidth) + 1);
         std::uint64_t sum = 0;
         for (int j = c0; j < c1; ++j) {
           for (int k = 0; k < h; ++k) sum += spread[rows[k][j]];

@@ -22,6 +22,11 @@ class Downsampler {
   // last TakeChanged; returns the output rectangles written (none: nothing changed).
   // After a clear only what the last page drew on is set back to the background.
   std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words);
+  // The same pixels as Update, but only those that differ from what `pixels` holds are
+  // written, and the rectangles returned hold only rows where some pixel differs: a
+  // page turn that keeps its panel sends the screen its new texts, not the panel again.
+  // Costs a read of the pixels kept, far less than sending them.
+  std::vector<Rect> UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   // Writes the whole output afresh (pixels of any content before) and takes the
   // canvas's changes.
   void RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words);
@@ -39,11 +44,21 @@ class Downsampler {
                        int stride_words) const;
 
  private:
+  // `diff`: write through ChangedRows instead of straight into the pixels.
+  std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff);
+  // Writes `src`'s n pixels to row y from column x wherever they differ, noting where.
+  void Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src);
+  std::vector<Rect> TakeDiffering();
+  // Renders `out` into `band_` a few rows at a time and puts each row.
+  void RenderDiffering(const Canvas& canvas, const Rect& out, std::uint32_t* pixels, int stride_words);
+  std::vector<std::uint32_t> band_;
+  std::vector<std::pair<int, int>> differing_;  // per output row: the columns written, [first, last)
+
+  // Render's work, `at` addressing the pixel (out.x0, out.y0).
+  void RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
   template <int kFactor>
-  void RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
-                         int stride_words) const;
-  void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
-                     int stride_words) const;
+  void RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
+  void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
   std::uint32_t PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const;
   // Rounds the summed channels of n samples to their mean (nullptr: n is too large for
   // a table and the mean is divided out).
@@ -53,6 +68,11 @@ class Downsampler {
   int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
   std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
   std::vector<int> row_start_;
+  // Per output column: its samples [col_s0_, col_s1_), and for pixels up to 3 samples
+  // wide the mask and table of RenderAnySize's one look-up a row (else nullptr).
+  std::vector<int> col_s0_, col_s1_;
+  std::vector<std::uint32_t> col_mask_;
+  std::vector<const std::uint64_t*> col_sums_;
   // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
   std::vector<std::vector<std::uint8_t>> mean_;
   bool all_tables_ = true;  // whether every sample count a pixel has has its table

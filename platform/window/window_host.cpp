@@ -165,11 +165,13 @@ void WindowHost::Present() {
   if (!fill_checked_ && SDL_TICKS_PASSED(SDL_GetTicks(), fill_check_at_)) FillScreenIfNotMaximised();
   if (needs_fit_) FitToWindow();
   if (surface_ == nullptr) return;
+  // Only pixels that differ are written and sent: a page turn that keeps its panel
+  // copies its new texts to the screen, not the whole window again.
   std::vector<Rect> written;
   if (staging_.empty()) {
-    written = down_.Update(canvas_, AreaPixels(), surface_->pitch / 4);
+    written = down_.UpdateDiffering(canvas_, AreaPixels(), surface_->pitch / 4);
   } else {
-    written = down_.Update(canvas_, staging_.data(), area_.w);
+    written = down_.UpdateDiffering(canvas_, staging_.data(), area_.w);
     Convert(written);
   }
   if (needs_show_) {

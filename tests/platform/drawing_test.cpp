@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/canvas/palette.h"
@@ -159,6 +161,62 @@ TEST_P(EraseByRedraw, LeavesExactlyTheEmptyBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, EraseByRedraw, ::testing::ValuesIn(kEraseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A clear sets back only the samples drawn since the last one: whatever was drawn, with
+// presents in between or not, and up to the canvas's edges (its width is no whole
+// number of the tiles it keeps track by), nothing of it may stay.
+class ClearAfterDrawing : public HeadlessFixture, public ::testing::TestWithParam<EraseCase> {
+ protected:
+  void ExpectEmptyPage(const char* when) {
+    platform::Canvas& canvas = screen.canvas();
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x)
+        ASSERT_EQ(canvas.At(x, y), platform::kBackground) << "sample (" << x << ", " << y << ") left " << when;
+    const platform::Picture& picture = screen.Present();
+    for (int y = 0; y < platform::kLogicalHeight; ++y)
+      for (int x = 0; x < platform::kLogicalWidth; ++x)
+        ASSERT_EQ(picture.At(x, y), 0xFFFFFFu) << "pixel (" << x << ", " << y << ") left " << when;
+  }
+};
+
+TEST_P(ClearAfterDrawing, LeavesExactlyTheEmptyBackground) {
+  GetParam().draw(3);
+  S_PsCLS();
+  ExpectEmptyPage("by a clear before any present");
+  GetParam().draw(5);
+  screen.Present();
+  FE_S_SETDRAWWIDTH(1);
+  S_PsLINE(0, 0, 0, 1349, 0, 13, 0);  // drawn after the present: taken by no present yet
+  S_PsCLS();
+  S_PsCLS();  // twice: the second has nothing to set back
+  ExpectEmptyPage("by a clear after a present");
+}
+
+const EraseCase kEdgeCases[] = {
+    {"corners",
+     [](int c) {
+       FE_S_SETDRAWWIDTH(8);
+       S_PsLINE(0, 0, 0, 1349, 719, c, 0);
+       S_PsLINE(1349, 0, 0, 0, 719, c, 0);
+     }},
+    {"off_the_page",
+     [](int c) {
+       S_PsCIRCLE(1340, 710, 300, c, 0, 0, 1, c);
+       S_PsLINE(-50, -50, 0, 1400, 800, c, 2, c);
+     }},
+    {"text_at_the_edges",
+     [](int c) {
+       S_PsSYMBOL40(1330, 700, 3, 3, c, "漢字 abc"_sj);
+       S_PsSYMBOL40(-20, -10, 2, 2, c, "漢字"_sj);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Drawing, ClearAfterDrawing,
+                         ::testing::ValuesIn([] {
+                           std::vector<EraseCase> cases(std::begin(kEraseCases), std::end(kEraseCases));
+                           cases.insert(cases.end(), std::begin(kEdgeCases), std::end(kEdgeCases));
+                           return cases;
+                         }()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the canvas itself ------------------------------------------------------

@@ -152,6 +152,59 @@ TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
   }
 }
 
+// The window's way: only differing pixels written, and the rectangles returned hold
+// every pixel that changed (nothing else need reach the screen). A page turned to the
+// same page again changes nothing at all.
+void PanelPage() {
+  S_PsCLS();
+  S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
+  S_PsSYMBOL40(44, 40, 2, 3, 3, "二次方程式"_sj);
+  S_PsSYMBOL40(1290, 690, 2, 2, 0, "端gy"_sj);  // at the right and bottom edges
+}
+
+TEST_F(FilterTest, WritingOnlyDifferingPixelsKeepsThePictureAndReportsEveryChange) {
+  platform::Canvas& canvas = screen.canvas();
+  const std::vector<std::function<void()>> steps = {
+      DrawBusyPage,
+      [] { S_PsSYMBOL40(700.5f, 300.25f, 3, 3, 4, "二次方程式 y=ax^2"_sj); },
+      [] {
+        S_PsCLS();
+        DrawBusyPage();
+      },
+      [] { S_PsCLS(); },
+      [] {
+        S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);  // a panel, then the same again with a new line
+        S_PsSYMBOL40(44, 40, 2, 3, 3, "二次方程式"_sj);
+      },
+      PanelPage,
+      PanelPage,  // the same page again
+  };
+  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{337, 180}}) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    S_PsCLS();
+    platform::Downsampler down(size.w, size.h);
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
+    std::vector<std::uint32_t> afresh(kept.size());
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      const std::vector<std::uint32_t> before = kept;
+      steps[step]();
+      const std::vector<platform::Rect> rects = down.UpdateDiffering(canvas, kept.data(), size.w);
+      down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, afresh.data(), size.w);
+      ASSERT_EQ(kept, afresh) << "after step " << step;
+      std::vector<bool> reported(kept.size(), false);
+      for (const platform::Rect& r : rects)
+        for (int y = r.y0; y < r.y1; ++y)
+          for (int x = r.x0; x < r.x1; ++x) reported[static_cast<std::size_t>(y) * size.w + x] = true;
+      for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] != before[i] && !reported[i])
+          FAIL() << "pixel (" << i % size.w << ", " << i / size.w << ") changed unreported after step " << step;
+      if (step + 1 == steps.size()) {
+        EXPECT_TRUE(rects.empty()) << "the same page again sent " << rects.size() << " rectangles";
+      }
+    }
+  }
+}
+
 // Screens of each program as the learner reaches them (the run ends at the key wait
 // where the keys run out): menus, formula pages, drills with typed answers, figures.
 struct ProgramScreen {

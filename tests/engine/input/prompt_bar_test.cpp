@@ -72,8 +72,8 @@ TEST_F(PromptBar, WaitForAnyKeyGivesBackColourAndPenWidth) {
     EXPECT_EQ(TextIn(9, &at), "何かキーを押して下さい。");
     EXPECT_EQ(at.x, 128);
     EXPECT_EQ(at.y, 666);
-    EXPECT_EQ(Boxes(), (std::vector<Box>{{{96, 657, 400, 693}, 13, 4, 3},
-                                         {{0, 657, 400, 693}, 15, 15, 3}}));
+    EXPECT_EQ(Boxes(), (std::vector<Box>{{{96, 660, 400, 696}, 13, 4, 3},
+                                         {{0, 657, 400, 696}, 15, 15, 3}}));
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(PromptBar, ShowMessageAndWaitKeyShowsTheCallersTextUnclipped) {
   platform::Pt at{};
   EXPECT_EQ(TextIn(9, &at), "１で次へ。他のキーで動く" + std::string("ああああああああああああああああああ"));
   EXPECT_EQ(at.x, 48);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{{16, 657, 496, 693}, 13, 4, 3},
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{{16, 660, 496, 696}, 13, 4, 3},
                                        {{0, 657, 992, 720}, 15, 15, 3}}));
 }
 

@@ -44,17 +44,19 @@ struct AtCase {
   Num haba, tate, aaax, aaay;
   const char* text;  // "5" is 27 wide: its cell is the pen position
   float text_x, text_y;
+  float frame_top, frame_bottom;
 };
 
 TEST_F(TextBoxes, BoxAtPlacesItsText) {
   const AtCase cases[] = {
-      {80, 50, 0, 0, "5", 126.5f, 203},
-      {80, 50, 0, 0, "ﾀ5", 126.5f, 200},  // a text with the fraction mark is taken as 50 high
-      {80, 120, 0, 0, "5", 126.5f, 238},
-      {80, 120, 0, 0, "ﾀ5", 126.5f, 235},
-      {80, 41, 0, 0, "5", 126.5f, 198},   // INT(-1.5) = -2
-      {80, 50, -10, 4, "5", 116.5f, 207},
-      {20, 50, 0, 0, "5", 100, 203},      // wider than the box: from its left edge
+      // A box too low for its text's cell and 7 units around it grows evenly about the text.
+      {80, 50, 0, 0, "5", 126.5f, 203, 196, 254},
+      {80, 50, 0, 0, "ﾀ5", 126.5f, 200, 193, 257},  // a text with the fraction mark is taken as 50 high
+      {80, 120, 0, 0, "5", 126.5f, 238, 200, 320},
+      {80, 120, 0, 0, "ﾀ5", 126.5f, 235, 200, 320},
+      {80, 41, 0, 0, "5", 126.5f, 198, 191, 249},   // INT(-1.5) = -2
+      {80, 50, -10, 4, "5", 116.5f, 207, 196, 254},  // the nudge moves the text, not the frame
+      {20, 50, 0, 0, "5", 100, 203, 196, 254},      // wider than the box: from its left edge
   };
   for (const AtCase& c : cases) {
     host.calls.clear();
@@ -67,9 +69,9 @@ TEST_F(TextBoxes, BoxAtPlacesItsText) {
     EXPECT_EQ(box.colour, 3);
     EXPECT_EQ(box.fill, 13);
     EXPECT_FLOAT_EQ(box.points[0].x, 100);
-    EXPECT_FLOAT_EQ(box.points[0].y, 200);
+    EXPECT_FLOAT_EQ(box.points[0].y, c.frame_top) << c.text << " " << c.tate;
     EXPECT_FLOAT_EQ(box.points[1].x, 100 + c.haba);
-    EXPECT_FLOAT_EQ(box.points[1].y, 200 + c.tate);
+    EXPECT_FLOAT_EQ(box.points[1].y, c.frame_bottom) << c.text << " " << c.tate;
     platform::Pt at = FirstGlyph();
     EXPECT_FLOAT_EQ(at.x, c.text_x) << c.text << " " << c.tate;
     EXPECT_FLOAT_EQ(at.y, c.text_y) << c.text << " " << c.tate;

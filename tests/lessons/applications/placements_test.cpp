@@ -77,4 +77,33 @@ TEST(CorrimelPlacements, GraphLabelClearOfTheAxisLetter) {
   EXPECT_GE(InkDistance(canvas, {890, 30, 1100, 110}, 3, 0, 10), 6);
 }
 
+// Topic 3 ①: "縦の長さは？" stands inside the base's folds, off the sheet's black edges
+// and the dashed fold lines.
+TEST(CorrimelPlacements, BoxSheetQuestionInsideTheFolds) {
+  HeadlessFixture f;
+  const auto& canvas = RunTopic(f, corrimel::BoxVolumeTopic, "1\r" + std::string(6, ' '));
+  const Area middle_row{770, 100, 1200, 240};
+  EXPECT_GT(InkSamples(canvas, {880, 150, 1095, 210}), 0) << "the question";
+  EXPECT_GE(InkDistance(canvas, middle_row, 5, 0, 10), 4) << "the sheet's edges";
+  EXPECT_GE(InkDistance(canvas, middle_row, 5, 11, 10), 4) << "the fold lines";
+}
+
+// Topic 4 ②, after "PB=(8-x)cm": "8-x" between the lowest dots of its brace and the
+// arrow of 8㎝, and P's letter in the notch between the two braces, off their dots.
+TEST(CorrimelPlacements, TwoSquaresLabelsOffTheBraces) {
+  HeadlessFixture f;
+  const auto& canvas = RunTopic(f, corrimel::MovingPointTopic,
+                                "1\r" + std::string(9, ' ') + "1" + std::string(22, ' ') + "2\r" +
+                                    std::string(14, ' ') + "1" + std::string(2, ' '));
+  EXPECT_GE(InkDistance(canvas, {950, 452, 1190, 512}, 5, 3, 10), 4) << "8-x";
+  // P's letter: the one large piece in colour 3 under P's dot; the braces' dots are small.
+  const auto letter = InkPieces(canvas, {915, 458, 970, 512}, 3, 150);
+  ASSERT_EQ(letter.size(), 1u);
+  for (const Area& dot : InkPieces(canvas, {880, 452, 1010, 500}, 3, 1)) {
+    const bool is_letter = dot.x0 == letter[0].x0 && dot.y0 == letter[0].y0 && dot.x1 == letter[0].x1;
+    if (is_letter) continue;
+    EXPECT_GE(Gap(dot, letter[0]), 3) << "a brace dot at " << dot.x0 << "," << dot.y0;
+  }
+}
+
 }  // namespace

@@ -44,14 +44,20 @@ TEST(HalvanePlacements, TargetSquareLabelsStandApart) {
   EXPECT_GE(testing_support::Gap(letters[0], letters[1]), 8);
 }
 
-// Topic 1 ①: "8m" no longer stands on rectangle 1 (y 310 to 390), and "xm" keeps off
-// the dots of its arc.
+// Topic 1 ①: "8m" no longer stands on rectangle 1's lower edge (y 390), "10m" no longer
+// in the grid row between rectangles 3 and 1 (y 270 to 310), across its lines and on
+// rectangle 3's edge, but inside rectangle 1 under its arc, apart from "20m^2"; and "xm"
+// keeps off the dots of its arc.
 TEST(HalvanePlacements, RectangleSideLabelsKeepOffEdgesAndDots) {
   HeadlessFixture f;
   RunTopic(f, halvane::QuadraticAndSolutionsTopic, "1\r" + std::string(40, ' '));
   const auto& canvas = f.screen.canvas();
-  // The rectangle less its corners, where the side arcs end in a dot.
-  EXPECT_TRUE(InkPieces(canvas, {764, 314, 1156, 387}, 3, 30).empty()) << "a side's label on rectangle 1";
+  EXPECT_TRUE(InkPieces(canvas, {764, 272, 1156, 306}, 3, 30).empty()) << "a side's label in the grid row";
+  EXPECT_TRUE(InkPieces(canvas, {764, 383, 1156, 397}, 3, 30).empty()) << "a side's label on rectangle 1's edge";
+  const auto ten = InkPieces(canvas, {1000, 318, 1156, 383}, 3, 30);
+  EXPECT_FALSE(ten.empty()) << "10m inside rectangle 1";
+  for (const auto& area : InkPieces(canvas, {764, 318, 1000, 383}, 0, 30))
+    for (const auto& label : ten) EXPECT_GE(testing_support::Gap(area, label), 8) << "20m^2 and 10m";
   EXPECT_GE(InkDistance(canvas, {680, 60, 757, 260}, 7, kDots, 10), 4) << "xm";
 }
 
@@ -72,6 +78,24 @@ TEST(HalvanePlacements, DerivationColumnErasedClean) {
   RunTopic(f, halvane::QuadraticFormulaTopic, "1\r" + std::string(6, ' '));
   EXPECT_GT(InkSamples(f.screen.canvas(), {88, 110, 600, 160}), 0) << "the stage's result at the left";
   EXPECT_EQ(InkSamples(f.screen.canvas(), {600, 80, 1350, 639}), 0);
+}
+
+// Topic 5 ③, question (1)'s boxes: the commas of ",b=" and ",c=" keep off the frames of
+// the boxes before them (the comma's ink stands at the left of its cell).
+TEST(HalvanePlacements, CommasClearOfTheCoefficientBoxes) {
+  HeadlessFixture f;
+  RunTopic(f, halvane::QuadraticFormulaTopic, "1\r" + std::string(46, ' ') + "2\r" + std::string(5, ' ') + "3\r");
+  for (float x : {237.0f, 411.0f}) {
+    EXPECT_GT(InkSamples(f.screen.canvas(), {x - 4, 200, x + 14, 240}), 0) << "a comma at " << x;
+    EXPECT_GE(InkDistance(f.screen.canvas(), {x - 30, 160, x + 14, 240}, 0, 3, 10), 4) << "the comma at " << x;
+  }
+}
+
+// Topic 4 ①'s task line: the frame of the blank box keeps off the circled numbers it holds.
+TEST(HalvanePlacements, TaskLineBoxClearOfItsNumbers) {
+  HeadlessFixture f;
+  RunTopic(f, halvane::CompletingSquareTopic, "1\r");
+  EXPECT_GE(InkDistance(f.screen.canvas(), {200, 10, 370, 100}, 5, 3, 10), 3);
 }
 
 }  // namespace
