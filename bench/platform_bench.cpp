@@ -41,7 +41,10 @@ void FirstPage() {
 void BM_StartUpToFirstKeyWait(benchmark::State& state) {
   platform::HeadlessOptions options;  // no keys: the run ends at the first key wait
   for (auto _ : state) {
-    int status = platform::RunHeadless(options, [] { StartProgram("Bench", FirstPage); });
+    int status = platform::RunHeadless(options, [] {
+      StartRun();
+      StartProgram("Bench", FirstPage);
+    });
     if (status != platform::kStatusKeysRanOut) state.SkipWithError("the run did not reach its key wait");
   }
   state.counters["peak_rss_mb"] = PeakRssMb();

@@ -53,29 +53,10 @@ void Settle(platform::WindowHost& host) {
   }
 }
 
-void BM_WindowPageTurn(benchmark::State& state) {
-  if (NoDisplay(state)) return;
-  platform::WindowHost host("Bench");
-  platform::SetHost(&host);
-  ResetRuntime();
-  FE_S_SETDRAWWIDTH(3);
-  Settle(host);
-  for (auto _ : state) {
-    DrawFullPage();
-    host.Present();
-  }
-  int w = 0, h = 0;
-  SDL_GetWindowSize(host.window(), &w, &h);
-  state.counters["window_w"] = w;
-  state.counters["window_h"] = h;
-  platform::SetHost(nullptr);
-}
-BENCHMARK(BM_WindowPageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// Turns between two pages on the same panel: other lines' colours and another title
-// each time (BM_WindowPageTurn draws the same page again, whose pixels are all as they
-// were).
-void BM_WindowPageTurnToAnotherPage(benchmark::State& state) {
+// Pages drawn and presented in a settled window; `alternate` turns between two pages on
+// the same panel (other lines' colours and another title each time), while without it
+// the same page is drawn again, whose pixels are all as they were.
+void TurnPages(benchmark::State& state, bool alternate) {
   if (NoDisplay(state)) return;
   platform::WindowHost host("Bench");
   platform::SetHost(&host);
@@ -86,10 +67,19 @@ void BM_WindowPageTurnToAnotherPage(benchmark::State& state) {
   for (auto _ : state) {
     DrawFullPage(page);
     host.Present();
-    page = 1 - page;
+    if (alternate) page = 1 - page;
   }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(host.window(), &w, &h);
+  state.counters["window_w"] = w;
+  state.counters["window_h"] = h;
   platform::SetHost(nullptr);
 }
+
+void BM_WindowPageTurn(benchmark::State& state) { TurnPages(state, false); }
+BENCHMARK(BM_WindowPageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_WindowPageTurnToAnotherPage(benchmark::State& state) { TurnPages(state, true); }
 BENCHMARK(BM_WindowPageTurnToAnotherPage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Starts `args` with stdout and stderr to /dev/null.

@@ -7,4 +7,4 @@
 #include "engine/lesson.h"
 #include "engine/shared.h"
 #include "engine/text/text.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"

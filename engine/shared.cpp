@@ -8,10 +8,7 @@ void ResetSharedState() {
 #define NUM_ARRAY(name) name.Free();
 #define STR_ARRAY(name) name.Free();
 #include "engine/shared_vars.def"
-#include "engine/shared_vars_text.def"
-#include "engine/shared_vars_input.def"
 #include "engine/shared_vars_figures.def"
-#include "engine/shared_vars_first_half.def"
 #undef NUM
 #undef STR
 #undef NUM_ARRAY

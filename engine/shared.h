@@ -11,10 +11,7 @@ namespace eng {
 #define NUM_ARRAY(name) inline Array<Num> name;
 #define STR_ARRAY(name) inline Array<Str> name;
 #include "engine/shared_vars.def"
-#include "engine/shared_vars_text.def"
-#include "engine/shared_vars_input.def"
 #include "engine/shared_vars_figures.def"
-#include "engine/shared_vars_first_half.def"
 #undef NUM
 #undef STR
 #undef NUM_ARRAY

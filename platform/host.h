@@ -1,8 +1,8 @@
 #pragma once
 // What a host provides under the runtime's operations: a retained canvas to draw
-// on, a queue of keys, the clock, and a record of what the program showed and read.
-// Two hosts implement it (the SDL window and the headless host); tests may add
-// recording doubles. The engine never sees this header's implementations.
+// on, a queue of keys and the clock. Two hosts implement it (the SDL window and the
+// headless host); tests may add recording doubles. The engine never sees this header's
+// implementations. What the program showed and read goes to platform/recorder.h.
 #include <string>
 #include <vector>
 
@@ -52,7 +52,7 @@ class Host {
   virtual void Maximize() {}
 
   // ---- keys, events and time ----
-  // Handles pending window events; throws eng::ProgramEnd once the window was closed.
+  // Handles pending window events; throws common::ProgramEnd once the window was closed.
   virtual void PumpEvents() = 0;
   // The next key ("" when none), each key once. See platform/keys.h for the codes.
   virtual std::string TakeKey() = 0;
@@ -61,17 +61,18 @@ class Host {
   // input ends the run here.
   virtual void WaitForInput(int timeout_ms) = 0;
   virtual std::string TimeOfDay() = 0;  // "hh:mm:ss"
-
-  // ---- what the program showed and read (the headless host writes a trace) ----
-  virtual void OnText(const char* /*routine*/, float /*x*/, float /*y*/, int /*colour*/,
-                      const std::string& /*cp932*/) {}
-  virtual void OnKeyWait(const char* /*routine*/) {}
-  virtual void OnNumberRead(const std::string& /*typed_cp932*/, float /*value*/) {}
-  virtual void OnErrorScreen(int /*line*/, int /*code*/) {}
-  virtual void OnEnd() {}
+  // Shows what was drawn and waits, reading no keys, until the window is closed (which
+  // throws common::ProgramEnd): the error screen's wait. A host without a window ends
+  // the run here.
+  virtual void WaitForClose() {
+    for (;;) {
+      PumpEvents();
+      WaitForInput(-1);
+    }
+  }
 };
 
-// The host the runtime's operations use; set once by the program's runner.
+// The host the runtime's operations use; set by the program's runner.
 Host& CurrentHost();
 void SetHost(Host* host);
 

@@ -2,29 +2,31 @@
 // Running a program on a host: the window host for learners, the headless host for
 // tests and lesson-replay. `program` is the program's start (StartProgram with its
 // title and main menu); the result is the process's exit status.
+#include <functional>
 #include <string>
-#include <vector>
+
+#include "platform/recorder.h"
 
 namespace platform {
 
-using Program = void (*)();
+using Program = std::function<void()>;
 
 // Opens the window (with `title` in its title bar), runs the program, and returns 0
 // when it ended through its end item or the window was closed; 1 when no window
 // could be opened (with one line on stderr saying why: no display, for one).
-int RunInWindow(Program program, const char* title = "");
+int RunInWindow(const Program& program, const char* title = "");
 
 struct HeadlessOptions {
   std::string keys;                // what the learner types, escapes already resolved
   std::string time = "00:00:00";   // the fixed clock, and so the seed
-  std::string trace_path;          // JSON Lines; empty: no trace
   std::string png_path;            // the last screen; empty: none
   std::string snapshots_dir;       // one PNG per key wait; empty: none
-  std::vector<float> random_script;  // values RND gives first (tests); then the generator
 };
 
 // Exit status: 0 the program ended through its end item; 2 the keys ran out at a key
-// wait; 4 the program reached the error screen.
-int RunHeadless(const HeadlessOptions& options, Program program);
+// wait; 4 the program reached the error screen. `recorder` (may be null) is attached
+// for the run and told its end.
+int RunHeadless(const HeadlessOptions& options, const Program& program,
+                Recorder* recorder = nullptr);
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // sector with a label for any angle.
 #include "engine/figures/figure_support.h"
 #include "engine/figures/figures.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

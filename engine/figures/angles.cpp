@@ -2,7 +2,7 @@
 // rays, and the angle between them as text.
 #include "engine/figures/figure_support.h"
 #include "engine/figures/figures.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 // A straight arrow with an open head on one end or on both.
 #include "engine/figures/figures.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 
 #include "engine/figures/figures.h"
 #include "engine/text/text.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

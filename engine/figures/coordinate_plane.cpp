@@ -2,7 +2,7 @@
 // thick lines, the axes and the names x, 0 and y.
 #include "engine/figures/figure_support.h"
 #include "engine/figures/figures.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 
 #include "engine/figures/figures.h"
 #include "engine/input/input.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

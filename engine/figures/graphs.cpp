@@ -3,7 +3,7 @@
 #include "engine/figures/figure_support.h"
 #include "engine/figures/figures.h"
 #include "engine/text/text.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // colour is the background, its lines with every fifth one thick.
 #include "engine/figures/figure_support.h"
 #include "engine/figures/figures.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // named from the list X$().
 #include "engine/figures/figure_support.h"
 #include "engine/figures/figures.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

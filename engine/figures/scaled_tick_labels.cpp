@@ -2,7 +2,7 @@
 // scale is not 1.
 #include "engine/figures/figure_support.h"
 #include "engine/figures/figures.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

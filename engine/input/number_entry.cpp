@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "platform/keys.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 // Number texts without their blank, and the error screen.
 #include "engine/input/input.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 
@@ -38,10 +38,7 @@ void ShowRuntimeError(const RuntimeError& error) {
   TraceText("ShowRuntimeError", 288, 432, 13, message);
   TraceErrorScreen(error.line, error.code);
   // Reads no keys: only the closing of the window ends this screen.
-  for (;;) {
-    S_PbCheckAll();
-    WaitForInput(-1);
-  }
+  WaitForClose();
 }
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include "engine/input/bar.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

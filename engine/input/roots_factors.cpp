@@ -2,7 +2,7 @@
 // into the primes up to 23 with its ladder of short divisions.
 #include "engine/input/input.h"
 #include "engine/text/text.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

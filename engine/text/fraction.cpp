@@ -1,11 +1,11 @@
 // Stacked fractions: the numerator centred over a bar and the denominator under it,
-// in the small size, each part measured by running the formula drawer off screen;
+// in the small size, each part measured by running the formula drawer as a measuring;
 // the geometry of the fraction stays in shared variables for the lessons.
 #include <algorithm>
 
 #include "engine/text/text.h"
 #include "engine/text/text_call.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 // never asks a font how wide a glyph is: the advances below are the layout.
 #include "engine/text/text.h"
 #include "engine/text/text_call.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 // The formula drawer: walks a text of the formula markup character by character,
 // hands fractions to DrawFraction and every other character to the glyph renderer,
-// draws the tall root itself; and the measuring that runs it off screen.
+// draws the tall root itself; and the measuring that runs it without drawing.
 #include "engine/text/text.h"
 #include "engine/text/text_call.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 
@@ -78,7 +78,7 @@ void DrawMathText() {
 
 void MeasureMathText() {
   const Str text = A_S;
-  LLT = text_detail::DrawOffScreen(text, DrawMathText);
+  LLT = text_detail::Measure(text, DrawMathText);
   A_S = text;
 }
 

@@ -2,7 +2,7 @@
 // no formula markup; its measuring and its one- and two-line boxes.
 #include "engine/text/text.h"
 #include "engine/text/text_call.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 
@@ -96,7 +96,7 @@ void DrawSmallText() {
 
 void MeasureSmallText() {
   const Str text = A_S;
-  LLT = text_detail::DrawOffScreen(text, DrawSmallText);
+  LLT = text_detail::Measure(text, DrawSmallText);
   AA_S = text;
 }
 

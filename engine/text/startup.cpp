@@ -2,7 +2,7 @@
 // reseeding routine beside it.
 #include "engine/input/input.h"
 #include "engine/text/text.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng {
 

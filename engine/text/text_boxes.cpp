@@ -2,7 +2,7 @@
 // the stripping of markup from a text.
 #include "engine/text/text.h"
 #include "engine/text/text_call.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // measuring flag, and the small helpers on characters and faces.
 #include "engine/text/text_call.h"
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace eng::text_detail {
 
@@ -31,7 +31,7 @@ FractionPartScope::~FractionPartScope() { g_fraction_part = was_; }
 
 Str CharAt(const Str& s, std::size_t pos) { return s.substr(pos, CharLength(s, pos)); }
 
-Num DrawOffScreen(const Str& text, void (*draw)()) {
+Num Measure(const Str& text, void (*draw)()) {
   Measuring measuring;
   const Num x = X;
   const Num y = Y;
@@ -39,7 +39,6 @@ Num DrawOffScreen(const Str& text, void (*draw)()) {
   YY1 = y;
   AA1_S = text;
   X = 0;
-  Y = 1800;
   AA_S = text;
   draw();
   const Num width = X;

@@ -2,6 +2,7 @@
 // What the text routines share among themselves: the record of which call is the
 // outermost (only that one is traced), and whether the formula drawer is measuring
 // one part of a stacked fraction.
+#include "engine/runtime.h"
 #include "engine/shared.h"
 
 namespace eng::text_detail {
@@ -27,9 +28,17 @@ class TextCall {
 // a root's overline, a text box's frame) belongs to that text.
 bool TextRoutineRunning();
 
-// Measuring counts as a text call that is never traced: everything it draws lies at
-// y 1800, out of view.
-using Measuring = TextCall;
+// A measuring is a text call that is never traced, and the drawing done inside it
+// reaches neither the canvas nor the recorder.
+class Measuring {
+ public:
+  Measuring() : was_(SetMeasuring(true)) {}
+  ~Measuring() { SetMeasuring(was_); }
+
+ private:
+  TextCall call_;
+  bool was_;
+};
 
 // True while DrawFraction measures a numerator or a denominator through the driver.
 bool MeasuringFractionPart();
@@ -47,11 +56,10 @@ class FractionPartScope {
 
 // The character of `s` that starts at byte `pos` (one or two bytes; "" at the end).
 Str CharAt(const Str& s, std::size_t pos);
-// Draws `text` with `draw` (which reads AA$ at the pen) at y 1800, far below the
-// window, so that nothing of it is ever seen, and gives the width it took. X, Y and
-// the noted XX1, YY1, AA1$ are the caller's again afterwards, however many
-// measurings ran inside this one.
-Num DrawOffScreen(const Str& text, void (*draw)());
+// Runs `draw` (which reads AA$ at the pen) over `text` as a measuring, so that nothing
+// of it is drawn, and gives the width it took. X, Y and the noted XX1, YY1, AA1$ are
+// the caller's again afterwards, however many measurings ran inside this one.
+Num Measure(const Str& text, void (*draw)());
 
 // Left margin of a text `width` wide centred in a box HABA wide; a text wider than
 // the box starts at its left edge and runs out past the right one.

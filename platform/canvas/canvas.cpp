@@ -7,7 +7,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/basic.h"
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
 
@@ -316,8 +315,7 @@ void Canvas::Clear() {
 void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
                       const std::string& text) {
   const double cell_h = static_cast<double>(font.size) * mag_y;
-  // Texts measured off the page (at y 1800) and anything else wholly outside it
-  // cost nothing and change nothing.
+  // Anything wholly outside the page costs nothing and changes nothing.
   if (at.y >= kLogicalHeight + 1 || at.y + 2 * cell_h < 0 || at.x >= kLogicalWidth + 1) return;
   // A size that is not a number would leave Cairo in an error state that draws
   // nothing more on the canvas.

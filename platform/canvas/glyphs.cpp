@@ -10,7 +10,7 @@
 #include <tuple>
 #include <stdexcept>
 
-#include "engine/basic.h"
+#include "common/cp932.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/fonts.h"
 
@@ -146,10 +146,10 @@ double LayOutText(Pt at, int mag_x, int mag_y, const Font& font, const std::stri
   const double baseline = at.y + kAscent * cell_h;
   double x = at.x;
   for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t len = eng::CharLength(text, pos);
+    std::size_t len = common::CharLength(text, pos);
     const bool wide = len == 2;
     const double w = wide ? cell_w : cell_w / 2;
-    char32_t cp = eng::Cp932CharToCodePoint(text.substr(pos, len));
+    char32_t cp = common::Cp932CharToCodePoint(text.substr(pos, len));
     pos += len;
     if (cp > U' ' && cp != U'\u3000') {
       GlyphSource g = FindGlyph(font, cp);

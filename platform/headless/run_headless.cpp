@@ -1,48 +1,73 @@
 // A whole run on the headless host: what lesson-replay and the benchmarks call.
+#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
-#include "engine/shared.h"
+#include "common/values.h"
 #include "platform/headless/headless_host.h"
 #include "platform/run.h"
-#include "platform/runtime.h"
 
 namespace platform {
 
-int RunHeadless(const HeadlessOptions& options, Program program) {
+namespace {
+
+// Stands between the program and the caller's recorder: writes the screen as it
+// stands at each key wait, numbered from 1 as the trace counts the waits.
+class Snapshots : public Recorder {
+ public:
+  Snapshots(HeadlessHost& host, std::string dir, Recorder* next)
+      : host_(host), dir_(std::move(dir)), next_(next) {}
+
+  void OnText(const char* routine, float x, float y, int colour, const std::string& cp932) override {
+    if (next_) next_->OnText(routine, x, y, colour, cp932);
+  }
+  void OnKeyWait(const char* routine) override {
+    ++key_waits_;
+    if (next_) next_->OnKeyWait(routine);
+    if (dir_.empty()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d.png", key_waits_);
+    host_.WritePng((std::filesystem::path(dir_) / name).string());
+  }
+  void OnNumberRead(const std::string& typed_cp932, float value) override {
+    if (next_) next_->OnNumberRead(typed_cp932, value);
+  }
+  void OnErrorScreen(int line, int code) override {
+    if (next_) next_->OnErrorScreen(line, code);
+  }
+
+ private:
+  HeadlessHost& host_;
+  std::string dir_;
+  Recorder* next_;
+  int key_waits_ = 0;
+};
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options, const Program& program, Recorder* recorder) {
   HeadlessHost host(options.time);
   for (char c : options.keys) host.PushKey(std::string(1, c));
-  std::ofstream trace;
-  if (!options.trace_path.empty()) {
-    trace.open(options.trace_path, std::ios::out | std::ios::trunc);
-    if (!trace) {
-      std::cerr << "cannot write the trace " << options.trace_path << "\n";
-      return 1;
-    }
-    host.SetTrace(&trace);
-  }
   if (!options.snapshots_dir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options.snapshots_dir, ec);
     if (ec) {
       std::cerr << "cannot create the folder " << options.snapshots_dir << "\n";
+      if (recorder) recorder->OnEnd(1);
       return 1;
     }
-    host.SetSnapshotsDir(options.snapshots_dir);
   }
+  Snapshots snapshots(host, options.snapshots_dir, recorder);
 
   SetHost(&host);
-  eng::ResetRuntime();
-  eng::ResetSharedState();
-  eng::ScriptRandom(options.random_script);
+  SetRecorder(&snapshots);
   int status = 0;
   try {
     program();
-  } catch (const eng::ProgramEnd& end) {
+  } catch (const common::ProgramEnd& end) {
     status = end.status;
-  } catch (const eng::RuntimeError& error) {
+  } catch (const common::RuntimeError& error) {
     // Only a failure outside the program's own trap gets here.
     std::cerr << "run-time error " << error.code << " at line " << error.line
               << " outside the error trap\n";
@@ -55,9 +80,9 @@ int RunHeadless(const HeadlessOptions& options, Program program) {
     std::cerr << "cannot write " << options.png_path << "\n";
     status = 1;
   }
-  host.TraceEnd(status);
+  if (recorder) recorder->OnEnd(status);
+  SetRecorder(nullptr);
   SetHost(nullptr);
-  eng::ScriptRandom({});
   return status;
 }
 

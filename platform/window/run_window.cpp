@@ -2,21 +2,20 @@
 #include <exception>
 #include <iostream>
 
+#include "common/values.h"
 #include "platform/run.h"
-#include "platform/runtime.h"
 #include "platform/window/window_host.h"
 
 namespace platform {
 
-int RunInWindow(Program program, const char* title) {
+int RunInWindow(const Program& program, const char* title) {
   try {
     WindowHost host(title);
     SetHost(&host);
-    eng::ResetRuntime();
     int status = 0;
     try {
       program();
-    } catch (const eng::ProgramEnd& end) {
+    } catch (const common::ProgramEnd& end) {
       status = end.status;
     }
     SetHost(nullptr);

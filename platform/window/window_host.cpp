@@ -8,7 +8,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/basic.h"
+#include "common/values.h"
 #include "platform/canvas/palette.h"
 #include "platform/keys.h"
 
@@ -229,10 +229,10 @@ void WindowHost::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       // Closing the window ends the program at once, from anywhere.
-      throw eng::ProgramEnd{0};
+      throw common::ProgramEnd{0};
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: throw eng::ProgramEnd{0};
+        case SDL_WINDOWEVENT_CLOSE: throw common::ProgramEnd{0};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: needs_fit_ = true; break;
         case SDL_WINDOWEVENT_EXPOSED:

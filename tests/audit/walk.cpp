@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "engine/basic.h"
-#include "engine/shared.h"
+#include "engine/runtime.h"
 #include "lessons/applications/corrimel.h"
 #include "lessons/first-half/halvane.h"
 #include "lessons/second-half/tessaro.h"
 #include "platform/headless/headless_host.h"
+#include "platform/recorder.h"
 #include "platform/run.h"
-#include "platform/runtime.h"
 
 namespace audit {
 
@@ -70,7 +70,9 @@ std::string ShowKeys(const std::string& keys) {
   return out;
 }
 
-class WalkingHost : public platform::HeadlessHost {
+// The host of the walk and the recorder of its run: the texts and key waits the
+// program reports steer the walk.
+class WalkingHost : public platform::HeadlessHost, public platform::Recorder {
  public:
   WalkingHost(const Walk& walk, int end_item)
       : HeadlessHost(kWalkClock), walk_(walk), end_item_(end_item), audit_(canvas()) {
@@ -98,8 +100,7 @@ class WalkingHost : public platform::HeadlessHost {
   }
 
   void OnKeyWait(const char* routine) override {
-    HeadlessHost::OnKeyWait(routine);
-    if (key_waits() > kMaxKeyWaits) {
+    if (++key_waits_ > kMaxKeyWaits) {
       fault_ = "more than " + std::to_string(kMaxKeyWaits) + " key waits";
       throw eng::ProgramEnd{platform::kStatusKeysRanOut};
     }
@@ -177,6 +178,7 @@ class WalkingHost : public platform::HeadlessHost {
   std::string keys_;
   std::vector<std::string> places_;
   std::string fault_;
+  int key_waits_ = 0;
 };
 
 }  // namespace
@@ -187,9 +189,8 @@ WalkResult RunWalk(const Walk& walk) {
   auto host = std::make_unique<WalkingHost>(walk, program->second.end_item);
   WalkResult result;
   platform::SetHost(host.get());
-  eng::ResetRuntime();
-  eng::ResetSharedState();
-  eng::ScriptRandom({});
+  platform::SetRecorder(host.get());
+  eng::StartRun();
   try {
     program->second.start();
   } catch (const eng::ProgramEnd& end) {
@@ -201,6 +202,7 @@ WalkResult RunWalk(const Walk& walk) {
     result.status = platform::kStatusInternalFault;
     result.fault = e.what();
   }
+  platform::SetRecorder(nullptr);
   platform::SetHost(nullptr);
   if (host->on_error_screen()) result.fault = "the error screen came up";
   if (!host->fault().empty()) result.fault = host->fault();

@@ -17,18 +17,18 @@
 
 namespace fuzz_support {
 
-// A host that draws nothing and notes the lowest y any call reached and the leftmost
-// x of what it drew in view (measuring draws from x 0, far below).
+// A host that draws nothing and notes how many points reached it and the leftmost
+// x of what it drew.
 class CheckingHost : public platform::Host {
  public:
   float min_x = 1e30f;
-  float min_y = 1e30f;
+  int points = 0;
   bool non_finite = false;
 
   void Note(platform::Pt p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) non_finite = true;
-    if (p.y < 1000 && p.x < min_x) min_x = p.x;
-    if (p.y < min_y) min_y = p.y;
+    if (p.x < min_x) min_x = p.x;
+    ++points;
   }
   void DrawLine(platform::Pt a, platform::Pt b, int, int) override {
     Note(a);
@@ -102,7 +102,7 @@ inline std::string RunMathTextCase(const std::uint8_t* data, std::size_t size) {
     if (host.min_x < std::min(switches.txm, Num(100)) - 8) failure = "drew left of the text";
 
     switches.Set();
-    host.min_y = 1e30f;
+    host.points = 0;
     X = 7;
     Y = 9;
     A_S = text;
@@ -110,7 +110,7 @@ inline std::string RunMathTextCase(const std::uint8_t* data, std::size_t size) {
     if (X != 7 || Y != 9) failure = "measuring moved the pen";
     if (A_S != text) failure = "measuring lost A$";
     if (LLT != advance) failure = "measured width differs from the drawn advance";
-    if (host.min_y < 1000) failure = "measuring drew in view";
+    if (host.points != 0) failure = "measuring drew";
     if (FE_S_GETDRAWWIDTH() != 2) failure = "pen width not restored by the measuring";
     if (host.non_finite) failure = "a drawing call at a position that is not finite";
   } catch (const RuntimeError& e) {

@@ -89,7 +89,7 @@ const DrawCase kCases[] = {
        c.DrawText({60, 60}, 1, 1, 9, kGothic, "\x89\xbd\x82\xa9 abc");  // 何か abc
        c.DrawText({60, 120}, 10, 7, 0, kItalic, "x");
        c.DrawText({60, 60}, 1, 1, 15, kGothic, "\x89\xbd");
-       c.DrawText({60, 1800}, 1, 1, 0, kGothic, "abc");  // measured off the page
+       c.DrawText({60, 1800}, 1, 1, 0, kGothic, "abc");  // wholly off the page
      }},
 };
 

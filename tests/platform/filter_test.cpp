@@ -19,6 +19,7 @@
 #include "platform/canvas/filter.h"
 #include "platform/run.h"
 #include "platform/canvas/palette.h"
+#include "platform/recorder.h"
 #include "tests/support/image_compare.h"
 
 namespace {
@@ -236,15 +237,20 @@ TEST(FilterOnProgramScreens, FastPathsGiveThePixelsOfThePlainSums) {
     SCOPED_TRACE(screen.what);
     platform::HeadlessHost host;
     for (const char* k = screen.keys; *k != 0; ++k) host.PushKey(std::string(1, *k));
+    struct : platform::Recorder {
+      int key_waits = 0;
+      void OnKeyWait(const char*) override { ++key_waits; }
+    } waits;
     platform::SetHost(&host);
-    ResetRuntime();
-    ResetSharedState();
+    platform::SetRecorder(&waits);
+    StartRun();
     try {
       screen.program();
     } catch (const ProgramEnd&) {
     }
+    platform::SetRecorder(nullptr);
     platform::SetHost(nullptr);
-    EXPECT_GT(host.key_waits(), 0) << "the program did not reach a key wait";
+    EXPECT_GT(waits.key_waits, 0) << "the program did not reach a key wait";
     const platform::Canvas& canvas = host.canvas();
     for (const Size& size : kProgramScreenSizes) {
       SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);

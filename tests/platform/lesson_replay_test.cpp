@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/trace_writer.h"
 #include "platform/run.h"
 #include "tests/platform/tool_paths.h"
 #include "tests/support/replay.h"
@@ -112,9 +114,19 @@ TEST(HeadlessRun, RunTimeErrorsEndTheRunAtTheErrorScreenWithStatusFour) {
     static void (*menu)();
     menu = c.menu;
     platform::HeadlessOptions options;
-    options.trace_path = trace.string();
     options.keys = "1\r";
-    int status = platform::RunHeadless(options, [] { eng::StartProgram("Test", menu); });
+    int status = 0;
+    {
+      std::ofstream out(trace);
+      platform::TraceWriter writer(out);
+      status = platform::RunHeadless(
+          options,
+          [] {
+            eng::StartRun();
+            eng::StartProgram("Test", menu);
+          },
+          &writer);
+    }
     EXPECT_EQ(status, 4);
     std::ifstream in(trace);
     std::vector<testing_support::TraceEvent> events;
@@ -137,11 +149,40 @@ TEST(HeadlessRun, RunTimeErrorsEndTheRunAtTheErrorScreenWithStatusFour) {
   fs::remove(trace);
 }
 
+// The recorder attached to a run hears what the program reports, in order, then the
+// run's end with its status; afterwards neither it nor the host stays attached.
+TEST(HeadlessRun, TheRecorderHearsTheRunThenItsEndAndIsDetached) {
+  struct Log : platform::Recorder {
+    std::vector<std::string> lines;
+    void OnKeyWait(const char* routine) override { lines.push_back(std::string("wait ") + routine); }
+    void OnNumberRead(const std::string& typed, float value) override {
+      lines.push_back("read " + typed + " " + std::to_string(static_cast<int>(value)));
+    }
+    void OnEnd(int status) override { lines.push_back("end " + std::to_string(status)); }
+  } log;
+  platform::HeadlessOptions options;
+  options.keys = "k";
+  int status = platform::RunHeadless(
+      options,
+      [] {
+        eng::TraceNumberRead("12", 12);
+        eng::TraceKeyWait("First");
+        eng::S_PfINKEY24();
+        eng::TraceKeyWait("Second");
+        eng::WaitForInput();  // no key left
+      },
+      &log);
+  EXPECT_EQ(status, platform::kStatusKeysRanOut);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"read 12 12", "wait First", "wait Second", "end 2"}));
+  EXPECT_EQ(platform::CurrentRecorder(), nullptr);
+  EXPECT_THROW(platform::CurrentHost(), std::logic_error);
+  eng::TraceKeyWait("Unheard");  // with no recorder attached the report goes nowhere
+}
+
 TEST(HeadlessRun, ScriptedRandomValuesComeFirst) {
   static eng::Num drawn[3];
-  platform::HeadlessOptions options;
-  options.random_script = {0.125f, 0.75f};
-  platform::RunHeadless(options, [] {
+  platform::RunHeadless({}, [] {
+    eng::StartRun({0.125f, 0.75f});
     for (eng::Num& v : drawn) v = eng::S_PaRnd();
   });
   EXPECT_EQ(drawn[0], 0.125f);

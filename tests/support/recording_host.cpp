@@ -98,8 +98,8 @@ std::vector<DrawCall> RecordingHost::Of(DrawCall::Kind kind) const {
 
 EngineFixture::EngineFixture() {
   platform::SetHost(&host);
-  eng::ResetRuntime();
-  eng::ResetSharedState();
+  platform::SetRecorder(&host);
+  eng::StartRun();
   eng::FE_S_SETFONTNAME(eng::ToCp932("ｺﾞｼｯｸ"));
   eng::FE_S_SETFONTSIZE(16);
   eng::FE_S_SETDRAWWIDTH(3);
@@ -110,6 +110,9 @@ EngineFixture::EngineFixture() {
   eng::CreateSharedArrays();
 }
 
-EngineFixture::~EngineFixture() { platform::SetHost(nullptr); }
+EngineFixture::~EngineFixture() {
+  platform::SetRecorder(nullptr);
+  platform::SetHost(nullptr);
+}
 
 }  // namespace testing_support

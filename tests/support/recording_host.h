@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "platform/host.h"
+#include "platform/recorder.h"
 
 namespace testing_support {
 
@@ -33,7 +34,9 @@ struct TextEvent {
   std::string text;  // code page 932
 };
 
-class RecordingHost : public platform::Host {
+// Both the host and the recorder of the run: the texts and key waits the engine
+// reports come here as well as the drawing.
+class RecordingHost : public platform::Host, public platform::Recorder {
  public:
   std::vector<DrawCall> calls;
   std::vector<TextEvent> texts;
@@ -65,7 +68,7 @@ class RecordingHost : public platform::Host {
   std::vector<DrawCall> Of(DrawCall::Kind kind) const;
 };
 
-// Installs a recording host, resets the shared state and the runtime, and creates the
+// Installs a recording host (and recorder), resets the shared state and the runtime, and creates the
 // shared arrays, as start-up leaves them (Gothic 16, pen width 3, colour 4, anchor
 // (1056, 648)). Uninstalls on destruction.
 class EngineFixture {

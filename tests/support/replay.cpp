@@ -1,10 +1,10 @@
 #include "tests/support/replay.h"
 
-#include "engine/basic.h"
-
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,35 +22,6 @@ double TraceEvent::Num(const std::string& key) const { return std::strtod(Get(ke
 
 namespace {
 
-std::string ParseString(const std::string& s, std::size_t& i) {
-  std::string out;
-  ++i;  // opening quote
-  while (i < s.size() && s[i] != '"') {
-    if (s[i] == '\\' && i + 1 < s.size()) {
-      char e = s[++i];
-      switch (e) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'u': {
-          unsigned cp = static_cast<unsigned>(std::stoul(s.substr(i + 1, 4), nullptr, 16));
-          i += 4;
-          eng::AppendUtf8(out, cp);
-          break;
-        }
-        default: out += e;
-      }
-      ++i;
-    } else {
-      out += s[i++];
-    }
-  }
-  ++i;  // closing quote
-  return out;
-}
-
 std::string TempPath(const char* what) {
   static int counter = 0;
   const char* dir = std::getenv("TMPDIR");
@@ -62,23 +33,11 @@ std::string TempPath(const char* what) {
 }  // namespace
 
 TraceEvent ParseTraceLine(const std::string& line) {
+  const nlohmann::json object = nlohmann::json::parse(line);
+  if (!object.is_object()) throw std::runtime_error("a trace line that is no object: " + line);
   TraceEvent ev;
-  std::size_t i = line.find('{');
-  if (i == std::string::npos) return ev;
-  ++i;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == ',')) ++i;
-    if (i >= line.size() || line[i] == '}') break;
-    std::string key = ParseString(line, i);
-    while (i < line.size() && (line[i] == ' ' || line[i] == ':')) ++i;
-    std::string value;
-    if (line[i] == '"') {
-      value = ParseString(line, i);
-    } else {
-      while (i < line.size() && line[i] != ',' && line[i] != '}') value += line[i++];
-    }
-    ev.fields[key] = value;
-  }
+  for (const auto& [key, value] : object.items())
+    ev.fields[key] = value.is_string() ? value.get<std::string>() : value.dump();
   ev.type = ev.Get("type");
   return ev;
 }
@@ -110,10 +69,15 @@ ReplayResult Replay(const ReplayOptions& options) {
   std::vector<std::string> args = {tool, options.program, "--keys", options.keys, "--time",
                                    options.time, "--trace", trace};
   if (!options.random.empty()) {
-    std::ostringstream r;
-    for (std::size_t k = 0; k < options.random.size(); ++k) r << (k ? "," : "") << options.random[k];
+    // Each value in the fewest digits that read back as the same single-precision number.
+    std::string r;
+    for (float v : options.random) {
+      char buf[32];
+      if (!r.empty()) r += ',';
+      r.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    }
     args.push_back("--random");
-    args.push_back(r.str());
+    args.push_back(r);
   }
   if (!options.snapshots_dir.empty()) {
     args.push_back("--snapshots");

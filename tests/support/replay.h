@@ -37,7 +37,8 @@ struct ReplayResult {
 
 ReplayResult Replay(const ReplayOptions& options);
 
-// Parses one flat JSON object of the trace (strings, numbers, true/false/null).
+// Parses one line of the trace, a flat JSON object: strings as they are, any other
+// value as its JSON text (numbers, true/false/null). A line that is no JSON object throws.
 TraceEvent ParseTraceLine(const std::string& line);
 
 }  // namespace testing_support

@@ -2,12 +2,16 @@
 // clock, and writes its trace and pictures. See README.md beside this file.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime.h"
+#include "platform/headless/trace_writer.h"
 #include "platform/keys.h"
 #include "platform/run.h"
 #include "tools/engine-demo/demo.h"
@@ -24,8 +28,8 @@
 namespace {
 
 // The programs lesson-replay runs, by the name given on its command line.
-const std::map<std::string, platform::Program>& Programs() {
-  static const std::map<std::string, platform::Program> programs = {
+const std::map<std::string, void (*)()>& Programs() {
+  static const std::map<std::string, void (*)()> programs = {
       {"demo", engine_demo::Program},
 #ifdef HAVE_HALVANE
       {"halvane", halvane::Program},
@@ -101,6 +105,8 @@ int main(int argc, char** argv) {
   if (found == Programs().end()) return Usage("unknown program \"" + name + "\"");
 
   platform::HeadlessOptions options;
+  std::string trace_path;
+  std::vector<float> random;
   bool have_keys = false;
   for (int i = 2; i < argc; ++i) {
     std::string flag = argv[i];
@@ -115,18 +121,36 @@ int main(int argc, char** argv) {
       if (!ValidTime(value)) return Usage("--time takes HH:MM:SS");
       options.time = value;
     } else if (flag == "--trace") {
-      options.trace_path = value;
+      trace_path = value;
     } else if (flag == "--png") {
       options.png_path = value;
     } else if (flag == "--snapshots") {
       options.snapshots_dir = value;
     } else if (flag == "--random") {
-      if (!ParseRandom(value, options.random_script))
+      if (!ParseRandom(value, random))
         return Usage("--random takes numbers from 0 up to (not including) 1, separated by commas");
     } else {
       return Usage("unknown option " + flag);
     }
   }
   if (!have_keys) return Usage("--keys is required (it may be empty)");
-  return platform::RunHeadless(options, found->second);
+
+  std::ofstream trace;
+  std::unique_ptr<platform::TraceWriter> writer;
+  if (!trace_path.empty()) {
+    trace.open(trace_path, std::ios::out | std::ios::trunc);
+    if (!trace) {
+      std::cerr << "cannot write the trace " << trace_path << "\n";
+      return 1;
+    }
+    writer = std::make_unique<platform::TraceWriter>(trace);
+  }
+  void (*program)() = found->second;
+  return platform::RunHeadless(
+      options,
+      [&] {
+        eng::StartRun(random);
+        program();
+      },
+      writer.get());
 }

@@ -189,7 +189,10 @@ class PatientHost : public RecordingHost {
 
 class NumberEntryWaits : public ::testing::Test {
  protected:
-  NumberEntryWaits() { platform::SetHost(&host); }
+  NumberEntryWaits() {
+    platform::SetHost(&host);
+    platform::SetRecorder(&host);
+  }
   EngineFixture fixture;  // installs its own host first; ours replaces it
   PatientHost host;
 };

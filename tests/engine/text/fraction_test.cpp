@@ -169,7 +169,7 @@ TEST_F(Fraction, DoubleByteTrailIsNoRaiseInTheDenominator) {
 TEST_F(Fraction, TallRootMarkInsideABodyIsAGlyph) {
   EXPECT_FLOAT_EQ(DrawMath("ﾀ#/2ﾀ"), 132);
   EXPECT_EQ(HROOT, 0);
-  EXPECT_TRUE(host.Of(DrawCall::kPolygon).empty());  // no tall sign, not even off screen
+  EXPECT_TRUE(host.Of(DrawCall::kPolygon).empty());  // no tall sign, not even in the measuring
   bool hash_drawn = false;
   for (const DrawCall& g : InView(host, DrawCall::kText)) hash_drawn |= g.text == "#";
   EXPECT_TRUE(hash_drawn);

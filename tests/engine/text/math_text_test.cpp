@@ -212,7 +212,7 @@ TEST_F(MathText, MeasuringGivesTheWidthAndPutsEverythingBack) {
     EXPECT_FLOAT_EQ(XX1, 321) << c.text;
     EXPECT_FLOAT_EQ(YY1, 123) << c.text;
     EXPECT_EQ(AA1_S, Sj(c.text));
-    EXPECT_TRUE(AllOutOfView(host)) << c.text;  // no ink anywhere in view
+    EXPECT_TRUE(NothingDrawn(host)) << c.text;  // no ink anywhere
     EXPECT_TRUE(host.texts.empty()) << c.text;  // measuring is not traced
   }
 }

@@ -109,7 +109,7 @@ TEST_F(SmallText, MeasuringGivesTheWidth) {
   EXPECT_FLOAT_EQ(Y, 44);
   EXPECT_EQ(AA_S, "ab");
   EXPECT_EQ(A_S, "b");
-  EXPECT_TRUE(AllOutOfView(host));
+  EXPECT_TRUE(NothingDrawn(host));
   EXPECT_TRUE(host.texts.empty());
 }
 

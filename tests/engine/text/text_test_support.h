@@ -31,20 +31,18 @@ inline std::vector<DrawCall> Inked(const RecordingHost& host) {
   return out;
 }
 
-// The calls of one kind drawn in view (measuring draws at y 1800).
+// The calls of one kind that reached the host, all of them in view: measuring
+// draws nothing.
 inline std::vector<DrawCall> InView(const RecordingHost& host, DrawCall::Kind kind) {
   std::vector<DrawCall> out;
-  for (const DrawCall& c : host.Of(kind))
-    if (c.points[0].y < 1000) out.push_back(c);
+  for (const DrawCall& c : host.Of(kind)) {
+    EXPECT_LT(c.points[0].y, 720) << "a call drawn out of view";
+    out.push_back(c);
+  }
   return out;
 }
 
-// Every point of every call made so far lies out of view (y beyond the window).
-inline bool AllOutOfView(const RecordingHost& host) {
-  for (const DrawCall& c : host.calls)
-    for (const platform::Pt& p : c.points)
-      if (p.y < 1000) return false;
-  return true;
-}
+// Nothing reached the host: what a measuring alone leaves.
+inline bool NothingDrawn(const RecordingHost& host) { return host.calls.empty(); }
 
 }  // namespace text_tests

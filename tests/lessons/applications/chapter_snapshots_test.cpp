@@ -49,7 +49,7 @@ TEST(ChapterSnapshots, EveryStepAndPage) {
     EXPECT_TRUE(fs::exists(options.png_path));
     // Nothing of the lesson reaches down into the prompt bar.
     for (const TraceEvent& t : r.Texts()) {
-      if (t.Get("routine") != "DrawMathText" || t.Num("y") >= 1000) continue;
+      if (t.Get("routine") != "DrawMathText") continue;
       EXPECT_LT(t.Num("y"), 600) << t.Get("text");
     }
   }

@@ -97,8 +97,8 @@ TEST_F(AreaFigure, PointsAndPiecesForTheOrigin704) {
   ExpectLayoutKept();
 }
 
-// A dotted brace as drawn: its dots, and the middle of the edge it stands on.
-struct BraceSpec {
+// A dotted brace a figure should draw: its dots, the edge it stands on and its apex.
+struct ExpectedBrace {
   const char* label;
   int dots;
   float x0, y0, x1, y1;  // the edge
@@ -108,16 +108,16 @@ struct BraceSpec {
 // The dots drawn since `from`, cut into the braces in the order given: each brace has
 // its number of dots, all on the apex's side of its edge and at most 16 off it, and
 // one dot at the apex.
-void ExpectBraces(const std::vector<DrawCall>& calls, std::size_t from, const std::vector<BraceSpec>& braces) {
+void ExpectBraces(const std::vector<DrawCall>& calls, std::size_t from, const std::vector<ExpectedBrace>& braces) {
   std::vector<platform::Pt> dots;
   for (std::size_t i = from; i < calls.size(); ++i)
     if (calls[i].kind == DrawCall::kCircle && calls[i].filled && calls[i].radius == 0.5f)
       dots.push_back(calls[i].points[0]);
   std::size_t total = 0;
-  for (const BraceSpec& b : braces) total += static_cast<std::size_t>(b.dots);
+  for (const ExpectedBrace& b : braces) total += static_cast<std::size_t>(b.dots);
   ASSERT_EQ(dots.size(), total);
   std::size_t next = 0;
-  for (const BraceSpec& b : braces) {
+  for (const ExpectedBrace& b : braces) {
     SCOPED_TRACE(b.label);
     const float mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
     const float nx = (b.apex_x - mx) / 16, ny = (b.apex_y - my) / 16;  // toward the apex
@@ -181,7 +181,6 @@ TEST_F(AreaFigure, LabelsOfTheRectangleAndItsBrace) {
   halvane::DrawSquareAreaFigure();
   bool rectangle = false, brace = false;
   for (const auto& t : fx.host.texts) {
-    if (t.y >= 1000) continue;
     if (t.text == "16x" && t.colour == 0 && t.x >= 824 && t.x < 984 && t.y >= 100 && t.y < 220) rectangle = true;
     // Above the brace's middle (904, 84), starting left of it.
     if (t.text == "16" && t.colour == 3 && t.y < 84 && t.x > 824 && t.x < 904) brace = true;
@@ -213,7 +212,7 @@ TEST_F(AreaFigure, EquationBeside) {
   bool equals = false, value = false;
   for (const auto& t : fx.host.texts) {
     if (t.text == "=" && t.x == 1044 && t.y == 140 && t.colour == 5) equals = true;
-    if (t.text == "14" && t.colour == 0 && t.x >= 1071 && t.x < 1151 && t.y < 1000) value = true;
+    if (t.text == "14" && t.colour == 0 && t.x >= 1071 && t.x < 1151) value = true;
   }
   EXPECT_TRUE(equals);
   EXPECT_TRUE(value);

@@ -188,11 +188,11 @@ TEST(CompletingSquarePages, FixedPagesTextByText) {
 using testing_support::DrawCall;
 using testing_support::EngineFixture;
 
-// The brackets drawn on the page (not measured off it), and whether each came out tall.
+// The brackets drawn, and whether each came out tall.
 std::string Brackets(const EngineFixture& fx) {
   std::string out;
   for (const DrawCall& c : fx.host.calls) {
-    if (c.kind != DrawCall::kText || c.points.empty() || c.points[0].y >= 1000) continue;
+    if (c.kind != DrawCall::kText || c.points.empty()) continue;
     if (c.text != "(" && c.text != ")") continue;
     out += c.mag_y == 4 ? (c.text == "(" ? "[" : "]") : c.text;
   }

@@ -54,9 +54,6 @@ struct Marks {
   std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> rules;     // horizontal lines by (y, width)
 
   void Add(const DrawCall& c, bool with_texts) {
-    // Texts measured off screen (at y 1800) are no marks on the page.
-    for (const auto& pt : c.points)
-      if (pt.y >= 1000) return;
     switch (c.kind) {
       case DrawCall::kText:
         if (with_texts)

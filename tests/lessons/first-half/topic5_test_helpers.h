@@ -212,11 +212,11 @@ inline Coefficients ParseEquation(std::string text) {
           std::stoi(text.substr(x + 1, eq - x - 1))};
 }
 
-// The text events of the trace drawn on the page (not measured off screen).
+// The DrawMathText events of the trace.
 inline std::vector<TraceEvent> PageTexts(const std::vector<TraceEvent>& events) {
   std::vector<TraceEvent> out;
   for (const auto& e : events)
-    if (e.type == "text" && e.Get("routine") == "DrawMathText" && e.Num("y") < 1800) out.push_back(e);
+    if (e.type == "text" && e.Get("routine") == "DrawMathText") out.push_back(e);
   return out;
 }
 

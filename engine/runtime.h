@@ -1,7 +1,8 @@
 #pragma once
 // The runtime's operations, as the engine and the lessons call them: drawing,
 // text, fonts and pen, keys, clock, random numbers, the statement check and the
-// end of the program. They forward to the current platform::Host.
+// end of the program. They check their arguments and forward to the current
+// platform::Host; what the program showed and read goes to the platform::Recorder.
 #include <vector>
 
 #include "engine/basic.h"
@@ -52,6 +53,8 @@ Num FE_S_GETDRAWWIDTH();
 // Blocks until a key arrives or `timeout_ms` passes; every key wait uses it
 // between polls, so a waiting program uses no processor.
 void WaitForInput(int timeout_ms = -1);
+// Waits, reading no keys, until the window is closed: the error screen's wait.
+[[noreturn]] void WaitForClose();
 // The font in force (for tests and the trace).
 const platform::Font& CurrentFont();
 // Replaces the random generator by a script of values (tests); an empty script
@@ -59,8 +62,17 @@ const platform::Font& CurrentFont();
 void ScriptRandom(std::vector<Num> values);
 // Resets pen, font and generator to the state a new run starts with.
 void ResetRuntime();
+// The state a new run starts with: pen, font, generator and shared variables reset,
+// RND giving `random_script` first. What a runner calls just before the program.
+void StartRun(std::vector<Num> random_script = {});
 
-// What the program showed and read, for the trace of the headless host.
+// While measuring is on, texts are measured, not shown: the drawing operations check
+// their arguments as always and put nothing on the canvas, and no text is recorded.
+// The widths come out as the text routines advance the pen, the same drawn or
+// measured. Gives the setting it replaces, for a nested measuring to put back.
+bool SetMeasuring(bool on);
+
+// What the program showed and read, for the recorder attached to the run.
 void TraceText(const char* routine, Num x, Num y, Num colour, const Str& text);
 void TraceKeyWait(const char* routine);
 void TraceNumberRead(const Str& typed, Num value);

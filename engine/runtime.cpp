@@ -1,27 +1,13 @@
 // The runtime's operations over the current host: argument checks, the font and pen
-// in force, the random generator, and the forwarding of drawing and keys.
-#include "platform/runtime.h"
+// in force, the random generator, and the forwarding of drawing, keys and records.
+#include "engine/runtime.h"
 
 #include <cmath>
 #include <random>
-#include <stdexcept>
 
+#include "engine/shared.h"
 #include "platform/host.h"
-
-namespace platform {
-
-namespace {
-Host* g_host = nullptr;
-}
-
-Host& CurrentHost() {
-  if (g_host == nullptr) throw std::logic_error("no host is set");
-  return *g_host;
-}
-
-void SetHost(Host* host) { g_host = host; }
-
-}  // namespace platform
+#include "platform/recorder.h"
 
 namespace eng {
 
@@ -35,6 +21,7 @@ struct RuntimeState {
   std::mt19937_64 random{0x9E3779B97F4A7C15ull};
   std::vector<Num> script;
   std::size_t script_next = 0;
+  bool measuring = false;
 };
 
 RuntimeState& State() {
@@ -48,7 +35,10 @@ int Colour(Num c, Where where) {
   return static_cast<int>(k);
 }
 
-platform::Pt P(Num x, Num y) { return {x, y}; }
+platform::Pt ToPt(Num x, Num y) { return {x, y}; }
+
+// The host that drawing goes to: none while measuring.
+platform::Host* Canvas() { return State().measuring ? nullptr : &platform::CurrentHost(); }
 
 std::uint64_t MixSeed(std::uint64_t z) {
   // splitmix64's finaliser
@@ -71,18 +61,19 @@ void S_PsLINE(Num x1, Num y1, Num step, Num x2, Num y2, Num colour, Num shape, N
     y2 = y1 + y2;
   }
   int c = Colour(colour, where);
-  auto& host = platform::CurrentHost();
+  platform::Host* host = Canvas();
   switch (Whole(shape, where)) {
     case 0:
-      host.DrawLine(P(x1, y1), P(x2, y2), c, State().pen_width);
+      if (host) host->DrawLine(ToPt(x1, y1), ToPt(x2, y2), c, State().pen_width);
       break;
     case 1:
-      host.DrawBox(P(x1, y1), P(x2, y2), c, State().pen_width, false, c);
+      if (host) host->DrawBox(ToPt(x1, y1), ToPt(x2, y2), c, State().pen_width, false, c);
       break;
-    case 2:
-      host.DrawBox(P(x1, y1), P(x2, y2), c, State().pen_width, true,
-                   fill < 0 ? c : Colour(fill, where));
+    case 2: {
+      int f = fill < 0 ? c : Colour(fill, where);
+      if (host) host->DrawBox(ToPt(x1, y1), ToPt(x2, y2), c, State().pen_width, true, f);
       break;
+    }
     default:
       RaiseError(ErrorCode::kIllegalCall, where);
   }
@@ -95,20 +86,23 @@ void S_PsCIRCLE(Num x, Num y, Num radius, Num colour, Num start, Num end, Num fi
   Checked(radius, where);
   int c = Colour(colour, where);
   bool filled = Whole(fill, where) == 1;
-  platform::CurrentHost().DrawCircle(P(x, y), std::fabs(radius), c, State().pen_width, start, end,
-                                     filled, filled ? Colour(fill_colour, where) : c);
+  int f = filled ? Colour(fill_colour, where) : c;
+  if (platform::Host* host = Canvas())
+    host->DrawCircle(ToPt(x, y), std::fabs(radius), c, State().pen_width, start, end, filled, f);
 }
 
 void S_PsCONNECT(Num kind, const std::vector<Point>& points, Num colour, Num fill, Where where) {
   std::vector<platform::Pt> pts;
   pts.reserve(points.size());
-  for (const Point& p : points) pts.push_back(P(Checked(p.x, where), Checked(p.y, where)));
+  for (const Point& p : points) pts.push_back(ToPt(Checked(p.x, where), Checked(p.y, where)));
   int c = Colour(colour, where);
   std::int64_t k = Whole(kind, where);
+  platform::Host* host = Canvas();
   if (k == 13) {
-    platform::CurrentHost().DrawPolygon(pts, c, State().pen_width, false, c);
+    if (host) host->DrawPolygon(pts, c, State().pen_width, false, c);
   } else if (k == 15) {
-    platform::CurrentHost().DrawPolygon(pts, c, State().pen_width, true, Colour(fill, where));
+    int f = Colour(fill, where);
+    if (host) host->DrawPolygon(pts, c, State().pen_width, true, f);
   } else {
     RaiseError(ErrorCode::kIllegalCall, where);
   }
@@ -122,8 +116,9 @@ void S_PsSYMBOL40(Num x, Num y, Num mag_x, Num mag_y, Num colour, const Str& tex
   std::int64_t mx = Whole(mag_x, where);
   std::int64_t my = Whole(mag_y, where);
   if (mx < 1 || mx > 12 || my < 1 || my > 12) RaiseError(ErrorCode::kIllegalCall, where);
-  platform::CurrentHost().DrawText(P(x, y), static_cast<int>(mx), static_cast<int>(my),
-                                   Colour(colour, where), State().font, text);
+  int c = Colour(colour, where);
+  if (platform::Host* host = Canvas())
+    host->DrawText(ToPt(x, y), static_cast<int>(mx), static_cast<int>(my), c, State().font, text);
 }
 
 Str S_PfINKEY24() { return platform::CurrentHost().TakeKey(); }
@@ -147,10 +142,7 @@ Num S_PaRnd() {
 
 void S_PbCheckAll() { platform::CurrentHost().PumpEvents(); }
 
-void S_PsEND() {
-  platform::CurrentHost().OnEnd();
-  throw ProgramEnd{0};
-}
+void S_PsEND() { throw ProgramEnd{0}; }
 
 void FE_S_SETMAPMODE(Num /*mode*/) {}  // logical units are the only mapping
 
@@ -181,6 +173,11 @@ Num FE_S_GETDRAWWIDTH() { return static_cast<Num>(State().pen_width); }
 
 void WaitForInput(int timeout_ms) { platform::CurrentHost().WaitForInput(timeout_ms); }
 
+void WaitForClose() {
+  platform::CurrentHost().WaitForClose();
+  throw ProgramEnd{0};  // a host's wait for the close ends only by throwing
+}
+
 const platform::Font& CurrentFont() { return State().font; }
 
 void ScriptRandom(std::vector<Num> values) {
@@ -190,13 +187,31 @@ void ScriptRandom(std::vector<Num> values) {
 
 void ResetRuntime() { State() = RuntimeState{}; }
 
+void StartRun(std::vector<Num> random_script) {
+  ResetRuntime();
+  ResetSharedState();
+  ScriptRandom(std::move(random_script));
+}
+
+bool SetMeasuring(bool on) {
+  bool was = State().measuring;
+  State().measuring = on;
+  return was;
+}
+
 void TraceText(const char* routine, Num x, Num y, Num colour, const Str& text) {
-  platform::CurrentHost().OnText(routine, x, y, static_cast<int>(Whole(colour)), text);
+  platform::Recorder* recorder = platform::CurrentRecorder();
+  int c = static_cast<int>(Whole(colour));
+  if (recorder != nullptr && !State().measuring) recorder->OnText(routine, x, y, c, text);
 }
-void TraceKeyWait(const char* routine) { platform::CurrentHost().OnKeyWait(routine); }
+void TraceKeyWait(const char* routine) {
+  if (platform::Recorder* recorder = platform::CurrentRecorder()) recorder->OnKeyWait(routine);
+}
 void TraceNumberRead(const Str& typed, Num value) {
-  platform::CurrentHost().OnNumberRead(typed, value);
+  if (platform::Recorder* recorder = platform::CurrentRecorder()) recorder->OnNumberRead(typed, value);
 }
-void TraceErrorScreen(int line, int code) { platform::CurrentHost().OnErrorScreen(line, code); }
+void TraceErrorScreen(int line, int code) {
+  if (platform::Recorder* recorder = platform::CurrentRecorder()) recorder->OnErrorScreen(line, code);
+}
 
 }  // namespace eng

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/engine.h"
-#include "tests/support/recording_host.h"
+#include "common/cp932.h"
+#include "common/values.h"
 
 namespace {
 
-using namespace eng;
-using namespace eng::literals;
+using namespace common;
+using namespace common::literals;
 
 TEST(NumberText, Str) {
   struct Case {
@@ -114,15 +114,18 @@ TEST(Strings, Cp932RoundTrip) {
 }
 
 TEST(Arrays, EveryAccessIsChecked) {
-  testing_support::EngineFixture f;
-  T_A(80) = 3;
-  EXPECT_EQ(T_A(80), 3);
-  EXPECT_EQ(T_A(79.6f), 3);  // rounds to 80
-  EXPECT_THROW(T_A(81), RuntimeError);
-  EXPECT_THROW(T_A(-1), RuntimeError);
-  EXPECT_THROW(G_A(11, 0), RuntimeError);
-  EXPECT_THROW(G_A(1), RuntimeError);  // two dimensions
-  G_A(10, 2) = 1;
+  Array<Num> t;
+  t.Dim(80);
+  t(80) = 3;
+  EXPECT_EQ(t(80), 3);
+  EXPECT_EQ(t(79.6f), 3);  // rounds to 80
+  EXPECT_THROW(t(81), RuntimeError);
+  EXPECT_THROW(t(-1), RuntimeError);
+  Array<Num> g;
+  g.Dim(10, 2);
+  EXPECT_THROW(g(11, 0), RuntimeError);
+  EXPECT_THROW(g(1), RuntimeError);  // two dimensions
+  g(10, 2) = 1;
   Array<Num> never_created;
   EXPECT_THROW(never_created(0), RuntimeError);
 }

@@ -1,16 +1,10 @@
-#include "engine/basic.h"
-
-#include <iconv.h>
+#include "common/values.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <mutex>
-#include <stdexcept>
-#include <unordered_map>
 
-namespace eng {
+namespace common {
 
 void RaiseError(ErrorCode code, Where where) {
   throw RuntimeError{static_cast<int>(where.line()), static_cast<int>(code)};
@@ -99,7 +93,6 @@ Str S_PfSTR244(Num v) {
 Num S_PfVAL(const Str& s) {
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  std::size_t start = i;
   Str spelled;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) spelled += s[i++];
   bool digits = false;
@@ -117,7 +110,6 @@ Num S_PfVAL(const Str& s) {
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp += s[j++], exp_digits = true;
     if (exp_digits) spelled += exp;
   }
-  (void)start;
   if (spelled[0] == '+') spelled.erase(0, 1);
   double value = 0;
   auto result = std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
@@ -224,95 +216,4 @@ Num S_PfKINSTR(const Str& s, const Str& find, Num start) {
   return 0;
 }
 
-// ---- code page 932 -------------------------------------------------------------------
-
-namespace {
-
-std::string Convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no code page 932");
-  std::string out;
-  out.resize(in.size() * 4 + 8);
-  char* src = const_cast<char*>(in.data());
-  std::size_t src_left = in.size();
-  char* dst = out.data();
-  std::size_t dst_left = out.size();
-  while (src_left > 0) {
-    std::size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
-    if (r == static_cast<std::size_t>(-1)) {
-      // A character with no counterpart: skip one byte and go on.
-      ++src;
-      --src_left;
-    }
-  }
-  iconv_close(cd);
-  out.resize(out.size() - dst_left);
-  return out;
-}
-
-}  // namespace
-
-Str ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
-
-std::string ToUtf8(const Str& cp932) {
-  std::string out;
-  for (std::size_t i = 0; i < cp932.size();) {
-    std::size_t n = CharLength(cp932, i);
-    char32_t cp = Cp932CharToCodePoint(cp932.substr(i, n));
-    AppendUtf8(out, cp == 0 ? 0xFFFD : cp);
-    i += n;
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-char32_t Cp932CharToCodePoint(const Str& ch) {
-  if (ch.empty()) return 0;
-  unsigned char b0 = static_cast<unsigned char>(ch[0]);
-  if (ch.size() == 1) {
-    if (b0 < 0x80) return b0;
-    if (b0 >= 0xA1 && b0 <= 0xDF) return 0xFF61 + (b0 - 0xA1);  // half-width katakana
-    return 0;
-  }
-  static std::mutex mutex;
-  static std::unordered_map<std::uint16_t, char32_t> cache;
-  std::uint16_t key = static_cast<std::uint16_t>((b0 << 8) | static_cast<unsigned char>(ch[1]));
-  std::lock_guard<std::mutex> lock(mutex);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-  std::string u32 = Convert("UTF-32LE", "CP932", std::string_view(ch.data(), 2));
-  char32_t cp = 0;
-  if (u32.size() >= 4) {
-    cp = static_cast<unsigned char>(u32[0]) | (static_cast<unsigned char>(u32[1]) << 8) |
-         (static_cast<unsigned char>(u32[2]) << 16);
-  }
-  cache.emplace(key, cp);
-  return cp;
-}
-
-namespace literals {
-
-const Str& operator""_sj(const char* s, std::size_t n) {
-  static std::mutex mutex;
-  static std::unordered_map<const char*, Str> cache;
-  std::lock_guard<std::mutex> lock(mutex);
-  auto it = cache.find(s);
-  if (it == cache.end()) it = cache.emplace(s, ToCp932(std::string_view(s, n))).first;
-  return it->second;
-}
-
-}  // namespace literals
-
-}  // namespace eng
+}  // namespace common
