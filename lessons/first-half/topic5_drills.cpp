@@ -74,11 +74,12 @@ void DrawRootBar(Num x1, Num x2, Num y) {
 // numbers and brackets it holds have ink 47 units tall: a frame 50 high at the step's
 // pen width of 3 met them. 53 high at pen width 1, the frame's ink stands two units
 // clear of them and of the root's bar, and clear of the fraction bar. The width in
-// force is set back to the step's fixed 3 after the box.
+// force is given back after the box.
 void FormulaBox(Num x, Num y, Num width, const Str& text) {
+  const Num pen = FE_S_GETDRAWWIDTH();
   FE_S_SETDRAWWIDTH(1);
   DrawAnswerBox(x, y, width, 53, text);
-  FE_S_SETDRAWWIDTH(3);
+  FE_S_SETDRAWWIDTH(pen);
 }
 
 // A text at (x, y) that leaves the line (XI2, YI1) as it was.
