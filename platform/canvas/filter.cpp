@@ -12,6 +12,7 @@
 #include <emmintrin.h>  // every x86-64 has it
 #endif
 
+#include "platform/canvas/filter_simd.h"
 #include "platform/canvas/palette.h"
 
 namespace platform {
@@ -136,6 +137,18 @@ constexpr int kMaxTableSamples = 256;
 // the same pixel.
 std::uint32_t RoundedMean(std::uint64_t channel_sum, double inverse) {
   return static_cast<std::uint32_t>(static_cast<double>(channel_sum) * inverse + 0.5);
+}
+
+// The wide kernel for 3 x 3 pixels, where its integer mean is the table's rounding for
+// every sum (else the plain loops).
+wide::ThirdsKernel WideThirds() {
+  static const bool exact = [] {
+    for (int sum = 0; sum <= 9 * 255; ++sum)
+      if (static_cast<std::uint32_t>(wide::MeanOfNine(sum)) != RoundedMean(static_cast<std::uint64_t>(sum), 1.0 / 9))
+        return false;
+    return true;
+  }();
+  return exact ? wide::Thirds() : nullptr;
 }
 
 // Whether the n bytes at p all equal v: most of a page is runs of one colour (the
@@ -489,13 +502,22 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
   const std::uint64_t* group = GroupSums<kFactor>().data();
   const auto& colour = SampleColour();
   const std::uint8_t* mean = MeanTable(kFactor * kFactor);
+  const wide::ThirdsKernel thirds = kFactor == 3 ? WideThirds() : nullptr;
   for (int py = out.y0; py < out.y1; ++py) {
     const std::uint8_t* rows[kFactor];
     for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
     // Pixel x of the row is dst[x - out.x0].
     std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
     const int x_at = out.x0;
-    for (int x = out.x0; x < out.x1;) {
+    int x = out.x0;
+    if (thirds != nullptr) {  // all but the last few pixels of the row
+      const int blocks = (out.x1 - x) / wide::kThirdsBlock;
+      const std::uint8_t* const at[3] = {rows[0] + x * kFactor, rows[1 % kFactor] + x * kFactor,
+                                         rows[2 % kFactor] + x * kFactor};
+      thirds(at, blocks, dst);
+      x += blocks * wide::kThirdsBlock;
+    }
+    while (x < out.x1) {
       const int block_end = std::min(x + kBlockPixels, out.x1);
       if (block_end - x == kBlockPixels) {
         const std::uint8_t v = rows[0][x * kFactor];

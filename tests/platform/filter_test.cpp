@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "lessons/first-half/halvane.h"
 #include "lessons/second-half/tessaro.h"
 #include "platform/canvas/filter.h"
+#include "platform/canvas/filter_simd.h"
 #include "platform/run.h"
 #include "platform/canvas/palette.h"
 #include "platform/recorder.h"
@@ -265,6 +267,84 @@ TEST(FilterOnProgramScreens, FastPathsGiveThePixelsOfThePlainSums) {
         const auto at = diff.first - fast.begin();
         ADD_FAILURE() << "pixel (" << at % size.w << ", " << at / size.w << ") is " << std::hex
                       << *diff.first << ", not " << *diff.second;
+      }
+    }
+  }
+}
+
+// A canvas whose pixels hold every mix: bands of each palette colour alone (long
+// runs of one colour, filled whole), then short strokes of random colours at random
+// sub-unit places over the rest, so that a pixel's samples are of up to nine colours.
+void DrawSpeckles(platform::Canvas& canvas) {
+  for (int c = 0; c < 16; ++c)
+    canvas.DrawBox({0.0f + 84 * (c % 16), 0}, {80.0f + 84 * (c % 16), 60}, c, 1, true, c);
+  std::mt19937 random(16);
+  std::uniform_real_distribution<float> x(0, platform::kLogicalWidth), y(62, platform::kLogicalHeight);
+  std::uniform_real_distribution<float> step(-2.5f, 2.5f);
+  std::uniform_int_distribution<int> colour(0, 15);
+  for (int i = 0; i < 60000; ++i) {
+    const platform::Pt a{x(random), y(random)};
+    canvas.DrawLine(a, {a.x + step(random), a.y + step(random)}, colour(random), 1);
+  }
+  // The last columns and rows, where the wide kernels stop.
+  for (int c = 0; c < 16; ++c) {
+    canvas.DrawLine({1349.4f - 0.3f * c, 62}, {1348.8f, 719.6f - 20 * c}, c, 1);
+    canvas.DrawLine({0, 719.4f - 0.3f * c}, {1349.6f - 40 * c, 718.6f}, c, 1);
+  }
+}
+
+// The rounding the filter's mean tables hold for 3 x 3 pixels.
+TEST(FilterWideKernels, TheIntegerMeanOfNineIsTheTablesRounding) {
+  for (int sum = 0; sum <= 9 * 255; ++sum)
+    ASSERT_EQ(platform::wide::MeanOfNine(sum), static_cast<int>(sum * (1.0 / 9) + 0.5)) << "sum " << sum;
+}
+
+// The wide kernels (where the processor has them) and the plain loops give the plain
+// sums' pixels, each rectangle writing its own pixels and no others: rectangles whose
+// edges fall inside a block of pixels the kernels take together, one pixel wide, at
+// the ends of rows and at the last rows.
+TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
+  platform::Canvas canvas;
+  DrawSpeckles(canvas);
+  struct Case {
+    const char* what;
+    float x0, y0, x1, y1;  // fractions of the picture's size
+  };
+  const Case kCases[] = {
+      {"the whole picture", 0, 0, 1, 1},
+      {"edges inside blocks", 0.0101f, 0.003f, 0.9911f, 0.5f},
+      {"the first pixel of each row", 0, 0, 0, 1},
+      {"the last pixel of each row", 1, 0, 1, 1},
+      {"one column", 0.41f, 0, 0.41f, 1},
+      {"the last row", 0, 1, 1, 1},
+      {"the row's end from inside a block", 0.977f, 0.9f, 1, 1},
+  };
+  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{2025, 1080}}) {
+    platform::Downsampler down(size.w, size.h);
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << c.what);
+      // A start of 1 is the last pixel; an end is one pixel past the start at least.
+      auto start = [](float f, int n) { return std::min(static_cast<int>(f * n), n - 1); };
+      auto end = [](float f, int from, int n) { return std::max(static_cast<int>(f * n), from + 1); };
+      const int x0 = start(c.x0, size.w), y0 = start(c.y0, size.h);
+      const platform::Rect out{x0, y0, end(c.x1, x0, size.w), end(c.y1, y0, size.h)};
+      constexpr std::uint32_t kUntouched = 0xDEADBEEF;
+      std::vector<std::uint32_t> plain(static_cast<std::size_t>(size.w) * size.h, kUntouched);
+      std::vector<std::uint32_t> wide(plain), by_samples(plain);
+      down.RenderBySamples(canvas, out, by_samples.data(), size.w);
+      const bool before = platform::wide::ForcePlain(true);
+      down.Render(canvas, out, plain.data(), size.w);
+      platform::wide::ForcePlain(false);
+      down.Render(canvas, out, wide.data(), size.w);
+      platform::wide::ForcePlain(before);
+      for (const auto& [name, pixels] : {std::pair{"plain", &plain}, std::pair{"wide", &wide}}) {
+        const auto diff = std::mismatch(pixels->begin(), pixels->end(), by_samples.begin());
+        if (diff.first != pixels->end()) {
+          const auto i = diff.first - pixels->begin();
+          ADD_FAILURE() << name << ": pixel (" << i % size.w << ", " << i / size.w << ") of (" << out.x0 << ", "
+                        << out.y0 << ")-(" << out.x1 << ", " << out.y1 << ") is " << std::hex << *diff.first
+                        << ", not " << *diff.second;
+        }
       }
     }
   }

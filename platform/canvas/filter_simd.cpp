@@ -1,0 +1,191 @@
+#include "platform/canvas/filter_simd.h"
+
+#include <array>
+#include <cstddef>
+
+#include "platform/canvas/palette.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PLATFORM_FILTER_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace platform::wide {
+
+namespace {
+
+bool forced_plain = false;
+
+// The four low bits of a sample name its colour (palette index + 1, the background's
+// 16 as 0): one channel of each, as a 16-entry table for byte shuffles.
+using ChannelTable = std::array<std::uint8_t, 16>;
+
+template <std::uint8_t Rgb::*kChannel>
+constexpr ChannelTable Channel() {
+  ChannelTable t{};
+  for (std::size_t code = 0; code < t.size(); ++code) t[code] = kPalette[(code + 15) % 16].*kChannel;
+  return t;
+}
+
+constexpr ChannelTable kRed = Channel<&Rgb::r>();
+constexpr ChannelTable kGreen = Channel<&Rgb::g>();
+constexpr ChannelTable kBlue = Channel<&Rgb::b>();
+
+constexpr std::array<std::uint32_t, 16> kColourOfCode = [] {
+  std::array<std::uint32_t, 16> t{};
+  for (std::size_t code = 0; code < t.size(); ++code)
+    t[code] = static_cast<std::uint32_t>(kRed[code] << 16 | kGreen[code] << 8 | kBlue[code]);
+  return t;
+}();
+
+// Shuffles that take the samples of one phase (positions 3i + phase, i = 0..15) out of
+// 48 consecutive samples loaded as three 16-byte pieces: piece k gives those that lie
+// in it, the other bytes of the shuffle are 0x80 (zero).
+using Shuffle = std::array<std::uint8_t, 16>;
+
+constexpr Shuffle PhaseShuffle(int piece, int phase) {
+  Shuffle s{};
+  for (int i = 0; i < 16; ++i) {
+    const int at = 3 * i + phase - 16 * piece;
+    s[static_cast<std::size_t>(i)] = at >= 0 && at < 16 ? static_cast<std::uint8_t>(at) : 0x80;
+  }
+  return s;
+}
+
+constexpr std::array<std::array<Shuffle, 3>, 3> kPhases = {{
+    {{PhaseShuffle(0, 0), PhaseShuffle(1, 0), PhaseShuffle(2, 0)}},
+    {{PhaseShuffle(0, 1), PhaseShuffle(1, 1), PhaseShuffle(2, 1)}},
+    {{PhaseShuffle(0, 2), PhaseShuffle(1, 2), PhaseShuffle(2, 2)}},
+}};
+
+static_assert(MeanOfNine(0) == 0 && MeanOfNine(9 * 255) == 255);
+
+#if PLATFORM_FILTER_AVX2
+
+// Each 128-bit lane works on 16 pixels of its own: the low lane on the block's first
+// 16, the high lane on the next 16.
+__attribute__((target("avx2"))) inline __m256i Broadcast(const std::array<std::uint8_t, 16>& bytes) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
+__attribute__((target("avx2"))) inline __m256i LoadLanes(const std::uint8_t* low) {
+  return _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low))),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(low + 48)), 1);
+}
+
+// The sums of one channel over each pixel's nine samples, 16-bit, rounded to the mean:
+// `pairs` hold the pixels' sample codes two by two (first 8 pixels of each lane in
+// `lo`, the others in `hi`), a code with its top bit set counting as nothing.
+__attribute__((target("avx2"))) inline void MeanChannel(const __m256i (&lo)[5], const __m256i (&hi)[5],
+                                                        __m256i table, __m256i& mean_lo, __m256i& mean_hi) {
+  const __m256i ones = _mm256_set1_epi8(1);
+  __m256i sum_lo = _mm256_maddubs_epi16(_mm256_shuffle_epi8(table, lo[0]), ones);
+  __m256i sum_hi = _mm256_maddubs_epi16(_mm256_shuffle_epi8(table, hi[0]), ones);
+  #pragma GCC unroll 9
+  for (int j = 1; j < 5; ++j) {
+    sum_lo = _mm256_add_epi16(sum_lo, _mm256_maddubs_epi16(_mm256_shuffle_epi8(table, lo[j]), ones));
+    sum_hi = _mm256_add_epi16(sum_hi, _mm256_maddubs_epi16(_mm256_shuffle_epi8(table, hi[j]), ones));
+  }
+  // MeanOfNine, 16 lanes at a time.
+  const __m256i four = _mm256_set1_epi16(4);
+  const __m256i ninth = _mm256_set1_epi16(7282);
+  mean_lo = _mm256_mulhi_epu16(_mm256_add_epi16(sum_lo, four), ninth);
+  mean_hi = _mm256_mulhi_epu16(_mm256_add_epi16(sum_hi, four), ninth);
+}
+
+__attribute__((target("avx2"))) void ThirdsAvx2(const std::uint8_t* const rows[3], int blocks,
+                                                std::uint32_t* dst) {
+  const __m256i low_bits = _mm256_set1_epi8(0x0F);
+  const __m256i nothing = _mm256_set1_epi8(static_cast<char>(0x80));
+  const __m256i red = Broadcast(kRed), green = Broadcast(kGreen), blue = Broadcast(kBlue);
+  __m256i phase[3][3];
+  #pragma GCC unroll 9
+  for (int p = 0; p < 3; ++p)
+    #pragma GCC unroll 9
+    for (int k = 0; k < 3; ++k) phase[p][k] = Broadcast(kPhases[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)]);
+  for (int b = 0; b < blocks; ++b, dst += kThirdsBlock) {
+    // Most blocks are one colour (the page, a box's fill): filled, not summed.
+    const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(b) * 3 * kThirdsBlock;
+    const std::uint8_t v = rows[0][first];
+    const __m256i same = _mm256_set1_epi8(static_cast<char>(v));
+    __m256i equal = _mm256_set1_epi8(-1);
+#pragma GCC unroll 9
+    for (int r = 0; r < 3; ++r)
+#pragma GCC unroll 9
+      for (int k = 0; k < 3; ++k)
+        equal = _mm256_and_si256(equal, _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[r] + first + 32 * k)), same));
+    if (_mm256_movemask_epi8(equal) == -1) {
+      const __m256i fill = _mm256_set1_epi32(static_cast<int>(kColourOfCode[v & 0xF]));
+      auto* out = reinterpret_cast<__m256i*>(dst);
+#pragma GCC unroll 9
+      for (int k = 0; k < 4; ++k) _mm256_storeu_si256(out + k, fill);
+      continue;
+    }
+    // codes[3 * row + phase]: the codes of one sample of each of the lane's 16 pixels.
+    __m256i codes[9];
+    #pragma GCC unroll 9
+    for (int r = 0; r < 3; ++r) {
+      const std::uint8_t* at = rows[r] + first;
+      __m256i piece[3];
+      #pragma GCC unroll 9
+      for (int k = 0; k < 3; ++k) piece[k] = _mm256_and_si256(LoadLanes(at + 16 * k), low_bits);
+      #pragma GCC unroll 9
+      for (int p = 0; p < 3; ++p)
+        codes[3 * r + p] = _mm256_or_si256(
+            _mm256_or_si256(_mm256_shuffle_epi8(piece[0], phase[p][0]), _mm256_shuffle_epi8(piece[1], phase[p][1])),
+            _mm256_shuffle_epi8(piece[2], phase[p][2]));
+    }
+    // Two codes of each pixel side by side, so that one multiply-add sums their channel
+    // values into 16 bits; the ninth goes with nothing.
+    __m256i lo[5], hi[5];
+    #pragma GCC unroll 9
+    for (int j = 0; j < 4; ++j) {
+      lo[j] = _mm256_unpacklo_epi8(codes[2 * j], codes[2 * j + 1]);
+      hi[j] = _mm256_unpackhi_epi8(codes[2 * j], codes[2 * j + 1]);
+    }
+    lo[4] = _mm256_unpacklo_epi8(codes[8], nothing);
+    hi[4] = _mm256_unpackhi_epi8(codes[8], nothing);
+    __m256i r_lo, r_hi, g_lo, g_hi, b_lo, b_hi;
+    MeanChannel(lo, hi, red, r_lo, r_hi);
+    MeanChannel(lo, hi, green, g_lo, g_hi);
+    MeanChannel(lo, hi, blue, b_lo, b_hi);
+    // 0x00RRGGBB: green and blue as the low 16 bits, red as the high.
+    const __m256i gb_lo = _mm256_or_si256(_mm256_slli_epi16(g_lo, 8), b_lo);
+    const __m256i gb_hi = _mm256_or_si256(_mm256_slli_epi16(g_hi, 8), b_hi);
+    const __m256i w0 = _mm256_unpacklo_epi16(gb_lo, r_lo);  // pixels 0-3 of each lane
+    const __m256i w1 = _mm256_unpackhi_epi16(gb_lo, r_lo);  // 4-7
+    const __m256i w2 = _mm256_unpacklo_epi16(gb_hi, r_hi);  // 8-11
+    const __m256i w3 = _mm256_unpackhi_epi16(gb_hi, r_hi);  // 12-15
+    auto* out = reinterpret_cast<__m256i*>(dst);
+    _mm256_storeu_si256(out, _mm256_permute2x128_si256(w0, w1, 0x20));
+    _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(w2, w3, 0x20));
+    _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(w0, w1, 0x31));
+    _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(w2, w3, 0x31));
+  }
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+#endif
+
+}  // namespace
+
+ThirdsKernel Thirds() {
+  if (forced_plain) return nullptr;
+#if PLATFORM_FILTER_AVX2
+  if (HasAvx2()) return ThirdsAvx2;
+#endif
+  return nullptr;
+}
+
+bool ForcePlain(bool plain) {
+  const bool before = forced_plain;
+  forced_plain = plain;
+  return before;
+}
+
+}  // namespace platform::wide
