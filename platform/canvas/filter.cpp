@@ -151,6 +151,20 @@ wide::ThirdsKernel WideThirds() {
   return exact ? wide::Thirds() : nullptr;
 }
 
+// The wide kernel for pixels at most 2 x 2 samples, where its integer means are the
+// tables' rounding.
+wide::PairsKernel WidePairs() {
+  static const bool exact = [] {
+    for (int n : {1, 2, 4})
+      for (int sum = 0; sum <= n * 255; ++sum)
+        if (static_cast<std::uint32_t>(wide::MeanOfPairs(sum, n)) !=
+            RoundedMean(static_cast<std::uint64_t>(sum), 1.0 / n))
+          return false;
+    return true;
+  }();
+  return exact ? wide::Pairs() : nullptr;
+}
+
 // Whether the n bytes at p all equal v: most of a page is runs of one colour (the
 // background, box fills), whose pixels need no filtering.
 bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
@@ -252,6 +266,7 @@ Downsampler::Downsampler(int out_width, int out_height)
       col_sums_[c] = LeadingSums(s1 - s0);
     }
   }
+  pair_groups_ = wide::PairGroups(col_s0_, col_s1_, kCanvasWidth);
   // The sample counts that occur: a pixel is one of at most two widths by one of at
   // most two heights.
   std::vector<int> widths, heights;
@@ -571,8 +586,48 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
   }
 }
 
+// Rows of pixels at most 2 samples tall go to the wide kernel group by group, the
+// pixels before the first whole group, after the last and in groups it cannot take to
+// the plain loops.
 void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at,
                                 int stride_words) const {
+  const wide::PairsKernel pairs = WidePairs();
+  if (pairs == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
+  constexpr int kGroup = wide::kPairGroupPixels;
+  for (int py = out.y0; py < out.y1; ++py) {
+    auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
+    // Pixel x of the row is dst[x - out.x0].
+    std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
+    const auto plain = [&](int x0, int x1) {
+      if (x1 > x0) RenderAnySizePlain(canvas, Rect{x0, py, x1, py + 1}, dst + (x0 - out.x0), stride_words);
+    };
+    const int h = sy1 - sy0;
+    if (h > 2) {
+      plain(out.x0, out.x1);
+      continue;
+    }
+    const std::uint8_t* const rows[2] = {canvas.Row(sy0), canvas.Row(sy1 - 1)};
+    const auto taken = [&](int g) { return pair_groups_[static_cast<std::size_t>(g)].base >= 0; };
+    int x = out.x0;
+    const int g_end = out.x1 / kGroup;
+    for (int g = (out.x0 + kGroup - 1) / kGroup; g < g_end;) {
+      if (!taken(g)) {
+        ++g;
+        continue;
+      }
+      int run_end = g + 1;
+      while (run_end < g_end && taken(run_end)) ++run_end;
+      plain(x, g * kGroup);
+      pairs(rows, h, &pair_groups_[static_cast<std::size_t>(g)], run_end - g, dst + (g * kGroup - out.x0));
+      x = run_end * kGroup;
+      g = run_end;
+    }
+    plain(x, out.x1);
+  }
+}
+
+void Downsampler::RenderAnySizePlain(const Canvas& canvas, const Rect& out, std::uint32_t* at,
+                                     int stride_words) const {
   const auto& spread = Spread();
   const auto& colour = SampleColour();
   const int width = out.x1 - out.x0;

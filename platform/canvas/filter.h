@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/filter_simd.h"
 
 namespace platform {
 
@@ -59,6 +60,7 @@ class Downsampler {
   template <int kFactor>
   void RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
   void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
+  void RenderAnySizePlain(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
   std::uint32_t PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const;
   // Rounds the summed channels of n samples to their mean (nullptr: n is too large for
   // a table and the mean is divided out).
@@ -73,6 +75,7 @@ class Downsampler {
   std::vector<int> col_s0_, col_s1_;
   std::vector<std::uint32_t> col_mask_;
   std::vector<const std::uint64_t*> col_sums_;
+  std::vector<wide::PairGroup> pair_groups_;  // the output columns 8 by 8, for the wide kernel
   // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
   std::vector<std::vector<std::uint8_t>> mean_;
   bool all_tables_ = true;  // whether every sample count a pixel has has its table

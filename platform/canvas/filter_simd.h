@@ -2,7 +2,9 @@
 // The filter's wide kernels: many output pixels at a time with the vector instructions
 // the processor has, chosen once at run time (any x86-64 and other processors keep the
 // plain loops of filter.cpp). They give exactly the pixels of the plain loops.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace platform::wide {
 
@@ -15,6 +17,33 @@ inline constexpr int kThirdsBlock = 32;
 // The kernel for 3 x 3 pixels, or nullptr where the processor has none (or the plain
 // loops are forced).
 ThirdsKernel Thirds();
+
+// Pixels at most 2 samples wide and tall (screens up to twice the canvas's size in
+// pixels, the 4K window among them) go 8 output columns to a group: where their
+// samples lie in the 16 from `base` on, and what their mean takes.
+struct PairGroup {
+  int base = -1;  // the first sample column; -1: the group is left to the plain loops
+  // Bytes 2i and 2i + 1: pixel i's first and second sample column from base, 0x80 for
+  // none (a pixel one sample wide).
+  std::array<std::uint8_t, 16> shuffle{};
+  std::array<std::uint8_t, 16> none{};      // 0x80 where shuffle has none, else 0
+  std::array<std::uint16_t, 8> scale{};     // 4 / the pixel's width in samples
+};
+inline constexpr int kPairGroupPixels = 8;
+
+// The groups of an output row whose column c takes samples [s0[c], s1[c]): group g
+// holds columns 8g to 8g + 7 (a last part group is left to the plain loops).
+std::vector<PairGroup> PairGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row);
+
+// Pixels of PairGroups, h (1 or 2) sample rows tall: writes 8 * count pixels from
+// `groups` on, whose rows of samples are rows[0..h-1].
+using PairsKernel = void (*)(const std::uint8_t* const rows[2], int h, const PairGroup* groups, int count,
+                             std::uint32_t* dst);
+PairsKernel Pairs();
+
+// The rounded mean of n (1, 2 or 4) samples of one channel summing to `sum`, as the
+// pairs kernel works it out.
+constexpr int MeanOfPairs(int sum, int n) { return (sum * (4 / n) + 2) >> 2; }
 
 // The rounded mean of nine samples of one channel summing to `sum` (0 to 9 * 255), as
 // the wide kernels work it out without a table: it must equal the filter's table.

@@ -293,10 +293,14 @@ void DrawSpeckles(platform::Canvas& canvas) {
   }
 }
 
-// The rounding the filter's mean tables hold for 3 x 3 pixels.
-TEST(FilterWideKernels, TheIntegerMeanOfNineIsTheTablesRounding) {
-  for (int sum = 0; sum <= 9 * 255; ++sum)
-    ASSERT_EQ(platform::wide::MeanOfNine(sum), static_cast<int>(sum * (1.0 / 9) + 0.5)) << "sum " << sum;
+// The wide kernels' integer means round as the filter's mean tables do, for every sum
+// of the sample counts they take (3 x 3, and 1 to 2 each way).
+TEST(FilterWideKernels, TheIntegerMeansAreTheTablesRounding) {
+  auto table = [](int sum, int n) { return static_cast<int>(sum * (1.0 / n) + 0.5); };
+  for (int sum = 0; sum <= 9 * 255; ++sum) ASSERT_EQ(platform::wide::MeanOfNine(sum), table(sum, 9)) << "sum " << sum;
+  for (int n : {1, 2, 4})
+    for (int sum = 0; sum <= n * 255; ++sum)
+      ASSERT_EQ(platform::wide::MeanOfPairs(sum, n), table(sum, n)) << "sum " << sum << " of " << n;
 }
 
 // The wide kernels (where the processor has them) and the plain loops give the plain
@@ -319,7 +323,10 @@ TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
       {"the last row", 0, 1, 1, 1},
       {"the row's end from inside a block", 0.977f, 0.9f, 1, 1},
   };
-  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{2025, 1080}}) {
+  // The headless picture, the letterboxed windows of 1920x1080, 2560x1440 and 3840x2160
+  // screens, a whole factor, and a picture larger than the canvas.
+  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{2560, 1365}, Size{3840, 2048}, Size{2025, 1080},
+                           Size{5000, 2667}}) {
     platform::Downsampler down(size.w, size.h);
     for (const Case& c : kCases) {
       SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << c.what);
