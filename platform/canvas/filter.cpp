@@ -293,6 +293,10 @@ Downsampler::Downsampler(int out_width, int out_height)
       for (std::size_t sum = 0; sum < table.size(); ++sum)
         table[sum] = static_cast<std::uint8_t>(RoundedMean(sum, inverse));
     }
+  std::array<wide::Division, 10> division{};
+  for (int n = 1; n < static_cast<int>(division.size()); ++n)
+    division[static_cast<std::size_t>(n)] = wide::DivisionFor(n, MeanTable(n));
+  triple_groups_ = wide::TripleGroups(col_s0_, col_s1_, kCanvasWidth, division);
 }
 
 const std::uint8_t* Downsampler::MeanTable(int n) const {
@@ -586,13 +590,14 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
   }
 }
 
-// Rows of pixels at most 2 samples tall go to the wide kernel group by group, the
-// pixels before the first whole group, after the last and in groups it cannot take to
-// the plain loops.
+// Rows of pixels go to a wide kernel group by group (pixels at most 2 x 2 samples to
+// the one for pairs, else at most 3 x 3 to the one for triples), the pixels before the
+// first whole group, after the last and in groups it cannot take to the plain loops.
 void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at,
                                 int stride_words) const {
   const wide::PairsKernel pairs = WidePairs();
-  if (pairs == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
+  const wide::TriplesKernel triples = wide::Triples();
+  if (pairs == nullptr && triples == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
   constexpr int kGroup = wide::kPairGroupPixels;
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
@@ -602,23 +607,31 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
       if (x1 > x0) RenderAnySizePlain(canvas, Rect{x0, py, x1, py + 1}, dst + (x0 - out.x0), stride_words);
     };
     const int h = sy1 - sy0;
-    if (h > 2) {
-      plain(out.x0, out.x1);
-      continue;
-    }
-    const std::uint8_t* const rows[2] = {canvas.Row(sy0), canvas.Row(sy1 - 1)};
-    const auto taken = [&](int g) { return pair_groups_[static_cast<std::size_t>(g)].base >= 0; };
+    const bool by_pairs = pairs != nullptr && h <= 2;
+    const bool by_triples = triples != nullptr && h <= 3;
+    const std::uint8_t* const rows[3] = {canvas.Row(sy0), canvas.Row(std::min(sy0 + 1, sy1 - 1)), canvas.Row(sy1 - 1)};
+    const auto taken = [&](int g) {
+      const auto i = static_cast<std::size_t>(g);
+      if (by_pairs && pair_groups_[i].base >= 0) return 1;
+      if (by_triples && (triple_groups_[i].heights >> h & 1u) != 0) return 2;
+      return 0;
+    };
     int x = out.x0;
     const int g_end = out.x1 / kGroup;
     for (int g = (out.x0 + kGroup - 1) / kGroup; g < g_end;) {
-      if (!taken(g)) {
+      const int kind = taken(g);
+      if (kind == 0) {
         ++g;
         continue;
       }
       int run_end = g + 1;
-      while (run_end < g_end && taken(run_end)) ++run_end;
+      while (run_end < g_end && taken(run_end) == kind) ++run_end;
       plain(x, g * kGroup);
-      pairs(rows, h, &pair_groups_[static_cast<std::size_t>(g)], run_end - g, dst + (g * kGroup - out.x0));
+      const auto i = static_cast<std::size_t>(g);
+      if (kind == 1)
+        pairs(rows, h, &pair_groups_[i], run_end - g, dst + (g * kGroup - out.x0));
+      else
+        triples(rows, h, &triple_groups_[i], run_end - g, dst + (g * kGroup - out.x0));
       x = run_end * kGroup;
       g = run_end;
     }

@@ -222,30 +222,96 @@ void PairsAvx2(const std::uint8_t* const rows[2], int h, const PairGroup* groups
     PairsAvx2Rows<2>(rows, groups, count, dst);
 }
 
+template <int kRows>
+__attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const rows[3], const TripleGroup* groups,
+                                                     int count, std::uint32_t* dst) {
+  const __m128i low_bits = _mm_set1_epi8(0x0F);
+  const __m128i ones = _mm_set1_epi8(1);
+  const __m128i channels[3] = {Load16(kRed.data()), Load16(kGreen.data()), Load16(kBlue.data())};
+  for (int g = 0; g < count; ++g, dst += kPairGroupPixels) {
+    const TripleGroup& group = groups[g];
+    __m128i codes[kRows][2];
+#pragma GCC unroll 3
+    for (int r = 0; r < kRows; ++r)
+#pragma GCC unroll 2
+      for (int k = 0; k < 2; ++k) codes[r][k] = _mm_and_si128(Load16(rows[r] + group.base[k]), low_bits);
+    // The 16 samples from each half's base hold its pixels' (and a few more).
+    const __m128i first = _mm_shuffle_epi8(codes[0][0], _mm_setzero_si128());
+    __m128i equal = _mm_set1_epi8(-1);
+#pragma GCC unroll 3
+    for (int r = 0; r < kRows; ++r)
+#pragma GCC unroll 2
+      for (int k = 0; k < 2; ++k) equal = _mm_and_si128(equal, _mm_cmpeq_epi8(codes[r][k], first));
+    auto* out = reinterpret_cast<__m128i*>(dst);
+    if (_mm_movemask_epi8(equal) == 0xFFFF) {
+      const __m128i fill = _mm_set1_epi32(static_cast<int>(kColourOfCode[rows[0][group.base[0]] & 0xF]));
+      _mm_storeu_si128(out, fill);
+      _mm_storeu_si128(out + 1, fill);
+      continue;
+    }
+#pragma GCC unroll 3
+    for (int r = 0; r < kRows; ++r)
+#pragma GCC unroll 2
+      for (int k = 0; k < 2; ++k)
+        codes[r][k] = _mm_or_si128(_mm_shuffle_epi8(codes[r][k], Load16(group.shuffle[k].data())),
+                                   Load16(group.none[k].data()));
+    const __m128i round = Load16(group.round[kRows - 1].data());
+    const __m128i multiplier = Load16(group.multiplier[kRows - 1].data());
+    __m128i mean[3];
+#pragma GCC unroll 3
+    for (int c = 0; c < 3; ++c) {
+      __m128i half[2];
+#pragma GCC unroll 2
+      for (int k = 0; k < 2; ++k) {
+        half[k] = _mm_maddubs_epi16(_mm_shuffle_epi8(channels[c], codes[0][k]), ones);
+#pragma GCC unroll 3
+        for (int r = 1; r < kRows; ++r)
+          half[k] = _mm_add_epi16(half[k], _mm_maddubs_epi16(_mm_shuffle_epi8(channels[c], codes[r][k]), ones));
+      }
+      // Each pixel's two partial sums added: pixels 0-3 from the first half, 4-7 the second.
+      mean[c] = _mm_mulhi_epu16(_mm_add_epi16(_mm_hadd_epi16(half[0], half[1]), round), multiplier);
+    }
+    const __m128i gb = _mm_or_si128(_mm_slli_epi16(mean[1], 8), mean[2]);
+    _mm_storeu_si128(out, _mm_unpacklo_epi16(gb, mean[0]));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(gb, mean[0]));
+  }
+}
+
+void TriplesAvx2(const std::uint8_t* const rows[3], int h, const TripleGroup* groups, int count,
+                 std::uint32_t* dst) {
+  if (h == 1)
+    TriplesAvx2Rows<1>(rows, groups, count, dst);
+  else if (h == 2)
+    TriplesAvx2Rows<2>(rows, groups, count, dst);
+  else
+    TriplesAvx2Rows<3>(rows, groups, count, dst);
+}
+
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
 
+#else
+
+bool HasAvx2() { return false; }
+constexpr ThirdsKernel ThirdsAvx2 = nullptr;
+constexpr PairsKernel PairsAvx2 = nullptr;
+constexpr TriplesKernel TriplesAvx2 = nullptr;
+
 #endif
+
+// `avx2` where the processor has it and the plain loops are not forced.
+template <class Kernel>
+Kernel Chosen(Kernel avx2) {
+  return !forced_plain && HasAvx2() ? avx2 : nullptr;
+}
 
 }  // namespace
 
-ThirdsKernel Thirds() {
-  if (forced_plain) return nullptr;
-#if PLATFORM_FILTER_AVX2
-  if (HasAvx2()) return ThirdsAvx2;
-#endif
-  return nullptr;
-}
+ThirdsKernel Thirds() { return Chosen(ThirdsAvx2); }
 
-PairsKernel Pairs() {
-  if (forced_plain) return nullptr;
-#if PLATFORM_FILTER_AVX2
-  if (HasAvx2()) return PairsAvx2;
-#endif
-  return nullptr;
-}
+PairsKernel Pairs() { return Chosen(PairsAvx2); }
 
 std::vector<PairGroup> PairGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row) {
   std::vector<PairGroup> groups(s0.size() / kPairGroupPixels);
@@ -271,6 +337,63 @@ std::vector<PairGroup> PairGroups(const std::vector<int>& s0, const std::vector<
   std::size_t taken = 0;
   for (const PairGroup& group : groups) taken += group.base >= 0 ? 1 : 0;
   if (taken + 2 < groups.size()) groups.assign(groups.size(), PairGroup{});
+  return groups;
+}
+
+TriplesKernel Triples() { return Chosen(TriplesAvx2); }
+
+Division DivisionFor(int n, const std::uint8_t* table) {
+  if (table == nullptr || n < 1 || n > 255) return {};
+  const int top = 255 * n;
+  for (int round = 0; round <= n; ++round)
+    for (long long multiplier : {65536LL / n, 65536LL / n + 1, 65535LL}) {
+      if (multiplier > 65535 || (top + round) > 65535) continue;
+      bool exact = true;
+      for (int sum = 0; sum <= top && exact; ++sum)
+        exact = ((sum + round) * multiplier) >> 16 == table[sum];
+      if (exact) return {static_cast<std::uint16_t>(round), static_cast<std::uint16_t>(multiplier)};
+    }
+  return {};
+}
+
+std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
+                                      const std::array<Division, 10>& division) {
+  std::vector<TripleGroup> groups(s0.size() / kPairGroupPixels);
+  std::size_t taken = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    TripleGroup& group = groups[g];
+    bool fits = true;
+    group.heights = 0b1110;
+    for (std::size_t k = 0; k < 2 && fits; ++k) {
+      const std::size_t first = g * kPairGroupPixels + 4 * k;
+      const int base = s0[first];
+      fits = base + 16 <= samples_per_row;
+      for (std::size_t i = 0; i < 4 && fits; ++i) {
+        const int a = s0[first + i], w = s1[first + i] - a;
+        fits = a >= base && w >= 1 && w <= 3 && a + w - base <= 16;
+        if (!fits) break;
+        for (std::size_t j = 0; j < 4; ++j) {
+          const bool sample = static_cast<int>(j) < w;
+          group.shuffle[k][4 * i + j] = sample ? static_cast<std::uint8_t>(a + static_cast<int>(j) - base) : 0x80;
+          group.none[k][4 * i + j] = sample ? 0 : 0x80;
+        }
+        for (int h = 1; h <= 3; ++h) {
+          const Division& d = division[static_cast<std::size_t>(w * h)];
+          if (d.multiplier == 0) group.heights &= ~(1u << h);
+          group.round[static_cast<std::size_t>(h - 1)][4 * k + i] = d.round;
+          group.multiplier[static_cast<std::size_t>(h - 1)][4 * k + i] = d.multiplier;
+        }
+      }
+      group.base[k] = base;
+    }
+    if (!fits || group.heights == 0) {
+      group = TripleGroup{};
+    } else {
+      ++taken;
+    }
+  }
+  // As for PairGroups: all of a row or none of it.
+  if (taken + 2 < groups.size()) groups.assign(groups.size(), TripleGroup{});
   return groups;
 }
 

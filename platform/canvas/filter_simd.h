@@ -41,6 +41,36 @@ using PairsKernel = void (*)(const std::uint8_t* const rows[2], int h, const Pai
                              std::uint32_t* dst);
 PairsKernel Pairs();
 
+// Pixels 1 to 3 samples wide and tall (the 1920x1080 screen's window among them) go 8
+// output columns to a group too, in two halves of 4 whose samples lie in the 16 from
+// their `base` on.
+struct TripleGroup {
+  std::array<int, 2> base{-1, -1};  // base[0] -1: the group is left to the plain loops
+  // Bytes 4i to 4i + 2 of a half: its pixel i's sample columns from base, 0x80 for none.
+  std::array<std::array<std::uint8_t, 16>, 2> shuffle{};
+  std::array<std::array<std::uint8_t, 16>, 2> none{};  // 0x80 where shuffle has none
+  // For pixels h rows tall, [h - 1]: each pixel's Division (below) of its samples.
+  std::array<std::array<std::uint16_t, 8>, 3> round{}, multiplier{};
+  unsigned heights = 0;  // bit h: every pixel has a division for h rows
+};
+
+// Rounds a channel's sum over n samples to their mean as ((sum + round) * multiplier)
+// >> 16 (multiplier 0: no such division was found).
+struct Division {
+  std::uint16_t round = 0, multiplier = 0;
+};
+// The division giving table[sum] for every sum of n samples (0 to 255 n), if any.
+Division DivisionFor(int n, const std::uint8_t* table);
+
+// The groups of an output row as for PairGroups; division[n]: that of n samples.
+std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
+                                      const std::array<Division, 10>& division);
+
+// Pixels of TripleGroups, h (1 to 3) sample rows tall, rows[0..h-1].
+using TriplesKernel = void (*)(const std::uint8_t* const rows[3], int h, const TripleGroup* groups, int count,
+                               std::uint32_t* dst);
+TriplesKernel Triples();
+
 // The rounded mean of n (1, 2 or 4) samples of one channel summing to `sum`, as the
 // pairs kernel works it out.
 constexpr int MeanOfPairs(int sum, int n) { return (sum * (4 / n) + 2) >> 2; }

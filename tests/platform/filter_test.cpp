@@ -301,6 +301,18 @@ TEST(FilterWideKernels, TheIntegerMeansAreTheTablesRounding) {
   for (int n : {1, 2, 4})
     for (int sum = 0; sum <= n * 255; ++sum)
       ASSERT_EQ(platform::wide::MeanOfPairs(sum, n), table(sum, n)) << "sum " << sum << " of " << n;
+  // Pixels of 1 to 3 x 1 to 3 samples: a division is found for every count (else the
+  // wide kernel would be left unused), and none for a table it cannot give.
+  for (int n = 1; n <= 9; ++n) {
+    std::vector<std::uint8_t> means(static_cast<std::size_t>(255 * n + 1));
+    for (std::size_t sum = 0; sum < means.size(); ++sum) means[sum] = static_cast<std::uint8_t>(table(static_cast<int>(sum), n));
+    const platform::wide::Division d = platform::wide::DivisionFor(n, means.data());
+    ASSERT_NE(d.multiplier, 0) << n << " samples";
+    for (std::size_t sum = 0; sum < means.size(); ++sum)
+      ASSERT_EQ((static_cast<int>(sum) + d.round) * d.multiplier >> 16, means[sum]) << "sum " << sum << " of " << n;
+    means[means.size() / 2] ^= 1;
+    EXPECT_EQ(platform::wide::DivisionFor(n, means.data()).multiplier, 0) << n << " samples, one mean off";
+  }
 }
 
 // The wide kernels (where the processor has them) and the plain loops give the plain
