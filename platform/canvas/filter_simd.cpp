@@ -169,6 +169,10 @@ __attribute__((target("avx2"))) inline __m128i Load16(const void* at) {
   return _mm_loadu_si128(static_cast<const __m128i*>(at));
 }
 
+__attribute__((target("avx2"))) inline void FillEight(std::uint32_t* dst, std::uint32_t colour) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_set1_epi32(static_cast<int>(colour)));
+}
+
 // One channel's mean over the pixels of a pair group: codes[r] hold row r's samples
 // two a pixel (0x80: none).
 template <int kRows>
@@ -196,9 +200,7 @@ __attribute__((target("avx2"))) void PairsAvx2Rows(const std::uint8_t* const row
     if (kRows == 2) equal = _mm_and_si128(equal, _mm_cmpeq_epi8(codes[kRows - 1], first));
     auto* out = reinterpret_cast<__m128i*>(dst);
     if (_mm_movemask_epi8(equal) == 0xFFFF) {
-      const __m128i fill = _mm_set1_epi32(static_cast<int>(kColourOfCode[rows[0][group.base] & 0xF]));
-      _mm_storeu_si128(out, fill);
-      _mm_storeu_si128(out + 1, fill);
+      FillEight(dst, kColourOfCode[rows[0][group.base] & 0xF]);
       continue;
     }
     const __m128i shuffle = Load16(group.shuffle.data()), none = Load16(group.none.data());
@@ -244,9 +246,7 @@ __attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const r
       for (int k = 0; k < 2; ++k) equal = _mm_and_si128(equal, _mm_cmpeq_epi8(codes[r][k], first));
     auto* out = reinterpret_cast<__m128i*>(dst);
     if (_mm_movemask_epi8(equal) == 0xFFFF) {
-      const __m128i fill = _mm_set1_epi32(static_cast<int>(kColourOfCode[rows[0][group.base[0]] & 0xF]));
-      _mm_storeu_si128(out, fill);
-      _mm_storeu_si128(out + 1, fill);
+      FillEight(dst, kColourOfCode[rows[0][group.base[0]] & 0xF]);
       continue;
     }
 #pragma GCC unroll 3
