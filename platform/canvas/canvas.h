@@ -112,7 +112,9 @@ class Canvas {
   // Samples are marked as changed tile by tile: a page of formula lines stays a set of
   // small pieces (its lines' ink) instead of merging into the page's bounding box, so
   // a clear and the filter touch only what was drawn. Tiles of 48 x 48 samples (16
-  // logical units) keep the pieces few.
+  // logical units) keep the pieces few; each tile keeps the box of what was marked in
+  // it, so a line of text 16 units tall costs its own rows, not those of the two or
+  // three rows of tiles it crosses.
   class Tiles {
    public:
     static constexpr int kSize = 48;
@@ -122,12 +124,17 @@ class Canvas {
     void MarkAll() { Mark({0, 0, kColumns * kSize, kRows * kSize}); }
     bool empty() const { return count_ == 0; }
     // The marked samples as rectangles (each run of marked tiles along a row of tiles,
-    // joined with the same run of the rows below), clipped to the canvas; the marks
-    // are taken.
+    // joined with the same run of the rows below, each as the box of what was marked in
+    // its tiles), clipped to the canvas; the marks are taken.
     std::vector<Rect> Take();
 
    private:
-    bool marked_[kRows][kColumns] = {};
+    // What was marked in one tile, relative to its corner (x1 == 0: nothing).
+    struct Box {
+      std::uint8_t x0 = kSize, y0 = kSize, x1 = 0, y1 = 0;
+    };
+    static_assert(kSize <= 255);
+    Box marked_[kRows][kColumns] = {};
     int count_ = 0;
   };
 
