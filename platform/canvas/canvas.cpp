@@ -19,6 +19,8 @@ constexpr double kTwoPi = 6.283185307179586;
 // so strokes run through the pixel centres; fills of boxes cover whole pixels.
 constexpr double kCentre = 0.5;
 
+constexpr std::size_t kMaxReset = 1024;
+
 double PenWidth(int width) { return std::max(width, 1); }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -227,7 +229,8 @@ void Canvas::MarkChangedSamples(Rect r) {
 }
 
 Canvas::Changes Canvas::TakeChanged() {
-  Changes out{cleared_, changed_.Take()};
+  Changes out{cleared_, changed_.Take(), std::move(reset_)};
+  reset_.clear();
   cleared_ = false;
   return out;
 }
@@ -325,10 +328,19 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
 
 void Canvas::Clear() {
   cairo_surface_flush(surface_);
-  for (const Rect& r : since_clear_.Take())
+  for (const Rect& r : since_clear_.Take()) {
     for (int y = r.y0; y < r.y1; ++y)
       std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
                   static_cast<std::size_t>(r.x1 - r.x0));
+    reset_.push_back(r);
+  }
+  // Many clears with no host looking in between (a long animation drawn off screen)
+  // keep one rectangle that holds them all.
+  if (reset_.size() > kMaxReset) {
+    Rect all = reset_.front();
+    for (const Rect& r : reset_) all = Union(all, r);
+    reset_.assign(1, all);
+  }
   cairo_surface_mark_dirty(surface_);
   cleared_ = true;
   changed_.Take();

@@ -105,6 +105,9 @@ class Canvas {
   struct Changes {
     bool cleared = false;
     std::vector<Rect> rects;
+    // The samples that clears set back to the background (what had been drawn before
+    // them), so that a host keeping what it showed knows where to look again.
+    std::vector<Rect> reset;
   };
   Changes TakeChanged();
   bool HasChanges() const { return cleared_ || !changed_.empty(); }
@@ -159,6 +162,7 @@ class Canvas {
   // What was drawn since the last clear, kept apart from changed_ (which the hosts take
   // at every present): a clear sets back only these samples, not the whole 8.7 MB.
   Tiles since_clear_;
+  std::vector<Rect> reset_;  // by clears, since the last TakeChanged
   std::unique_ptr<GlyphCache> glyphs_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
   int colour_ = 0;                   // of the source, for the observer

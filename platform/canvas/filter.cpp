@@ -386,9 +386,30 @@ std::vector<Rect> Downsampler::TakeDiffering() {
   return rects;
 }
 
+std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
+  Canvas::Changes changes = canvas.TakeChanged();
+  // Kept up to date for a later Update, which fills what the last page drew.
+  std::vector<Rect> drawn;
+  for (const Rect& r : changes.rects) {
+    const Rect out = OutputRect(r);
+    if (!out.empty()) drawn.push_back(out);
+  }
+  if (changes.cleared) drawn_.clear();
+  NoteDrawn(drawn);
+  std::vector<Rect>& look = changes.rects;
+  look.insert(look.end(), changes.reset.begin(), changes.reset.end());
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
+    const Rect out = OutputRect(samples);
+    if (!out.empty()) RenderDiffering(canvas, out, pixels, stride_words);
+  }
+  return TakeDiffering();
+}
+
 std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
   if (diff && differing_.size() != static_cast<std::size_t>(out_h_))
     differing_.assign(static_cast<std::size_t>(out_h_), {out_w_, 0});
+  if (diff && shown_.valid()) return UpdateShown(canvas, pixels, stride_words);
+  if (!diff) shown_.Forget();
   Canvas::Changes changes = canvas.TakeChanged();
   std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
@@ -436,7 +457,10 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
       Render(canvas, out, pixels, stride_words);
   }
   NoteDrawn(drawn);
-  if (diff) return TakeDiffering();
+  if (diff) {
+    shown_.Keep(canvas);
+    return TakeDiffering();
+  }
   written.insert(written.end(), drawn.begin(), drawn.end());
   Coalesce(written);
   return written;
@@ -447,6 +471,7 @@ void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_wo
   const Rect all{0, 0, out_w_, out_h_};
   Render(canvas, all, pixels, stride_words);
   drawn_.assign(1, all);
+  if (shown_.valid()) shown_.Keep(canvas);
 }
 
 Rect Downsampler::OutputRect(const Rect& changed) const {
