@@ -56,8 +56,8 @@ class Downsampler {
   // UpdateDiffering once the samples shown are kept.
   std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   ShownSamples shown_;
-  // Renders `out` into `band_` a few rows at a time and puts each row.
-  void RenderDiffering(const Canvas& canvas, const Rect& out, std::uint32_t* pixels, int stride_words);
+  // Renders `outs` into `band_` a few rows at a time and puts each row.
+  void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
   std::vector<std::uint32_t> band_;
   std::vector<std::pair<int, int>> differing_;  // per output row: the columns written, [first, last)
 

@@ -20,20 +20,25 @@ void PackTail(const std::uint8_t* s, int n, std::uint8_t* out) {
   for (int i = 0; i < n; ++i) out[i / 2] |= static_cast<std::uint8_t>((s[i] & 0xF) << (4 * (i % 2)));
 }
 
-// A whole block of kBlock samples packed, the same bytes as PackTail gives.
-void PackBlock(const std::uint8_t* s, std::uint8_t* out) {
+// A whole block of kBlock samples packed, the same bytes as PackTail gives, as one word
+// (the first byte lowest).
+std::uint64_t PackBlock(const std::uint8_t* s) {
 #if defined(__SSE2__)
   // Per 16-bit lane, low byte a and high byte b (both 0..15 once masked): lane | lane >> 4
   // holds a | b << 4 in its low byte.
   __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), _mm_set1_epi8(0x0F));
   v = _mm_and_si128(_mm_or_si128(v, _mm_srli_epi16(v, 4)), _mm_set1_epi16(0x00FF));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(v, v)));
 #else
-  PackTail(s, ShownSamples::kBlock, out);
+  std::uint8_t packed[kPacked];
+  PackTail(s, ShownSamples::kBlock, packed);
+  std::uint64_t word;
+  std::memcpy(&word, packed, sizeof word);
+  return word;
 #endif
 }
 
-static_assert(ShownSamples::kBlock == 16, "PackBlock packs one 16-byte load");
+static_assert(ShownSamples::kBlock == 16 && kPacked == 8, "PackBlock packs one 16-byte load into a word");
 
 }  // namespace
 
@@ -43,7 +48,10 @@ void ShownSamples::Keep(const Canvas& canvas) {
   for (int y = 0; y < kCanvasHeight; ++y) {
     const std::uint8_t* row = canvas.Row(y);
     std::uint8_t* out = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
-    for (int b = 0; b < kWhole; ++b) PackBlock(row + b * kBlock, out + b * kPacked);
+    for (int b = 0; b < kWhole; ++b) {
+      const std::uint64_t word = PackBlock(row + b * kBlock);
+      std::memcpy(out + b * kPacked, &word, sizeof word);
+    }
     if (kWhole < kBlocksPerRow) PackTail(row + kWhole * kBlock, kCanvasWidth - kWhole * kBlock, out + kWhole * kPacked);
   }
 }
@@ -54,33 +62,39 @@ std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::v
   for (const Rect& r : candidates) look.Mark(r);
   Canvas::Tiles differing;
   constexpr int kTile = Canvas::Tiles::kSize;
+  std::vector<Rect> found;  // per tile of the rectangle's band: what differed in it
   for (const Rect& r : look.Take()) {
-    // Tile by tile, so that each tile's differing blocks are marked at once.
+    const int first_tile = r.x0 / kTile;
+    const int b0 = r.x0 / kBlock, b1 = (r.x1 + kBlock - 1) / kBlock;
+    // The last block may hold the row's end: it is packed alone.
+    const int whole_end = std::min(b1, kCanvasWidth / kBlock);
     for (int top = r.y0 - r.y0 % kTile; top < r.y1; top += kTile) {
-      const int y0 = std::max(r.y0, top), y1 = std::min(r.y1, top + kTile);
-      for (int left = r.x0 - r.x0 % kTile; left < r.x1; left += kTile) {
-        const int b0 = std::max(r.x0, left) / kBlock;
-        const int b1 = (std::min(r.x1, left + kTile) + kBlock - 1) / kBlock;
-        Rect found{kCanvasWidth, kCanvasHeight, 0, 0};
-        for (int y = y0; y < y1; ++y) {
-          const std::uint8_t* row = canvas.Row(y);
-          std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
-          for (int b = b0; b < b1; ++b) {
-            const int x = b * kBlock;
-            std::uint8_t packed[kPacked];
-            if (x + kBlock <= kCanvasWidth)
-              PackBlock(row + x, packed);
-            else
-              PackTail(row + x, kCanvasWidth - x, packed);
-            std::uint8_t* at = shown + b * kPacked;
-            if (std::memcmp(packed, at, kPacked) == 0) continue;
-            std::memcpy(at, packed, kPacked);
-            found = {std::min(found.x0, x), std::min(found.y0, y), std::max(found.x1, std::min(x + kBlock, kCanvasWidth)),
-                     y + 1};
+      found.assign(static_cast<std::size_t>((r.x1 - 1) / kTile - first_tile + 1),
+                   Rect{kCanvasWidth, kCanvasHeight, 0, 0});
+      // Row by row across the rectangle, as the samples lie in memory.
+      for (int y = std::max(r.y0, top); y < std::min(r.y1, top + kTile); ++y) {
+        const std::uint8_t* row = canvas.Row(y);
+        std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
+        for (int b = b0; b < b1; ++b) {
+          const int x = b * kBlock;
+          std::uint64_t packed;
+          if (b < whole_end) {
+            packed = PackBlock(row + x);
+          } else {
+            std::uint8_t tail[kPacked];
+            PackTail(row + x, kCanvasWidth - x, tail);
+            std::memcpy(&packed, tail, sizeof packed);
           }
+          std::uint8_t* at = shown + b * kPacked;
+          std::uint64_t was;
+          std::memcpy(&was, at, sizeof was);
+          if (packed == was) continue;
+          std::memcpy(at, &packed, sizeof packed);
+          Rect& f = found[static_cast<std::size_t>(x / kTile - first_tile)];
+          f = {std::min(f.x0, x), std::min(f.y0, y), std::max(f.x1, std::min(x + kBlock, kCanvasWidth)), y + 1};
         }
-        differing.Mark(found);  // nothing when empty
       }
+      for (const Rect& f : found) differing.Mark(f);  // nothing where nothing differed
     }
   }
   return differing.Take();
