@@ -259,32 +259,40 @@ GlyphCache::Image GlyphCache::Rasterise(const PlacedGlyph& glyph) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     if (data == nullptr) throw std::runtime_error("cannot rasterise a glyph");
-    Image image;
     bool at_edge = false;
-    for (int y = 0; y < h; ++y) {
-      const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-      for (int x = 0; x < w;) {
-        if (row[x] == 0) {
-          ++x;
-          continue;
-        }
-        int end = x;
-        while (end < w && row[end] != 0) ++end;
-        at_edge = at_edge || y == 0 || y == h - 1 || x == 0 || end == w;
-        const Run run{static_cast<std::int16_t>(y + top), static_cast<std::int16_t>(x + left),
-                      static_cast<std::int16_t>(end + left)};
-        if (image.runs.empty()) image = {{}, run.dx0, run.dy, run.dx1, run.dy + 1};
-        image.runs.push_back(run);
-        image.x0 = std::min<int>(image.x0, run.dx0);
-        image.x1 = std::max<int>(image.x1, run.dx1);
-        image.y1 = run.dy + 1;
-        x = end;
-      }
-    }
+    Image image = ScanRuns(data, stride, w, h, left, top, at_edge);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     if (!at_edge || margin >= 256) return image;
   }
+}
+
+GlyphCache::Image ScanRuns(const unsigned char* data, int stride, int w, int h, int left, int top,
+                           bool& at_edge) {
+  using Run = GlyphCache::Run;
+  GlyphCache::Image image;
+  at_edge = false;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < w;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < w && row[end] != 0) ++end;
+      at_edge = at_edge || y == 0 || y == h - 1 || x == 0 || end == w;
+      const Run run{static_cast<std::int16_t>(y + top), static_cast<std::int16_t>(x + left),
+                    static_cast<std::int16_t>(end + left)};
+      if (image.runs.empty()) image = {{}, run.dx0, run.dy, run.dx1, run.dy + 1};
+      image.runs.push_back(run);
+      image.x0 = std::min<int>(image.x0, run.dx0);
+      image.x1 = std::max<int>(image.x1, run.dx1);
+      image.y1 = run.dy + 1;
+      x = end;
+    }
+  }
+  return image;
 }
 
 }  // namespace platform

@@ -79,4 +79,10 @@ class GlyphCache {
   std::size_t run_count_ = 0;
 };
 
+// The covered (non-zero) samples of an A8 image of w x h samples as runs, its sample
+// (0, 0) standing at (left, top); `at_edge` tells whether any run touches the image's
+// border (where the image may have cut the ink off).
+GlyphCache::Image ScanRuns(const unsigned char* data, int stride, int w, int h, int left, int top,
+                           bool& at_edge);
+
 }  // namespace platform
