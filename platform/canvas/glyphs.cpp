@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <array>
+#include <bit>
 #include <map>
 #include <tuple>
 #include <stdexcept>
@@ -186,12 +187,9 @@ void ShowGlyph(cairo_t* cr, const PlacedGlyph& glyph) {
 }
 
 std::size_t GlyphCache::KeyHash::operator()(const Key& k) const {
-  std::size_t h = std::hash<const void*>()(k.face);
-  for (std::size_t part : {std::hash<unsigned long>()(k.index), std::hash<double>()(k.em_x),
-                           std::hash<double>()(k.em_y), std::hash<double>()(k.phase_x),
-                           std::hash<double>()(k.phase_y)})
-    h = h * 1000003u ^ part;
-  return h;
+  std::uint64_t h = MixHash(reinterpret_cast<std::uintptr_t>(k.face), k.index);
+  for (double part : {k.em_x, k.em_y, k.phase_x, k.phase_y}) h = MixHash(h, std::bit_cast<std::uint64_t>(part + 0.0));
+  return static_cast<std::size_t>(h);
 }
 
 GlyphCache::GlyphCache() {

@@ -39,8 +39,8 @@ int Reach(int width) { return (width * kSamples + 1) / 2 + 2; }
 }  // namespace
 
 std::size_t StrokeStamps::KeyHash::operator()(const Key& k) const {
-  std::uint64_t h = static_cast<std::uint64_t>(k.width) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(k.n);
-  for (double v : k.v) h = (h ^ std::bit_cast<std::uint64_t>(v)) * 0x100000001B3ull + (h >> 29);
+  std::uint64_t h = MixHash(static_cast<std::uint64_t>(k.width), static_cast<std::uint64_t>(k.n));
+  for (double v : k.v) h = MixHash(h, std::bit_cast<std::uint64_t>(v));
   return static_cast<std::size_t>(h);
 }
 
