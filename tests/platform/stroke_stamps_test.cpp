@@ -66,7 +66,7 @@ const std::vector<std::vector<Pt>> kShapes = {
     {{0, 40}, {21, 40}, {28, 8}, {7, 8}, {0, 40}},
     {{0, 0}, {10, 0}, {10, 0}, {20, 10}, {20, 10}, {0, 20}},
 };
-const int kWidths[] = {1, 2, 3, 4, 5, 6, 8, 12, 16, 0, -2};
+const int kWidths[] = {1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 0, -2};
 // Fractions of a unit the first point lies off a whole one: whole, half, odd ones.
 const float kFractions[] = {0, 0.5f, 0.25f, 1.0f / 3, 2.0f / 3, 0.7f, 0.1f, 0.9f};
 
