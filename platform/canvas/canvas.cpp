@@ -19,6 +19,8 @@ constexpr double kTwoPi = 6.283185307179586;
 // Strokes run through the pixel centres; fills of boxes cover whole pixels.
 constexpr double kCentre = StrokeStamps::kCentre;
 
+constexpr std::size_t kMaxReset = 1024;
+
 double PenWidth(int width) { return std::max(width, 1); }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -155,36 +157,59 @@ void Canvas::Tiles::Mark(const Rect& samples) {
   if (samples.empty()) return;
   const int tx1 = std::min((samples.x1 + kSize - 1) / kSize, kColumns);
   const int ty1 = std::min((samples.y1 + kSize - 1) / kSize, kRows);
-  for (int ty = samples.y0 / kSize; ty < ty1; ++ty)
+  for (int ty = samples.y0 / kSize; ty < ty1; ++ty) {
+    const int top = ty * kSize;
+    const auto y0 = static_cast<std::uint8_t>(std::max(samples.y0 - top, 0));
+    const auto y1 = static_cast<std::uint8_t>(std::min(samples.y1 - top, kSize));
     for (int tx = samples.x0 / kSize; tx < tx1; ++tx) {
-      count_ += marked_[ty][tx] ? 0 : 1;
-      marked_[ty][tx] = true;
+      const int left = tx * kSize;
+      Box& box = marked_[ty][tx];
+      count_ += box.x1 == 0 ? 1 : 0;
+      box.x0 = std::min(box.x0, static_cast<std::uint8_t>(std::max(samples.x0 - left, 0)));
+      box.x1 = std::max(box.x1, static_cast<std::uint8_t>(std::min(samples.x1 - left, kSize)));
+      box.y0 = std::min(box.y0, y0);
+      box.y1 = std::max(box.y1, y1);
     }
+  }
 }
 
 std::vector<Rect> Canvas::Tiles::Take() {
   std::vector<Rect> rects;
   if (count_ == 0) return rects;
-  std::vector<std::size_t> above, here;  // the rectangles reaching down to the row above, and to this one
+  // The rectangles reaching down to the row above and to this one, with the columns of
+  // tiles each was made of.
+  struct Open {
+    std::size_t rect;
+    int tx0, tx1;
+  };
+  std::vector<Open> above, here;
   for (int ty = 0; ty < kRows; ++ty) {
-    const int y0 = ty * kSize, y1 = std::min(y0 + kSize, kCanvasHeight);
+    const int top = ty * kSize;
     here.clear();
     for (int tx = 0; tx < kColumns;) {
-      if (!marked_[ty][tx]) {
+      if (marked_[ty][tx].x1 == 0) {
         ++tx;
         continue;
       }
       int end = tx;
-      while (end < kColumns && marked_[ty][end]) marked_[ty][end++] = false;
-      const int x0 = tx * kSize, x1 = std::min(end * kSize, kCanvasWidth);
+      int y0 = kSize, y1 = 0;
+      for (; end < kColumns && marked_[ty][end].x1 != 0; ++end) {
+        y0 = std::min(y0, static_cast<int>(marked_[ty][end].y0));
+        y1 = std::max(y1, static_cast<int>(marked_[ty][end].y1));
+      }
+      // The first tile holds the leftmost marks, the last the rightmost.
+      const Rect run{tx * kSize + marked_[ty][tx].x0, top + y0,
+                     std::min((end - 1) * kSize + marked_[ty][end - 1].x1, kCanvasWidth),
+                     std::min(top + y1, kCanvasHeight)};
+      std::fill(&marked_[ty][tx], &marked_[ty][end], Box{});
       auto same = std::find_if(above.begin(), above.end(),
-                               [&](std::size_t i) { return rects[i].x0 == x0 && rects[i].x1 == x1; });
+                               [&](const Open& o) { return o.tx0 == tx && o.tx1 == end; });
       if (same != above.end()) {
-        rects[*same].y1 = y1;
+        rects[same->rect] = Union(rects[same->rect], run);
         here.push_back(*same);
       } else {
-        here.push_back(rects.size());
-        rects.push_back({x0, y0, x1, y1});
+        here.push_back({rects.size(), tx, end});
+        rects.push_back(run);
       }
       tx = end;
     }
@@ -205,7 +230,8 @@ void Canvas::MarkChangedSamples(Rect r) {
 }
 
 Canvas::Changes Canvas::TakeChanged() {
-  Changes out{cleared_, changed_.Take()};
+  Changes out{cleared_, changed_.Take(), std::move(reset_)};
+  reset_.clear();
   cleared_ = false;
   return out;
 }
@@ -333,10 +359,19 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
 
 void Canvas::Clear() {
   cairo_surface_flush(surface_);
-  for (const Rect& r : since_clear_.Take())
+  for (const Rect& r : since_clear_.Take()) {
     for (int y = r.y0; y < r.y1; ++y)
       std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
                   static_cast<std::size_t>(r.x1 - r.x0));
+    reset_.push_back(r);
+  }
+  // Many clears with no host looking in between (a long animation drawn off screen)
+  // keep one rectangle that holds them all.
+  if (reset_.size() > kMaxReset) {
+    Rect all = reset_.front();
+    for (const Rect& r : reset_) all = Union(all, r);
+    reset_.assign(1, all);
+  }
   cairo_surface_mark_dirty(surface_);
   cleared_ = true;
   changed_.Take();

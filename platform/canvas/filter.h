@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/shown_samples.h"
 
 namespace platform {
 
@@ -25,7 +26,10 @@ class Downsampler {
   // The same pixels as Update, but only those that differ from what `pixels` holds are
   // written, and the rectangles returned hold only rows where some pixel differs: a
   // page turn that keeps its panel sends the screen its new texts, not the panel again.
-  // Costs a read of the pixels kept, far less than sending them.
+  // The samples shown are kept (ShownSamples), so that only where they differ is
+  // filtered again: a panel drawn anew sample for sample costs a comparison, not its
+  // filtering. Only pixels written through UpdateDiffering and RenderAll since the
+  // last Update may be relied on to be as shown.
   std::vector<Rect> UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   // Writes the whole output afresh (pixels of any content before) and takes the
   // canvas's changes.
@@ -49,8 +53,11 @@ class Downsampler {
   // Writes `src`'s n pixels to row y from column x wherever they differ, noting where.
   void Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src);
   std::vector<Rect> TakeDiffering();
-  // Renders `out` into `band_` a few rows at a time and puts each row.
-  void RenderDiffering(const Canvas& canvas, const Rect& out, std::uint32_t* pixels, int stride_words);
+  // UpdateDiffering once the samples shown are kept.
+  std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
+  ShownSamples shown_;
+  // Renders `outs` into `band_` a few rows at a time and puts each row.
+  void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
   std::vector<std::uint32_t> band_;
   std::vector<std::pair<int, int>> differing_;  // per output row: the columns written, [first, last)
 
