@@ -362,15 +362,21 @@ int LastDiffering(const std::uint32_t* a, const std::uint32_t* b, int n) {
 
 }  // namespace
 
-void Downsampler::Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src) {
+std::pair<int, int> Downsampler::Put(std::uint32_t* pixels, int stride_words, int y, int x, int n,
+                                     const std::uint32_t* src) {
   std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(y) * stride_words + x;
   const int first = FirstDiffering(dst, src, n);
-  if (first == n) return;
+  if (first == n) return {0, 0};
   const int last = first + LastDiffering(dst + first, src + first, n - first);
   std::memcpy(dst + first, src + first, static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
-  auto& [x0, x1] = differing_[static_cast<std::size_t>(y)];
-  x0 = std::min(x0, x + first);
-  x1 = std::max(x1, x + last);
+  return {x + first, x + last};
+}
+
+void Downsampler::NoteDiffering(Rect& box, int y, std::pair<int, int> written) {
+  if (written.first >= written.second) return;
+  if (box.empty()) box = {written.first, y, written.second, y + 1};
+  box = {std::min(box.x0, written.first), std::min(box.y0, y), std::max(box.x1, written.second),
+         std::max(box.y1, y + 1)};
 }
 
 void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels,
@@ -388,8 +394,10 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
     widest = std::max(widest, r.x1 - r.x0);
   }
   band_.resize(static_cast<std::size_t>(widest) * kBandRows);
+  std::vector<Rect> found(outs.size());  // in each rectangle, what differed
   for (int y = top - top % kBandRows; y < bottom; y += kBandRows)
-    for (const Rect& r : outs) {
+    for (std::size_t i = 0; i < outs.size(); ++i) {
+      const Rect& r = outs[i];
       // The pixels kept that the next band compares, asked for now: scattered short
       // pieces of rows each missed the caches.
       const Rect next{r.x0, std::max(y + kBandRows, r.y0), r.x1, std::min(y + 2 * kBandRows, r.y1)};
@@ -403,31 +411,18 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
       const int w = band.x1 - band.x0;
       RenderAt(canvas, band, band_.data(), w);
       for (int row = band.y0; row < band.y1; ++row)
-        Put(pixels, stride_words, row, band.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - band.y0) * w);
+        NoteDiffering(found[i], row,
+                      Put(pixels, stride_words, row, band.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - band.y0) * w));
     }
+  for (const Rect& f : found)
+    if (!f.empty()) differing_.push_back(f);
 }
 
-// The rows written since the last call, each run of them as one rectangle.
+// What was written since the last call, each piece as the box of its differing pixels
+// (a page's scattered changes are sent as themselves, not as the rows they span).
 std::vector<Rect> Downsampler::TakeDiffering() {
-  std::vector<Rect> rects;
-  bool open = false;
-  for (int y = 0; y < out_h_; ++y) {
-    auto& [x0, x1] = differing_[static_cast<std::size_t>(y)];
-    if (x0 >= x1) {
-      open = false;
-      continue;
-    }
-    if (open) {
-      Rect& r = rects.back();
-      r = {std::min(r.x0, x0), r.y0, std::max(r.x1, x1), y + 1};
-    } else {
-      rects.push_back({x0, y, x1, y + 1});
-      open = true;
-    }
-    x0 = out_w_;
-    x1 = 0;
-  }
-  return rects;
+  Coalesce(differing_);
+  return std::exchange(differing_, {});
 }
 
 std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
@@ -452,8 +447,6 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
 }
 
 std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
-  if (diff && differing_.size() != static_cast<std::size_t>(out_h_))
-    differing_.assign(static_cast<std::size_t>(out_h_), {out_w_, 0});
   if (diff && shown_.valid()) return UpdateShown(canvas, pixels, stride_words);
   if (!diff) shown_.Forget();
   Canvas::Changes changes = canvas.TakeChanged();
@@ -471,6 +464,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
     std::vector<std::pair<int, int>> spans;
     std::vector<const Rect*> over;  // the new rectangles that overlap the old one
     for (const Rect& old : drawn_) {
+      Rect found;  // what differed of it, when only differing pixels are written
       over.clear();
       for (const Rect& out : drawn)
         if (out.y1 > old.y0 && out.y0 < old.y1 && out.x1 > old.x0 && out.x0 < old.x1) over.push_back(&out);
@@ -484,7 +478,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
           if (!diff) return std::fill(row + from, row + to, background);
           if (band_.size() < static_cast<std::size_t>(to - from)) band_.resize(static_cast<std::size_t>(to - from));
           std::fill(band_.begin(), band_.begin() + (to - from), background);
-          Put(pixels, stride_words, y, from, to - from, band_.data());
+          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, band_.data()));
         };
         int x = old.x0;
         for (const auto& [x0, x1] : spans) {
@@ -493,6 +487,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
         }
         if (x < old.x1) fill(x, old.x1);
       }
+      if (!found.empty()) differing_.push_back(found);
     }
     written.swap(drawn_);
   }

@@ -5,6 +5,7 @@
 // so both show one picture.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -50,8 +51,11 @@ class Downsampler {
  private:
   // `diff`: write through ChangedRows instead of straight into the pixels.
   std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff);
-  // Writes `src`'s n pixels to row y from column x wherever they differ, noting where.
-  void Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src);
+  // Writes `src`'s n pixels to row y from column x wherever they differ; returns the
+  // columns written, [first, last) (none: first >= last).
+  std::pair<int, int> Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src);
+  // Grows `box` by the columns of row y that Put wrote.
+  static void NoteDiffering(Rect& box, int y, std::pair<int, int> written);
   std::vector<Rect> TakeDiffering();
   // UpdateDiffering once the samples shown are kept.
   std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
@@ -59,7 +63,7 @@ class Downsampler {
   // Renders `outs` into `band_` a few rows at a time and puts each row.
   void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
   std::vector<std::uint32_t> band_;
-  std::vector<std::pair<int, int>> differing_;  // per output row: the columns written, [first, last)
+  std::vector<Rect> differing_;  // the boxes of what Put wrote since the last TakeDiffering
 
   // Render's work, `at` addressing the pixel (out.x0, out.y0).
   void RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
