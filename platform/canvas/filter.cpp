@@ -501,7 +501,6 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
     return TakeDiffering();
   }
   written.insert(written.end(), drawn.begin(), drawn.end());
-  Coalesce(written);
   return written;
 }
 

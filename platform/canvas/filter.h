@@ -21,7 +21,8 @@ class Downsampler {
 
   // Brings `pixels` (the whole output, row y at pixels + y * stride_words, as this
   // downsampler last left them) up to date with what changed on the canvas since its
-  // last TakeChanged; returns the output rectangles written (none: nothing changed).
+  // last TakeChanged; returns the output rectangles written (none: nothing changed;
+  // they may overlap).
   // After a clear only what the last page drew on is set back to the background.
   std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   // The same pixels as Update, but only those that differ from what `pixels` holds are
