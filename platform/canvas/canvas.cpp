@@ -9,15 +9,15 @@
 
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
+#include "platform/canvas/strokes.h"
 
 namespace platform {
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// Pen positions name pixels (a line at x = 100 of width 1 covers logical column 100),
-// so strokes run through the pixel centres; fills of boxes cover whole pixels.
-constexpr double kCentre = 0.5;
+// Strokes run through the pixel centres; fills of boxes cover whole pixels.
+constexpr double kCentre = StrokeStamps::kCentre;
 
 constexpr std::size_t kMaxReset = 1024;
 
@@ -61,6 +61,7 @@ Canvas::Canvas() {
   data_ = cairo_image_surface_get_data(surface_);
   stride_ = cairo_image_surface_get_stride(surface_);
   glyphs_ = std::make_unique<GlyphCache>();
+  strokes_ = std::make_unique<StrokeStamps>();
   since_clear_.MarkAll();  // whatever the new surface holds
   Clear();
 }
@@ -235,13 +236,41 @@ Canvas::Changes Canvas::TakeChanged() {
   return out;
 }
 
-void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
-  SetColour(colour);
+void Canvas::WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint8_t value) {
+  for (const GlyphCache::Run& r : image.runs) {
+    const int y = gy + r.dy;
+    if (y < 0 || y >= kCanvasHeight) continue;
+    const int x0 = std::max(gx + r.dx0, 0);
+    const int x1 = std::min(gx + r.dx1, kCanvasWidth);
+    if (x0 < x1) SetSamples(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, x1 - x0, value);
+  }
+}
+
+bool Canvas::StampStroke(const Pt* points, std::size_t n, int colour, int width) {
+  // The observer is told each pass's samples from Cairo's own drawing.
+  if (observer_ != nullptr) return false;
+  int ox = 0, oy = 0;
+  const GlyphCache::Image* stamp = strokes_->Get(points, n, width, &ox, &oy);
+  if (stamp == nullptr) return false;
+  // The context is left as stroking would leave it: later figures take its cap.
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr_, a.x + kCentre, a.y + kCentre);
-  cairo_line_to(cr_, b.x + kCentre, b.y + kCentre);
-  Stroke(width, CanvasObserver::Shape::kLine);
+  cairo_surface_flush(surface_);
+  WriteRuns(*stamp, ox, oy, static_cast<std::uint8_t>(colour + kStoredOffset));
+  cairo_surface_mark_dirty(surface_);
+  return true;
+}
+
+void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
+  const Pt points[] = {a, b};
+  if (!StampStroke(points, 2, colour, width)) {
+    SetColour(colour);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr_, a.x + kCentre, a.y + kCentre);
+    cairo_line_to(cr_, b.x + kCentre, b.y + kCentre);
+    Stroke(width, CanvasObserver::Shape::kLine);
+  }
   float m = static_cast<float>(PenWidth(width)) / 2 + 1;
   MarkChanged(std::min(a.x, b.x) - m, std::min(a.y, b.y) - m, std::max(a.x, b.x) + m,
               std::max(a.y, b.y) + m);
@@ -311,10 +340,12 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
     cairo_close_path(cr_);
     Fill(CanvasObserver::Shape::kPolygon);
   }
-  SetColour(colour);
-  path();
-  if (filled) cairo_close_path(cr_);
-  Stroke(width, CanvasObserver::Shape::kPolygon);
+  if (filled || !StampStroke(points.data(), points.size(), colour, width)) {
+    SetColour(colour);
+    path();
+    if (filled) cairo_close_path(cr_);
+    Stroke(width, CanvasObserver::Shape::kPolygon);
+  }
   float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
   for (const Pt& p : points) {
     x0 = std::min(x0, p.x);
@@ -379,13 +410,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
     const int gx = static_cast<int>(ox), gy = static_cast<int>(oy);
     const GlyphCache::Image& image = glyphs_->Get(g);
     if (image.runs.empty()) continue;
-    for (const GlyphCache::Run& r : image.runs) {
-      const int y = gy + r.dy;
-      if (y < 0 || y >= kCanvasHeight) continue;
-      const int x0 = std::max(gx + r.dx0, 0);
-      const int x1 = std::min(gx + r.dx1, kCanvasWidth);
-      if (x0 < x1) SetSamples(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, x1 - x0, value);
-    }
+    WriteRuns(image, gx, gy, value);
     ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
     if (observer_ != nullptr) observer_->OnGlyph(colour, gx, gy, image);
   }

@@ -17,6 +17,8 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
+class StrokeStamps;
+
 inline constexpr int kLogicalWidth = 1350;
 inline constexpr int kLogicalHeight = 720;
 
@@ -152,6 +154,9 @@ class Canvas {
   void MarkChanged(float x0, float y0, float x1, float y1);  // logical units
   void MarkChangedSamples(Rect r);
   void Stroke(int width, CanvasObserver::Shape shape, float radius = 0);
+  // Writes an open stroke's samples from its stamp; false where Cairo must stroke it.
+  bool StampStroke(const Pt* points, std::size_t n, int colour, int width);
+  void WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint8_t value);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -164,6 +169,7 @@ class Canvas {
   Tiles since_clear_;
   std::vector<Rect> reset_;  // by clears, since the last TakeChanged
   std::unique_ptr<GlyphCache> glyphs_;
+  std::unique_ptr<StrokeStamps> strokes_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
   int colour_ = 0;                   // of the source, for the observer
   CanvasObserver* observer_ = nullptr;
