@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/full_page.h"
 #include "engine/engine.h"
+#include "platform/canvas/filter.h"
 #include "platform/headless/headless_host.h"
 #include "platform/run.h"
 #include "platform/window/window_host.h"
@@ -64,6 +66,36 @@ void BM_HeadlessFullPage(benchmark::State& state) {
   state.counters["peak_rss_mb"] = PeakRssMb();
 }
 BENCHMARK(BM_HeadlessFullPage)->Unit(benchmark::kMillisecond);
+
+// The window's work for a page turn without the window: the full page drawn and
+// brought up to date in the pixels of a letterboxed area (1920x1024 of a 1920x1080
+// screen, 3840x2048 of a 3840x2160 one) the way the window does, only where they
+// differ. Third argument 1: turns between two pages on the same panel; 0: the same
+// page again.
+void BM_PageTurnFiltered(benchmark::State& state) {
+  platform::HeadlessHost host;
+  platform::SetHost(&host);
+  ResetRuntime();
+  FE_S_SETDRAWWIDTH(3);
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  platform::Downsampler down(w, h);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  DrawFullPage(1);
+  down.RenderAll(host.canvas(), pixels.data(), w);
+  int page = 0;
+  for (auto _ : state) {
+    DrawFullPage(page);
+    benchmark::DoNotOptimize(down.UpdateDiffering(host.canvas(), pixels.data(), w));
+    if (state.range(2) != 0) page = 1 - page;
+  }
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_PageTurnFiltered)
+    ->Args({1920, 1024, 0})
+    ->Args({1920, 1024, 1})
+    ->Args({3840, 2048, 0})
+    ->Args({3840, 2048, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowFullPage(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr) {

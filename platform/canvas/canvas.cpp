@@ -9,15 +9,17 @@
 
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
+#include "platform/canvas/strokes.h"
 
 namespace platform {
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// Pen positions name pixels (a line at x = 100 of width 1 covers logical column 100),
-// so strokes run through the pixel centres; fills of boxes cover whole pixels.
-constexpr double kCentre = 0.5;
+// Strokes run through the pixel centres; fills of boxes cover whole pixels.
+constexpr double kCentre = StrokeStamps::kCentre;
+
+constexpr std::size_t kMaxReset = 1024;
 
 double PenWidth(int width) { return std::max(width, 1); }
 
@@ -59,6 +61,7 @@ Canvas::Canvas() {
   data_ = cairo_image_surface_get_data(surface_);
   stride_ = cairo_image_surface_get_stride(surface_);
   glyphs_ = std::make_unique<GlyphCache>();
+  strokes_ = std::make_unique<StrokeStamps>();
   since_clear_.MarkAll();  // whatever the new surface holds
   Clear();
 }
@@ -154,36 +157,59 @@ void Canvas::Tiles::Mark(const Rect& samples) {
   if (samples.empty()) return;
   const int tx1 = std::min((samples.x1 + kSize - 1) / kSize, kColumns);
   const int ty1 = std::min((samples.y1 + kSize - 1) / kSize, kRows);
-  for (int ty = samples.y0 / kSize; ty < ty1; ++ty)
+  for (int ty = samples.y0 / kSize; ty < ty1; ++ty) {
+    const int top = ty * kSize;
+    const auto y0 = static_cast<std::uint8_t>(std::max(samples.y0 - top, 0));
+    const auto y1 = static_cast<std::uint8_t>(std::min(samples.y1 - top, kSize));
     for (int tx = samples.x0 / kSize; tx < tx1; ++tx) {
-      count_ += marked_[ty][tx] ? 0 : 1;
-      marked_[ty][tx] = true;
+      const int left = tx * kSize;
+      Box& box = marked_[ty][tx];
+      count_ += box.x1 == 0 ? 1 : 0;
+      box.x0 = std::min(box.x0, static_cast<std::uint8_t>(std::max(samples.x0 - left, 0)));
+      box.x1 = std::max(box.x1, static_cast<std::uint8_t>(std::min(samples.x1 - left, kSize)));
+      box.y0 = std::min(box.y0, y0);
+      box.y1 = std::max(box.y1, y1);
     }
+  }
 }
 
 std::vector<Rect> Canvas::Tiles::Take() {
   std::vector<Rect> rects;
   if (count_ == 0) return rects;
-  std::vector<std::size_t> above, here;  // the rectangles reaching down to the row above, and to this one
+  // The rectangles reaching down to the row above and to this one, with the columns of
+  // tiles each was made of.
+  struct Open {
+    std::size_t rect;
+    int tx0, tx1;
+  };
+  std::vector<Open> above, here;
   for (int ty = 0; ty < kRows; ++ty) {
-    const int y0 = ty * kSize, y1 = std::min(y0 + kSize, kCanvasHeight);
+    const int top = ty * kSize;
     here.clear();
     for (int tx = 0; tx < kColumns;) {
-      if (!marked_[ty][tx]) {
+      if (marked_[ty][tx].x1 == 0) {
         ++tx;
         continue;
       }
       int end = tx;
-      while (end < kColumns && marked_[ty][end]) marked_[ty][end++] = false;
-      const int x0 = tx * kSize, x1 = std::min(end * kSize, kCanvasWidth);
+      int y0 = kSize, y1 = 0;
+      for (; end < kColumns && marked_[ty][end].x1 != 0; ++end) {
+        y0 = std::min(y0, static_cast<int>(marked_[ty][end].y0));
+        y1 = std::max(y1, static_cast<int>(marked_[ty][end].y1));
+      }
+      // The first tile holds the leftmost marks, the last the rightmost.
+      const Rect run{tx * kSize + marked_[ty][tx].x0, top + y0,
+                     std::min((end - 1) * kSize + marked_[ty][end - 1].x1, kCanvasWidth),
+                     std::min(top + y1, kCanvasHeight)};
+      std::fill(&marked_[ty][tx], &marked_[ty][end], Box{});
       auto same = std::find_if(above.begin(), above.end(),
-                               [&](std::size_t i) { return rects[i].x0 == x0 && rects[i].x1 == x1; });
+                               [&](const Open& o) { return o.tx0 == tx && o.tx1 == end; });
       if (same != above.end()) {
-        rects[*same].y1 = y1;
+        rects[same->rect] = Union(rects[same->rect], run);
         here.push_back(*same);
       } else {
-        here.push_back(rects.size());
-        rects.push_back({x0, y0, x1, y1});
+        here.push_back({rects.size(), tx, end});
+        rects.push_back(run);
       }
       tx = end;
     }
@@ -204,18 +230,47 @@ void Canvas::MarkChangedSamples(Rect r) {
 }
 
 Canvas::Changes Canvas::TakeChanged() {
-  Changes out{cleared_, changed_.Take()};
+  Changes out{cleared_, changed_.Take(), std::move(reset_)};
+  reset_.clear();
   cleared_ = false;
   return out;
 }
 
-void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
-  SetColour(colour);
+void Canvas::WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint8_t value) {
+  for (const GlyphCache::Run& r : image.runs) {
+    const int y = gy + r.dy;
+    if (y < 0 || y >= kCanvasHeight) continue;
+    const int x0 = std::max(gx + r.dx0, 0);
+    const int x1 = std::min(gx + r.dx1, kCanvasWidth);
+    if (x0 < x1) SetSamples(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, x1 - x0, value);
+  }
+}
+
+bool Canvas::StampStroke(const Pt* points, std::size_t n, int colour, int width) {
+  // The observer is told each pass's samples from Cairo's own drawing.
+  if (observer_ != nullptr) return false;
+  int ox = 0, oy = 0;
+  const GlyphCache::Image* stamp = strokes_->Get(points, n, width, &ox, &oy);
+  if (stamp == nullptr) return false;
+  // The context is left as stroking would leave it: later figures take its cap.
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr_, a.x + kCentre, a.y + kCentre);
-  cairo_line_to(cr_, b.x + kCentre, b.y + kCentre);
-  Stroke(width, CanvasObserver::Shape::kLine);
+  cairo_surface_flush(surface_);
+  WriteRuns(*stamp, ox, oy, static_cast<std::uint8_t>(colour + kStoredOffset));
+  cairo_surface_mark_dirty(surface_);
+  return true;
+}
+
+void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
+  const Pt points[] = {a, b};
+  if (!StampStroke(points, 2, colour, width)) {
+    SetColour(colour);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr_, a.x + kCentre, a.y + kCentre);
+    cairo_line_to(cr_, b.x + kCentre, b.y + kCentre);
+    Stroke(width, CanvasObserver::Shape::kLine);
+  }
   float m = static_cast<float>(PenWidth(width)) / 2 + 1;
   MarkChanged(std::min(a.x, b.x) - m, std::min(a.y, b.y) - m, std::max(a.x, b.x) + m,
               std::max(a.y, b.y) + m);
@@ -285,10 +340,12 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
     cairo_close_path(cr_);
     Fill(CanvasObserver::Shape::kPolygon);
   }
-  SetColour(colour);
-  path();
-  if (filled) cairo_close_path(cr_);
-  Stroke(width, CanvasObserver::Shape::kPolygon);
+  if (filled || !StampStroke(points.data(), points.size(), colour, width)) {
+    SetColour(colour);
+    path();
+    if (filled) cairo_close_path(cr_);
+    Stroke(width, CanvasObserver::Shape::kPolygon);
+  }
   float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
   for (const Pt& p : points) {
     x0 = std::min(x0, p.x);
@@ -302,10 +359,19 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
 
 void Canvas::Clear() {
   cairo_surface_flush(surface_);
-  for (const Rect& r : since_clear_.Take())
+  for (const Rect& r : since_clear_.Take()) {
     for (int y = r.y0; y < r.y1; ++y)
       std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
                   static_cast<std::size_t>(r.x1 - r.x0));
+    reset_.push_back(r);
+  }
+  // Many clears with no host looking in between (a long animation drawn off screen)
+  // keep one rectangle that holds them all.
+  if (reset_.size() > kMaxReset) {
+    Rect all = reset_.front();
+    for (const Rect& r : reset_) all = Union(all, r);
+    reset_.assign(1, all);
+  }
   cairo_surface_mark_dirty(surface_);
   cleared_ = true;
   changed_.Take();
@@ -344,13 +410,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
     const int gx = static_cast<int>(ox), gy = static_cast<int>(oy);
     const GlyphCache::Image& image = glyphs_->Get(g);
     if (image.runs.empty()) continue;
-    for (const GlyphCache::Run& r : image.runs) {
-      const int y = gy + r.dy;
-      if (y < 0 || y >= kCanvasHeight) continue;
-      const int x0 = std::max(gx + r.dx0, 0);
-      const int x1 = std::min(gx + r.dx1, kCanvasWidth);
-      if (x0 < x1) SetSamples(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + x0, x1 - x0, value);
-    }
+    WriteRuns(image, gx, gy, value);
     ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
     if (observer_ != nullptr) observer_->OnGlyph(colour, gx, gy, image);
   }

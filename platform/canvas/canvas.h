@@ -17,6 +17,8 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
+class StrokeStamps;
+
 inline constexpr int kLogicalWidth = 1350;
 inline constexpr int kLogicalHeight = 720;
 
@@ -105,6 +107,9 @@ class Canvas {
   struct Changes {
     bool cleared = false;
     std::vector<Rect> rects;
+    // The samples that clears set back to the background (what had been drawn before
+    // them), so that a host keeping what it showed knows where to look again.
+    std::vector<Rect> reset;
   };
   Changes TakeChanged();
   bool HasChanges() const { return cleared_ || !changed_.empty(); }
@@ -112,7 +117,9 @@ class Canvas {
   // Samples are marked as changed tile by tile: a page of formula lines stays a set of
   // small pieces (its lines' ink) instead of merging into the page's bounding box, so
   // a clear and the filter touch only what was drawn. Tiles of 48 x 48 samples (16
-  // logical units) keep the pieces few.
+  // logical units) keep the pieces few; each tile keeps the box of what was marked in
+  // it, so a line of text 16 units tall costs its own rows, not those of the two or
+  // three rows of tiles it crosses.
   class Tiles {
    public:
     static constexpr int kSize = 48;
@@ -122,12 +129,17 @@ class Canvas {
     void MarkAll() { Mark({0, 0, kColumns * kSize, kRows * kSize}); }
     bool empty() const { return count_ == 0; }
     // The marked samples as rectangles (each run of marked tiles along a row of tiles,
-    // joined with the same run of the rows below), clipped to the canvas; the marks
-    // are taken.
+    // joined with the same run of the rows below, each as the box of what was marked in
+    // its tiles), clipped to the canvas; the marks are taken.
     std::vector<Rect> Take();
 
    private:
-    bool marked_[kRows][kColumns] = {};
+    // What was marked in one tile, relative to its corner (x1 == 0: nothing).
+    struct Box {
+      std::uint8_t x0 = kSize, y0 = kSize, x1 = 0, y1 = 0;
+    };
+    static_assert(kSize <= 255);
+    Box marked_[kRows][kColumns] = {};
     int count_ = 0;
   };
 
@@ -142,6 +154,9 @@ class Canvas {
   void MarkChanged(float x0, float y0, float x1, float y1);  // logical units
   void MarkChangedSamples(Rect r);
   void Stroke(int width, CanvasObserver::Shape shape, float radius = 0);
+  // Writes an open stroke's samples from its stamp; false where Cairo must stroke it.
+  bool StampStroke(const Pt* points, std::size_t n, int colour, int width);
+  void WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint8_t value);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -152,7 +167,9 @@ class Canvas {
   // What was drawn since the last clear, kept apart from changed_ (which the hosts take
   // at every present): a clear sets back only these samples, not the whole 8.7 MB.
   Tiles since_clear_;
+  std::vector<Rect> reset_;  // by clears, since the last TakeChanged
   std::unique_ptr<GlyphCache> glyphs_;
+  std::unique_ptr<StrokeStamps> strokes_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
   int colour_ = 0;                   // of the source, for the observer
   CanvasObserver* observer_ = nullptr;

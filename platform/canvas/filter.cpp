@@ -356,71 +356,131 @@ std::vector<Rect> Downsampler::UpdateDiffering(Canvas& canvas, std::uint32_t* pi
 
 namespace {
 
-// Pixels compared as one block when a row differs: finding the first and the last
-// differing block bounds what is copied and sent.
-constexpr int kCompareBlock = 16;
-
 // Rows rendered into the band at a time for comparing: small enough to stay in the
 // second-level cache at any screen width, tall enough for the per-call cost to vanish.
 constexpr int kBandRows = 16;
 
 }  // namespace
 
-void Downsampler::Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src) {
+namespace {
+
+// The first of the n pixels at a and b that differ (n when none does).
+int FirstDiffering(const std::uint32_t* a, const std::uint32_t* b, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    if (_mm_movemask_epi8(same) != 0xFFFF) break;
+  }
+#endif
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+// One past the last of the n pixels at a and b that differ (0 when none does).
+int LastDiffering(const std::uint32_t* a, const std::uint32_t* b, int n) {
+  int i = n;
+#if defined(__SSE2__)
+  for (; i >= 4; i -= 4) {
+    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i - 4)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i - 4)));
+    if (_mm_movemask_epi8(same) != 0xFFFF) break;
+  }
+#endif
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i;
+}
+
+}  // namespace
+
+std::pair<int, int> Downsampler::Put(std::uint32_t* pixels, int stride_words, int y, int x, int n,
+                                     const std::uint32_t* src) {
   std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(y) * stride_words + x;
-  const auto bytes = [](int words) { return static_cast<std::size_t>(words) * sizeof(std::uint32_t); };
-  if (std::memcmp(dst, src, bytes(n)) == 0) return;
-  int first = 0;
-  while (first + kCompareBlock < n && std::memcmp(dst + first, src + first, bytes(kCompareBlock)) == 0)
-    first += kCompareBlock;
-  int last = n;
-  while (last - kCompareBlock > first &&
-         std::memcmp(dst + last - kCompareBlock, src + last - kCompareBlock, bytes(kCompareBlock)) == 0)
-    last -= kCompareBlock;
-  std::memcpy(dst + first, src + first, bytes(last - first));
-  auto& [x0, x1] = differing_[static_cast<std::size_t>(y)];
-  x0 = std::min(x0, x + first);
-  x1 = std::max(x1, x + last);
+  const int first = FirstDiffering(dst, src, n);
+  if (first == n) return {0, 0};
+  const int last = first + LastDiffering(dst + first, src + first, n - first);
+  std::memcpy(dst + first, src + first, static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
+  return {x + first, x + last};
 }
 
-void Downsampler::RenderDiffering(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+void Downsampler::NoteDiffering(Rect& box, int y, std::pair<int, int> written) {
+  if (written.first >= written.second) return;
+  if (box.empty()) box = {written.first, y, written.second, y + 1};
+  box = {std::min(box.x0, written.first), std::min(box.y0, y), std::max(box.x1, written.second),
+         std::max(box.y1, y + 1)};
+}
+
+void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels,
                                   int stride_words) {
-  const int w = out.x1 - out.x0;
-  band_.resize(static_cast<std::size_t>(w) * kBandRows);
-  for (int y = out.y0; y < out.y1; y += kBandRows) {
-    const Rect band{out.x0, y, out.x1, std::min(y + kBandRows, out.y1)};
-    RenderAt(canvas, band, band_.data(), w);
-    for (int row = band.y0; row < band.y1; ++row)
-      Put(pixels, stride_words, row, out.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - y) * w);
+  if (outs.empty()) return;
+  // Band by band across all the rectangles, left to right: the pixels kept and the
+  // samples read stay within a few rows at a time instead of running down the whole
+  // height of the screen once per rectangle (a page of scattered changes missed the
+  // caches and the address translations at every row).
+  std::sort(outs.begin(), outs.end(), [](const Rect& a, const Rect& b) { return a.x0 < b.x0; });
+  int top = out_h_, bottom = 0, widest = 0;
+  for (const Rect& r : outs) {
+    top = std::min(top, r.y0);
+    bottom = std::max(bottom, r.y1);
+    widest = std::max(widest, r.x1 - r.x0);
   }
+  band_.resize(static_cast<std::size_t>(widest) * kBandRows);
+  std::vector<Rect> found(outs.size());  // in each rectangle, what differed
+  for (int y = top - top % kBandRows; y < bottom; y += kBandRows)
+    for (std::size_t i = 0; i < outs.size(); ++i) {
+      const Rect& r = outs[i];
+      // The pixels kept that the next band compares, asked for now: scattered short
+      // pieces of rows each missed the caches.
+      const Rect next{r.x0, std::max(y + kBandRows, r.y0), r.x1, std::min(y + 2 * kBandRows, r.y1)};
+      for (int row = next.y0; row < next.y1; ++row) {
+        const std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(row) * stride_words;
+        for (int x = next.x0; x < next.x1; x += 16) __builtin_prefetch(p + x);
+        __builtin_prefetch(p + next.x1 - 1);
+      }
+      const Rect band{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
+      if (band.empty()) continue;
+      const int w = band.x1 - band.x0;
+      RenderAt(canvas, band, band_.data(), w);
+      for (int row = band.y0; row < band.y1; ++row)
+        NoteDiffering(found[i], row,
+                      Put(pixels, stride_words, row, band.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - band.y0) * w));
+    }
+  for (const Rect& f : found)
+    if (!f.empty()) differing_.push_back(f);
 }
 
-// The rows written since the last call, each run of them as one rectangle.
+// What was written since the last call, each piece as the box of its differing pixels
+// (a page's scattered changes are sent as themselves, not as the rows they span).
 std::vector<Rect> Downsampler::TakeDiffering() {
-  std::vector<Rect> rects;
-  bool open = false;
-  for (int y = 0; y < out_h_; ++y) {
-    auto& [x0, x1] = differing_[static_cast<std::size_t>(y)];
-    if (x0 >= x1) {
-      open = false;
-      continue;
-    }
-    if (open) {
-      Rect& r = rects.back();
-      r = {std::min(r.x0, x0), r.y0, std::max(r.x1, x1), y + 1};
-    } else {
-      rects.push_back({x0, y, x1, y + 1});
-      open = true;
-    }
-    x0 = out_w_;
-    x1 = 0;
+  Coalesce(differing_);
+  return std::exchange(differing_, {});
+}
+
+std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
+  Canvas::Changes changes = canvas.TakeChanged();
+  // Kept up to date for a later Update, which fills what the last page drew.
+  std::vector<Rect> drawn;
+  for (const Rect& r : changes.rects) {
+    const Rect out = OutputRect(r);
+    if (!out.empty()) drawn.push_back(out);
   }
-  return rects;
+  if (changes.cleared) drawn_.clear();
+  NoteDrawn(drawn);
+  std::vector<Rect>& look = changes.rects;
+  look.insert(look.end(), changes.reset.begin(), changes.reset.end());
+  std::vector<Rect> outs;
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
+    const Rect out = OutputRect(samples);
+    if (!out.empty()) outs.push_back(out);
+  }
+  RenderDiffering(canvas, std::move(outs), pixels, stride_words);
+  return TakeDiffering();
 }
 
 std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
-  if (diff && differing_.size() != static_cast<std::size_t>(out_h_))
-    differing_.assign(static_cast<std::size_t>(out_h_), {out_w_, 0});
+  if (diff && shown_.valid()) return UpdateShown(canvas, pixels, stride_words);
+  if (!diff) shown_.Forget();
   Canvas::Changes changes = canvas.TakeChanged();
   std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
@@ -436,6 +496,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
     std::vector<std::pair<int, int>> spans;
     std::vector<const Rect*> over;  // the new rectangles that overlap the old one
     for (const Rect& old : drawn_) {
+      Rect found;  // what differed of it, when only differing pixels are written
       over.clear();
       for (const Rect& out : drawn)
         if (out.y1 > old.y0 && out.y0 < old.y1 && out.x1 > old.x0 && out.x0 < old.x1) over.push_back(&out);
@@ -449,7 +510,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
           if (!diff) return std::fill(row + from, row + to, background);
           if (band_.size() < static_cast<std::size_t>(to - from)) band_.resize(static_cast<std::size_t>(to - from));
           std::fill(band_.begin(), band_.begin() + (to - from), background);
-          Put(pixels, stride_words, y, from, to - from, band_.data());
+          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, band_.data()));
         };
         int x = old.x0;
         for (const auto& [x0, x1] : spans) {
@@ -458,19 +519,20 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
         }
         if (x < old.x1) fill(x, old.x1);
       }
+      if (!found.empty()) differing_.push_back(found);
     }
     written.swap(drawn_);
   }
-  for (const Rect& out : drawn) {
-    if (diff)
-      RenderDiffering(canvas, out, pixels, stride_words);
-    else
-      Render(canvas, out, pixels, stride_words);
-  }
+  if (diff)
+    RenderDiffering(canvas, drawn, pixels, stride_words);
+  else
+    for (const Rect& out : drawn) Render(canvas, out, pixels, stride_words);
   NoteDrawn(drawn);
-  if (diff) return TakeDiffering();
+  if (diff) {
+    shown_.Keep(canvas);
+    return TakeDiffering();
+  }
   written.insert(written.end(), drawn.begin(), drawn.end());
-  Coalesce(written);
   return written;
 }
 
@@ -479,6 +541,7 @@ void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_wo
   const Rect all{0, 0, out_w_, out_h_};
   Render(canvas, all, pixels, stride_words);
   drawn_.assign(1, all);
+  if (shown_.valid()) shown_.Keep(canvas);
 }
 
 Rect Downsampler::OutputRect(const Rect& changed) const {

@@ -5,10 +5,12 @@
 // so both show one picture.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/filter_simd.h"
+#include "platform/canvas/shown_samples.h"
 
 namespace platform {
 
@@ -20,13 +22,17 @@ class Downsampler {
 
   // Brings `pixels` (the whole output, row y at pixels + y * stride_words, as this
   // downsampler last left them) up to date with what changed on the canvas since its
-  // last TakeChanged; returns the output rectangles written (none: nothing changed).
+  // last TakeChanged; returns the output rectangles written (none: nothing changed;
+  // they may overlap).
   // After a clear only what the last page drew on is set back to the background.
   std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   // The same pixels as Update, but only those that differ from what `pixels` holds are
   // written, and the rectangles returned hold only rows where some pixel differs: a
   // page turn that keeps its panel sends the screen its new texts, not the panel again.
-  // Costs a read of the pixels kept, far less than sending them.
+  // The samples shown are kept (ShownSamples), so that only where they differ is
+  // filtered again: a panel drawn anew sample for sample costs a comparison, not its
+  // filtering. Only pixels written through UpdateDiffering and RenderAll since the
+  // last Update may be relied on to be as shown.
   std::vector<Rect> UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   // Writes the whole output afresh (pixels of any content before) and takes the
   // canvas's changes.
@@ -47,13 +53,19 @@ class Downsampler {
  private:
   // `diff`: write through ChangedRows instead of straight into the pixels.
   std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff);
-  // Writes `src`'s n pixels to row y from column x wherever they differ, noting where.
-  void Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src);
+  // Writes `src`'s n pixels to row y from column x wherever they differ; returns the
+  // columns written, [first, last) (none: first >= last).
+  std::pair<int, int> Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src);
+  // Grows `box` by the columns of row y that Put wrote.
+  static void NoteDiffering(Rect& box, int y, std::pair<int, int> written);
   std::vector<Rect> TakeDiffering();
-  // Renders `out` into `band_` a few rows at a time and puts each row.
-  void RenderDiffering(const Canvas& canvas, const Rect& out, std::uint32_t* pixels, int stride_words);
+  // UpdateDiffering once the samples shown are kept.
+  std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
+  ShownSamples shown_;
+  // Renders `outs` into `band_` a few rows at a time and puts each row.
+  void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
   std::vector<std::uint32_t> band_;
-  std::vector<std::pair<int, int>> differing_;  // per output row: the columns written, [first, last)
+  std::vector<Rect> differing_;  // the boxes of what Put wrote since the last TakeDiffering
 
   // Render's work, `at` addressing the pixel (out.x0, out.y0).
   void RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;

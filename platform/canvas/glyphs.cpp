@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <array>
+#include <bit>
 #include <map>
 #include <tuple>
 #include <stdexcept>
@@ -186,12 +187,9 @@ void ShowGlyph(cairo_t* cr, const PlacedGlyph& glyph) {
 }
 
 std::size_t GlyphCache::KeyHash::operator()(const Key& k) const {
-  std::size_t h = std::hash<const void*>()(k.face);
-  for (std::size_t part : {std::hash<unsigned long>()(k.index), std::hash<double>()(k.em_x),
-                           std::hash<double>()(k.em_y), std::hash<double>()(k.phase_x),
-                           std::hash<double>()(k.phase_y)})
-    h = h * 1000003u ^ part;
-  return h;
+  std::uint64_t h = MixHash(reinterpret_cast<std::uintptr_t>(k.face), k.index);
+  for (double part : {k.em_x, k.em_y, k.phase_x, k.phase_y}) h = MixHash(h, std::bit_cast<std::uint64_t>(part + 0.0));
+  return static_cast<std::size_t>(h);
 }
 
 GlyphCache::GlyphCache() {
@@ -259,32 +257,40 @@ GlyphCache::Image GlyphCache::Rasterise(const PlacedGlyph& glyph) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     if (data == nullptr) throw std::runtime_error("cannot rasterise a glyph");
-    Image image;
     bool at_edge = false;
-    for (int y = 0; y < h; ++y) {
-      const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-      for (int x = 0; x < w;) {
-        if (row[x] == 0) {
-          ++x;
-          continue;
-        }
-        int end = x;
-        while (end < w && row[end] != 0) ++end;
-        at_edge = at_edge || y == 0 || y == h - 1 || x == 0 || end == w;
-        const Run run{static_cast<std::int16_t>(y + top), static_cast<std::int16_t>(x + left),
-                      static_cast<std::int16_t>(end + left)};
-        if (image.runs.empty()) image = {{}, run.dx0, run.dy, run.dx1, run.dy + 1};
-        image.runs.push_back(run);
-        image.x0 = std::min<int>(image.x0, run.dx0);
-        image.x1 = std::max<int>(image.x1, run.dx1);
-        image.y1 = run.dy + 1;
-        x = end;
-      }
-    }
+    Image image = ScanRuns(data, stride, w, h, left, top, at_edge);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     if (!at_edge || margin >= 256) return image;
   }
+}
+
+GlyphCache::Image ScanRuns(const unsigned char* data, int stride, int w, int h, int left, int top,
+                           bool& at_edge) {
+  using Run = GlyphCache::Run;
+  GlyphCache::Image image;
+  at_edge = false;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < w;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < w && row[end] != 0) ++end;
+      at_edge = at_edge || y == 0 || y == h - 1 || x == 0 || end == w;
+      const Run run{static_cast<std::int16_t>(y + top), static_cast<std::int16_t>(x + left),
+                    static_cast<std::int16_t>(end + left)};
+      if (image.runs.empty()) image = {{}, run.dx0, run.dy, run.dx1, run.dy + 1};
+      image.runs.push_back(run);
+      image.x0 = std::min<int>(image.x0, run.dx0);
+      image.x1 = std::max<int>(image.x1, run.dx1);
+      image.y1 = run.dy + 1;
+      x = end;
+    }
+  }
+  return image;
 }
 
 }  // namespace platform

@@ -79,4 +79,17 @@ class GlyphCache {
   std::size_t run_count_ = 0;
 };
 
+// Mixes one more 64-bit part into a hash of cache keys (std::hash of a double goes
+// through a byte-wise hash, a good part of a glyph's lookup).
+inline std::uint64_t MixHash(std::uint64_t h, std::uint64_t part) {
+  h ^= part + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0xFF51AFD7ED558CCDull;
+}
+
+// The covered (non-zero) samples of an A8 image of w x h samples as runs, its sample
+// (0, 0) standing at (left, top); `at_edge` tells whether any run touches the image's
+// border (where the image may have cut the ink off).
+GlyphCache::Image ScanRuns(const unsigned char* data, int stride, int w, int h, int left, int top,
+                           bool& at_edge);
+
 }  // namespace platform

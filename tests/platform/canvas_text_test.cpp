@@ -17,6 +17,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/glyphs.h"
 #include "platform/canvas/palette.h"
+#include "tests/support/cairo_canvas.h"
 
 namespace {
 
@@ -24,38 +25,7 @@ using namespace eng::literals;
 using platform::kCanvasHeight;
 using platform::kCanvasWidth;
 
-// The canvas's samples drawn by Cairo itself, one glyph at a time.
-class CairoCanvas {
- public:
-  CairoCanvas() {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight);
-    cr_ = platform::CreateSampleContext(surface_);
-    std::memset(Data(), platform::kBackground + platform::Canvas::kStoredOffset,
-                static_cast<std::size_t>(Stride()) * kCanvasHeight);
-    cairo_surface_mark_dirty(surface_);
-  }
-  ~CairoCanvas() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
-  }
-
-  void DrawText(platform::Pt at, int mag_x, int mag_y, int colour, const platform::Font& font,
-                const std::string& text) {
-    std::vector<platform::PlacedGlyph> glyphs;
-    platform::LayOutText(at, mag_x, mag_y, font, text, glyphs);
-    cairo_set_source_rgba(cr_, 0, 0, 0, (colour + platform::Canvas::kStoredOffset) / 255.0);
-    for (const platform::PlacedGlyph& g : glyphs) platform::ShowGlyph(cr_, g);
-    cairo_surface_flush(surface_);
-  }
-
-  int At(int x, int y) { return Data()[y * Stride() + x] - platform::Canvas::kStoredOffset; }
-
- private:
-  unsigned char* Data() { return cairo_image_surface_get_data(surface_); }
-  int Stride() { return cairo_image_surface_get_stride(surface_); }
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
-};
+using testing_support::CairoCanvas;
 
 struct Style {
   const char* name;

@@ -1,0 +1,39 @@
+#pragma once
+// The canvas's samples as they were when last shown, four bits each (the low bits of
+// the stored value name the colour): a page turn redraws its panel, its frame and its
+// unchanged lines sample for sample, and comparing them with what was shown finds the
+// few places that really changed without filtering the rest again. Half the canvas's
+// size: 4.4 MB beside its 8.7 MB.
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+
+namespace platform {
+
+class ShownSamples {
+ public:
+  // Whether it holds the samples last shown (not before the first Keep).
+  bool valid() const { return !packed_.empty(); }
+  // Forgets them: the next comparison needs a Keep first.
+  void Forget() { std::vector<std::uint8_t>().swap(packed_); }
+  // Keeps the whole canvas as shown.
+  void Keep(const Canvas& canvas);
+  // Compares the samples of `candidates` (sample rectangles, possibly overlapping: every
+  // sample that may have changed since the last call lies in one of them) with those
+  // kept, keeps the new ones, and returns rectangles that hold every sample that
+  // differed. Needs valid().
+  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates);
+
+  // Samples compared together: a differing sample marks its whole block of the row.
+  // Three blocks make one of the canvas's tiles.
+  static constexpr int kBlock = 16;
+  static_assert(Canvas::Tiles::kSize % kBlock == 0);
+  static constexpr int kBlocksPerRow = (kCanvasWidth + kBlock - 1) / kBlock;
+  static constexpr int kRowBytes = kBlocksPerRow * kBlock / 2;
+
+ private:
+  std::vector<std::uint8_t> packed_;  // row y's block b at y * kRowBytes + b * kBlock / 2
+};
+
+}  // namespace platform
