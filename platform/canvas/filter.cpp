@@ -462,7 +462,7 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   // Kept up to date for a later Update, which fills what the last page drew.
   std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
-    const Rect out = OutputRect(r);
+    const Rect out = WorkRect(r);
     if (!out.empty()) drawn.push_back(out);
   }
   if (changes.cleared) drawn_.clear();
@@ -471,7 +471,7 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   look.insert(look.end(), changes.reset.begin(), changes.reset.end());
   std::vector<Rect> outs;
   for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
-    const Rect out = OutputRect(samples);
+    const Rect out = WorkRect(samples);
     if (!out.empty()) outs.push_back(out);
   }
   RenderDiffering(canvas, std::move(outs), pixels, stride_words);
@@ -484,7 +484,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
   Canvas::Changes changes = canvas.TakeChanged();
   std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
-    const Rect out = OutputRect(r);
+    const Rect out = WorkRect(r);
     if (!out.empty()) drawn.push_back(out);
   }
   std::vector<Rect> written;
@@ -542,6 +542,22 @@ void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_wo
   Render(canvas, all, pixels, stride_words);
   drawn_.assign(1, all);
   if (shown_.valid()) shown_.Keep(canvas);
+}
+
+Rect Downsampler::WorkRect(const Rect& changed) const {
+  Rect out = OutputRect(changed);
+  // The wide 3 x 3 kernel takes rows in whole blocks; what is left over at a row's end
+  // goes through the plain loops, pixel by pixel. A few pixels more of a block cost
+  // less than those.
+  if (out.empty() || factor_ != 3 || WideThirds() == nullptr) return out;
+  const int block = wide::kThirdsBlock;
+  const int width = std::min((out.x1 - out.x0 + block - 1) / block * block, out_w_);
+  out.x1 = out.x0 + width;
+  if (out.x1 > out_w_) {
+    out.x0 = out_w_ - width;
+    out.x1 = out_w_;
+  }
+  return out;
 }
 
 Rect Downsampler::OutputRect(const Rect& changed) const {

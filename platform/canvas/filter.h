@@ -59,6 +59,9 @@ class Downsampler {
   // Grows `box` by the columns of row y that Put wrote.
   static void NoteDiffering(Rect& box, int y, std::pair<int, int> written);
   std::vector<Rect> TakeDiffering();
+  // The output pixels filtered again for a change of the samples of `changed`: those
+  // they fall in, widened where the filter does whole blocks faster.
+  Rect WorkRect(const Rect& changed) const;
   // UpdateDiffering once the samples shown are kept.
   std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   ShownSamples shown_;
