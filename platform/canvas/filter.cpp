@@ -546,16 +546,22 @@ void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_wo
 
 Rect Downsampler::WorkRect(const Rect& changed) const {
   Rect out = OutputRect(changed);
-  // The wide 3 x 3 kernel takes rows in whole blocks; what is left over at a row's end
-  // goes through the plain loops, pixel by pixel. A few pixels more of a block cost
-  // less than those.
-  if (out.empty() || factor_ != 3 || WideThirds() == nullptr) return out;
-  const int block = wide::kThirdsBlock;
-  const int width = std::min((out.x1 - out.x0 + block - 1) / block * block, out_w_);
-  out.x1 = out.x0 + width;
-  if (out.x1 > out_w_) {
-    out.x0 = out_w_ - width;
-    out.x1 = out_w_;
+  if (out.empty()) return out;
+  // The wide kernels take rows in whole blocks (3 x 3 pixels: from any column; other
+  // sizes: groups of columns from a multiple of the group); what is left over goes
+  // through the plain loops, pixel by pixel. A few pixels more of a block cost less.
+  if (factor_ == 3 && WideThirds() != nullptr) {
+    const int block = wide::kThirdsBlock;
+    const int width = std::min((out.x1 - out.x0 + block - 1) / block * block, out_w_);
+    out.x1 = out.x0 + width;
+    if (out.x1 > out_w_) {
+      out.x0 = out_w_ - width;
+      out.x1 = out_w_;
+    }
+  } else if (factor_ == 0 && (WidePairs() != nullptr || wide::Triples() != nullptr)) {
+    const int group = wide::kPairGroupPixels;
+    out.x0 = out.x0 / group * group;
+    out.x1 = std::min((out.x1 + group - 1) / group * group, out_w_);
   }
   return out;
 }
