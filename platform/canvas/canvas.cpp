@@ -145,12 +145,34 @@ void Canvas::Paint(bool fill, CanvasObserver::Shape shape, float radius) {
   cairo_path_destroy(path);
 }
 
-void Canvas::MarkChanged(float x0, float y0, float x1, float y1) {
+void Canvas::MarkChanged(float x0, float y0, float x1, float y1, bool mixes) {
   // One sample of margin each way covers the rounding of the rasteriser.
   MarkChangedSamples({static_cast<int>(std::floor(x0 * kSamples)) - 1,
                       static_cast<int>(std::floor(y0 * kSamples)) - 1,
                       static_cast<int>(std::ceil(x1 * kSamples)) + 1,
-                      static_cast<int>(std::ceil(y1 * kSamples)) + 1});
+                      static_cast<int>(std::ceil(y1 * kSamples)) + 1},
+                     mixes);
+}
+
+void Canvas::MarkMixed(const Rect& samples) {
+  constexpr int kSize = Tiles::kSize;
+  const int tx0 = std::max(samples.x0, 0) / kSize, ty0 = std::max(samples.y0, 0) / kSize;
+  const int tx1 = std::min((samples.x1 + kSize - 1) / kSize, Tiles::kColumns);
+  const int ty1 = std::min((samples.y1 + kSize - 1) / kSize, Tiles::kRows);
+  for (int ty = ty0; ty < ty1; ++ty)
+    for (int tx = tx0; tx < tx1; ++tx) uniform_[ty][tx] = 0;
+}
+
+void Canvas::MarkUniform(const Rect& samples, std::uint8_t value) {
+  constexpr int kSize = Tiles::kSize;
+  // Tiles at the canvas's right and bottom edges end with it.
+  for (int ty = std::max((samples.y0 + kSize - 1) / kSize, 0); ty < Tiles::kRows; ++ty) {
+    if (std::min((ty + 1) * kSize, kCanvasHeight) > samples.y1) break;
+    for (int tx = std::max((samples.x0 + kSize - 1) / kSize, 0); tx < Tiles::kColumns; ++tx) {
+      if (std::min((tx + 1) * kSize, kCanvasWidth) > samples.x1) break;
+      uniform_[ty][tx] = value;
+    }
+  }
 }
 
 void Canvas::Tiles::Mark(const Rect& samples) {
@@ -219,7 +241,7 @@ std::vector<Rect> Canvas::Tiles::Take() {
   return rects;
 }
 
-void Canvas::MarkChangedSamples(Rect r) {
+void Canvas::MarkChangedSamples(Rect r, bool mixes) {
   r.x0 = std::clamp(r.x0, 0, kCanvasWidth);
   r.x1 = std::clamp(r.x1, 0, kCanvasWidth);
   r.y0 = std::clamp(r.y0, 0, kCanvasHeight);
@@ -227,6 +249,7 @@ void Canvas::MarkChangedSamples(Rect r) {
   if (r.empty()) return;
   changed_.Mark(r);
   since_clear_.Mark(r);
+  if (mixes) MarkMixed(r);
 }
 
 Canvas::Changes Canvas::TakeChanged() {
@@ -271,27 +294,64 @@ void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
     cairo_line_to(cr_, b.x + kCentre, b.y + kCentre);
     Stroke(width, CanvasObserver::Shape::kLine);
   }
-  float m = static_cast<float>(PenWidth(width)) / 2 + 1;
-  MarkChanged(std::min(a.x, b.x) - m, std::min(a.y, b.y) - m, std::max(a.x, b.x) + m,
-              std::max(a.y, b.y) + m);
+  MarkStroke(a, b, width);
+}
+
+void Canvas::MarkStroke(Pt a, Pt b, int width) {
+  const float m = static_cast<float>(PenWidth(width)) / 2 + 1;
+  auto mark = [&](Pt p, Pt q) {
+    MarkChanged(std::min(p.x, q.x) - m, std::min(p.y, q.y) - m, std::max(p.x, q.x) + m, std::max(p.y, q.y) + m);
+  };
+  // A slanting line is marked piece by piece, each no longer than a tile each way: its
+  // bounding box would take in every tile of a page-high diagonal's whole width. Every
+  // sample of the stroke lies within half the pen of some point of one piece.
+  const float span = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+  constexpr float kPiece = static_cast<float>(Tiles::kSize) / kSamples;
+  if (!(span > kPiece && span < kLogicalWidth * 8)) return mark(a, b);  // short, or not a number
+  const int pieces = static_cast<int>(std::ceil(span / kPiece));
+  Pt from = a;
+  for (int i = 1; i <= pieces; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(pieces);
+    const Pt to = i == pieces ? b : Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    mark(from, to);
+    from = to;
+  }
 }
 
 void Canvas::DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) {
   double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
   double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+  const float m = static_cast<float>(PenWidth(width)) / 2 + 1;
+  const auto fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0);
+  const auto fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
   if (filled) {
     SetColour(fill);
     cairo_rectangle(cr_, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     Fill(CanvasObserver::Shape::kBox);
+    // The tiles the fill covers wholly hold the fill alone: a sample is filled when its
+    // centre lies inside, so those from ceil(left) up to floor(right) surely are.
+    MarkMixed({static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
+               static_cast<int>(std::ceil((x1 + 1) * kSamples)) + 1,
+               static_cast<int>(std::ceil((y1 + 1) * kSamples)) + 1});
+    if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1) &&
+        std::abs(x0) < kLogicalWidth * 4 && std::abs(x1) < kLogicalWidth * 4 && std::abs(y0) < kLogicalHeight * 4 &&
+        std::abs(y1) < kLogicalHeight * 4)
+      MarkUniform({static_cast<int>(std::ceil(x0 * kSamples)), static_cast<int>(std::ceil(y0 * kSamples)),
+                   static_cast<int>(std::floor((x1 + 1) * kSamples)),
+                   static_cast<int>(std::floor((y1 + 1) * kSamples))},
+                  static_cast<std::uint8_t>(fill + kStoredOffset));
   }
   SetColour(colour);
   // Box corners stay square, as a frame is expected to look.
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   cairo_rectangle(cr_, x0 + kCentre, y0 + kCentre, x1 - x0, y1 - y0);
   Stroke(width, CanvasObserver::Shape::kBox);
-  float m = static_cast<float>(PenWidth(width)) / 2 + 1;
-  MarkChanged(static_cast<float>(x0) - m, static_cast<float>(y0) - m, static_cast<float>(x1) + m,
-              static_cast<float>(y1) + m);
+  // The frame touches only the tiles along its four sides.
+  MarkChanged(fx0 - m, fy0 - m, fx1 + m, fy1 + m, false);
+  MarkChanged(fx0 - m, fy0 - m, fx1 + m, fy0 + m);
+  MarkChanged(fx0 - m, fy1 - m, fx1 + m, fy1 + m);
+  MarkChanged(fx0 - m, fy0 - m, fx0 + m, fy1 + m);
+  MarkChanged(fx1 - m, fy0 - m, fx1 + m, fy1 + m);
 }
 
 void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float start, float end,
@@ -346,6 +406,11 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
     if (filled) cairo_close_path(cr_);
     Stroke(width, CanvasObserver::Shape::kPolygon);
   }
+  if (!filled) {  // an open path: its sides alone
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) MarkStroke(points[i], points[i + 1], width);
+    if (points.size() == 1) MarkStroke(points[0], points[0], width);
+    return;
+  }
   float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
   for (const Pt& p : points) {
     x0 = std::min(x0, p.x);
@@ -373,6 +438,9 @@ void Canvas::Clear() {
     reset_.assign(1, all);
   }
   cairo_surface_mark_dirty(surface_);
+  // Every sample is the background again: those drawn since the last clear were just
+  // set back, and the rest had been since.
+  std::memset(uniform_, kBackground + kStoredOffset, sizeof uniform_);
   cleared_ = true;
   changed_.Take();
   if (observer_ != nullptr) observer_->OnClear();

@@ -143,6 +143,12 @@ class Canvas {
     int count_ = 0;
   };
 
+  // The one value (palette index + kStoredOffset) that every sample of tile (tx, ty)
+  // holds, where the canvas knows it (after a clear: the background; under a box's
+  // fill: the fill), else 0. A page that redraws its panel is, tile by tile, known to
+  // be the panel again without reading it.
+  std::uint8_t UniformValue(int tx, int ty) const { return uniform_[ty][tx]; }
+
   // At most one observer; nullptr detaches it. The caller keeps it alive while attached.
   void SetObserver(CanvasObserver* observer);
 
@@ -151,8 +157,14 @@ class Canvas {
   // Paints the current path (fill or stroke), telling the observer what it covered.
   void Fill(CanvasObserver::Shape shape, float radius = 0);
   void Paint(bool fill, CanvasObserver::Shape shape, float radius);
-  void MarkChanged(float x0, float y0, float x1, float y1);  // logical units
-  void MarkChangedSamples(Rect r);
+  // `mixes`: the tiles the rectangle touches are no longer known to hold one value.
+  void MarkChanged(float x0, float y0, float x1, float y1, bool mixes = true);  // logical units
+  void MarkChangedSamples(Rect r, bool mixes = true);
+  void MarkMixed(const Rect& samples);
+  // What a stroke from a to b of the pen `width` covers.
+  void MarkStroke(Pt a, Pt b, int width);
+  // The tiles lying wholly inside `samples`, all of which were just set to `value`.
+  void MarkUniform(const Rect& samples, std::uint8_t value);
   void Stroke(int width, CanvasObserver::Shape shape, float radius = 0);
   // Writes an open stroke's samples from its stamp; false where Cairo must stroke it.
   bool StampStroke(const Pt* points, std::size_t n, int colour, int width);
@@ -168,6 +180,7 @@ class Canvas {
   // at every present): a clear sets back only these samples, not the whole 8.7 MB.
   Tiles since_clear_;
   std::vector<Rect> reset_;  // by clears, since the last TakeChanged
+  std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<StrokeStamps> strokes_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn

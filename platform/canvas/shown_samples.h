@@ -34,6 +34,9 @@ class ShownSamples {
 
  private:
   std::vector<std::uint8_t> packed_;  // row y's block b at y * kRowBytes + b * kBlock / 2
+  // Per tile, the one value all its kept samples hold, where known (else 0): a tile
+  // the canvas knows to hold that value still needs no comparing.
+  std::uint8_t uniform_[Canvas::Tiles::kRows][Canvas::Tiles::kColumns] = {};
 };
 
 }  // namespace platform

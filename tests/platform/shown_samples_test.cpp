@@ -82,3 +82,89 @@ TEST_F(ShownSamplesTest, APageDrawnAgainAfterAClearDiffersNowhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the canvas claims of a tile (that all its samples hold one value) is true after
+// boxes filled at whole and fractional places, partly off the canvas, frames of every
+// width, texts and lines over them, and clears.
+TEST(CanvasUniformTiles, EveryTileKnownToHoldOneValueHoldsIt) {
+  platform::Canvas canvas;
+  constexpr int kTile = platform::Canvas::Tiles::kSize;
+  auto check = [&](const char* after) {
+    int known = 0, wrong = 0;
+    for (int ty = 0; ty < platform::Canvas::Tiles::kRows; ++ty)
+      for (int tx = 0; tx < platform::Canvas::Tiles::kColumns; ++tx) {
+        const int value = canvas.UniformValue(tx, ty);
+        if (value == 0) continue;
+        ++known;
+        for (int y = ty * kTile; y < std::min((ty + 1) * kTile, kCanvasHeight); ++y)
+          for (int x = tx * kTile; x < std::min((tx + 1) * kTile, kCanvasWidth); ++x)
+            if (canvas.At(x, y) + platform::Canvas::kStoredOffset != value && ++wrong <= 3)
+              ADD_FAILURE() << after << ": tile " << tx << ", " << ty << " said " << value << ", sample " << x
+                            << ", " << y << " holds " << canvas.At(x, y) + platform::Canvas::kStoredOffset;
+      }
+    return known;
+  };
+  EXPECT_GT(check("a new canvas"), 0);
+  struct Box {
+    float x0, y0, x1, y1;
+    int width, fill;
+  } boxes[] = {{22, 10, 1320, 600, 2, 10},       {100.3f, 50.5f, 400.7f, 300.2f, 0, 13},
+               {-40, -40, 200, 200, 1, 4},       {1200.5f, 600.5f, 1400, 800, 3, 11},
+               {300, 300, 310, 305, 5, 7},       {0, 0, 1349, 719, 1, 15},
+               {500.25f, 100.75f, 900.5f, 140, 4, 12}, {1e9f, 0, 2e9f, 100, 1, 3}};
+  for (const Box& b : boxes) {
+    canvas.DrawBox({b.x0, b.y0}, {b.x1, b.y1}, 0, b.width, true, b.fill);
+    check("a filled box");
+  }
+  EXPECT_GT(check("the boxes"), 0);
+  canvas.DrawText({200, 200}, 2, 2, 0, platform::Font{}, "x+y=1");
+  canvas.DrawLine({10, 700}, {1340, 20}, 5, 3);
+  canvas.DrawCircle({700, 360}, 200, 3, 2, 0, 0, true, 9);
+  canvas.DrawBox({600, 50}, {1000, 650}, 1, 2, false, 0);  // a frame alone: its inside stays known
+  check("texts, lines, a circle and a frame");
+  canvas.Clear();
+  EXPECT_EQ(check("a clear"), platform::Canvas::Tiles::kRows * platform::Canvas::Tiles::kColumns);
+}
+
+}  // namespace
+
+namespace {
+
+// Slanting strokes are marked piece by piece along their length: every sample they
+// cover still lies in a changed rectangle, and a long diagonal no longer marks its
+// whole bounding box.
+TEST(CanvasChanges, EverySampleOfASlantingStrokeIsInAChangedRectangle) {
+  struct Case {
+    platform::Pt a, b;
+    int width;
+  } cases[] = {{{100, 100}, {150, 560}, 3},    {{10.5f, 700.25f}, {1340, 20.75f}, 1}, {{0, 0}, {1349, 719}, 8},
+               {{-50, 300}, {1400, 310}, 5},   {{600, -20}, {610, 740}, 2},          {{700, 300}, {700.4f, 300.2f}, 4},
+               {{1349, 0}, {0, 719}, 16}};
+  for (const Case& c : cases) {
+    for (bool polyline : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y << " width "
+                                      << c.width << (polyline ? " as a polyline" : ""));
+      platform::Canvas canvas;
+      canvas.TakeChanged();
+      if (polyline)
+        canvas.DrawPolygon({c.a, {(c.a.x + c.b.x) / 2, c.a.y}, c.b}, 0, c.width, false, 0);
+      else
+        canvas.DrawLine(c.a, c.b, 0, c.width);
+      const std::vector<Rect> changed = canvas.TakeChanged().rects;
+      long long area = 0;
+      for (const Rect& r : changed) area += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+      int outside = 0;
+      for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x)
+          if (canvas.At(x, y) != platform::kBackground && !Covers(changed, x, y)) ++outside;
+      EXPECT_EQ(outside, 0);
+      if (!polyline && c.width == 3) {  // the first case: half its bounding box at most
+        EXPECT_LT(area, 50 * 460 * platform::kSamples * platform::kSamples / 2) << "a diagonal marked its box";
+      }
+    }
+  }
+}
+
+}  // namespace
