@@ -146,12 +146,7 @@ void Canvas::Paint(bool fill, CanvasObserver::Shape shape, float radius) {
 }
 
 void Canvas::MarkChanged(float x0, float y0, float x1, float y1, bool mixes) {
-  // One sample of margin each way covers the rounding of the rasteriser.
-  MarkChangedSamples({static_cast<int>(std::floor(x0 * kSamples)) - 1,
-                      static_cast<int>(std::floor(y0 * kSamples)) - 1,
-                      static_cast<int>(std::ceil(x1 * kSamples)) + 1,
-                      static_cast<int>(std::ceil(y1 * kSamples)) + 1},
-                     mixes);
+  MarkChangedSamples(SampleRect(x0, y0, x1, y1), mixes);
 }
 
 void Canvas::MarkMixed(const Rect& samples) {
@@ -241,6 +236,36 @@ std::vector<Rect> Canvas::Tiles::Take() {
   return rects;
 }
 
+void Canvas::Tiles::DropInside(const Rect& samples) {
+  if (count_ == 0) return;
+  for (int ty = std::max((samples.y0 + kSize - 1) / kSize, 0); ty < kRows; ++ty) {
+    if (std::min((ty + 1) * kSize, kCanvasHeight) > samples.y1) break;
+    for (int tx = std::max((samples.x0 + kSize - 1) / kSize, 0); tx < kColumns; ++tx) {
+      if (std::min((tx + 1) * kSize, kCanvasWidth) > samples.x1) break;
+      if (marked_[ty][tx].x1 == 0) continue;
+      marked_[ty][tx] = Box{};
+      --count_;
+    }
+  }
+}
+
+void Canvas::SetBack(const Rect& filled_over) const {
+  if (pending_.empty()) return;
+  pending_.DropInside(filled_over);
+  cairo_surface_flush(surface_);
+  for (const Rect& r : pending_.Take())
+    for (int y = r.y0; y < r.y1; ++y)
+      std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
+                  static_cast<std::size_t>(r.x1 - r.x0));
+  cairo_surface_mark_dirty(surface_);
+}
+
+Rect Canvas::SampleRect(float x0, float y0, float x1, float y1) {
+  // One sample of margin each way covers the rounding of the rasteriser.
+  return {static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
+          static_cast<int>(std::ceil(x1 * kSamples)) + 1, static_cast<int>(std::ceil(y1 * kSamples)) + 1};
+}
+
 void Canvas::MarkChangedSamples(Rect r, bool mixes) {
   r.x0 = std::clamp(r.x0, 0, kCanvasWidth);
   r.x1 = std::clamp(r.x1, 0, kCanvasWidth);
@@ -285,6 +310,7 @@ bool Canvas::StampStroke(const Pt* points, std::size_t n, int colour, int width)
 }
 
 void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
+  SetBack();
   const Pt points[] = {a, b};
   if (!StampStroke(points, 2, colour, width)) {
     SetColour(colour);
@@ -324,22 +350,25 @@ void Canvas::DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) {
   const float m = static_cast<float>(PenWidth(width)) / 2 + 1;
   const auto fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0);
   const auto fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
+  // The four sides of the frame, and where the fill surely covers every sample (those
+  // whose centres lie inside: from ceil(left) up to floor(right)).
+  const Rect sides[] = {SampleRect(fx0 - m, fy0 - m, fx1 + m, fy0 + m), SampleRect(fx0 - m, fy1 - m, fx1 + m, fy1 + m),
+                        SampleRect(fx0 - m, fy0 - m, fx0 + m, fy1 + m), SampleRect(fx1 - m, fy0 - m, fx1 + m, fy1 + m)};
+  const bool placed = std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1) &&
+                      std::abs(x0) < kLogicalWidth * 4 && std::abs(x1) < kLogicalWidth * 4 &&
+                      std::abs(y0) < kLogicalHeight * 4 && std::abs(y1) < kLogicalHeight * 4;
+  const Rect covered = placed ? Rect{static_cast<int>(std::ceil(x0 * kSamples)), static_cast<int>(std::ceil(y0 * kSamples)),
+                                     static_cast<int>(std::floor((x1 + 1) * kSamples)),
+                                     static_cast<int>(std::floor((y1 + 1) * kSamples))}
+                              : Rect{};
+  SetBack(filled ? covered : Rect{});
   if (filled) {
     SetColour(fill);
     cairo_rectangle(cr_, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     Fill(CanvasObserver::Shape::kBox);
-    // The tiles the fill covers wholly hold the fill alone: a sample is filled when its
-    // centre lies inside, so those from ceil(left) up to floor(right) surely are.
-    MarkMixed({static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
-               static_cast<int>(std::ceil((x1 + 1) * kSamples)) + 1,
-               static_cast<int>(std::ceil((y1 + 1) * kSamples)) + 1});
-    if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1) &&
-        std::abs(x0) < kLogicalWidth * 4 && std::abs(x1) < kLogicalWidth * 4 && std::abs(y0) < kLogicalHeight * 4 &&
-        std::abs(y1) < kLogicalHeight * 4)
-      MarkUniform({static_cast<int>(std::ceil(x0 * kSamples)), static_cast<int>(std::ceil(y0 * kSamples)),
-                   static_cast<int>(std::floor((x1 + 1) * kSamples)),
-                   static_cast<int>(std::floor((y1 + 1) * kSamples))},
-                  static_cast<std::uint8_t>(fill + kStoredOffset));
+    // The tiles the fill covers wholly hold the fill alone.
+    MarkMixed(SampleRect(fx0, fy0, fx1 + 1, fy1 + 1));
+    MarkUniform(covered, static_cast<std::uint8_t>(fill + kStoredOffset));
   }
   SetColour(colour);
   // Box corners stay square, as a frame is expected to look.
@@ -348,10 +377,7 @@ void Canvas::DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) {
   Stroke(width, CanvasObserver::Shape::kBox);
   // The frame touches only the tiles along its four sides.
   MarkChanged(fx0 - m, fy0 - m, fx1 + m, fy1 + m, false);
-  MarkChanged(fx0 - m, fy0 - m, fx1 + m, fy0 + m);
-  MarkChanged(fx0 - m, fy1 - m, fx1 + m, fy1 + m);
-  MarkChanged(fx0 - m, fy0 - m, fx0 + m, fy1 + m);
-  MarkChanged(fx1 - m, fy0 - m, fx1 + m, fy1 + m);
+  for (const Rect& side : sides) MarkChangedSamples(side);
 }
 
 void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float start, float end,
@@ -371,6 +397,9 @@ void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float st
       cairo_arc(cr_, cx, cy, radius, kTwoPi * start, kTwoPi * end);
     }
   };
+  const float m = radius + static_cast<float>(PenWidth(width)) / 2 + 1;
+  const Rect bounds = SampleRect(centre.x - m, centre.y - m, centre.x + m, centre.y + m);
+  SetBack();
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   if (filled) {
@@ -381,13 +410,22 @@ void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float st
   SetColour(colour);
   path();
   Stroke(width, CanvasObserver::Shape::kCircle, radius);
-  float m = radius + static_cast<float>(PenWidth(width)) / 2 + 1;
-  MarkChanged(centre.x - m, centre.y - m, centre.x + m, centre.y + m);
+  MarkChangedSamples(bounds);
 }
 
 void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, bool filled,
                          int fill) {
   if (points.empty()) return;
+  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (const Pt& p : points) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  const float m = static_cast<float>(PenWidth(width)) / 2 + 1;
+  const Rect bounds = SampleRect(x0 - m, y0 - m, x1 + m, y1 + m);
+  SetBack();
   auto path = [&] {
     cairo_new_path(cr_);
     for (const Pt& p : points) cairo_line_to(cr_, p.x + kCentre, p.y + kCentre);
@@ -406,28 +444,15 @@ void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, b
     if (filled) cairo_close_path(cr_);
     Stroke(width, CanvasObserver::Shape::kPolygon);
   }
-  if (!filled) {  // an open path: its sides alone
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) MarkStroke(points[i], points[i + 1], width);
-    if (points.size() == 1) MarkStroke(points[0], points[0], width);
-    return;
-  }
-  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-  for (const Pt& p : points) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  float m = static_cast<float>(PenWidth(width)) / 2 + 1;
-  MarkChanged(x0 - m, y0 - m, x1 + m, y1 + m);
+  if (filled) return MarkChangedSamples(bounds);
+  // An open path covers its sides alone.
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) MarkStroke(points[i], points[i + 1], width);
+  if (points.size() == 1) MarkStroke(points[0], points[0], width);
 }
 
 void Canvas::Clear() {
-  cairo_surface_flush(surface_);
   for (const Rect& r : since_clear_.Take()) {
-    for (int y = r.y0; y < r.y1; ++y)
-      std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
-                  static_cast<std::size_t>(r.x1 - r.x0));
+    pending_.Mark(r);
     reset_.push_back(r);
   }
   // Many clears with no host looking in between (a long animation drawn off screen)
@@ -437,7 +462,6 @@ void Canvas::Clear() {
     for (const Rect& r : reset_) all = Union(all, r);
     reset_.assign(1, all);
   }
-  cairo_surface_mark_dirty(surface_);
   // Every sample is the background again: those drawn since the last clear were just
   // set back, and the rest had been since.
   std::memset(uniform_, kBackground + kStoredOffset, sizeof uniform_);
@@ -463,6 +487,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
   // What changed is what the glyphs cover, exactly: descenders and leaning letters
   // reach well outside their cells.
   Rect ink{kCanvasWidth, kCanvasHeight, 0, 0};
+  SetBack();
   cairo_surface_flush(surface_);
   for (const PlacedGlyph& g : placed_) {
     if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses: as large as the page, or not positive

@@ -93,9 +93,15 @@ class Canvas {
   void DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font, const std::string& text);
 
   // The palette index of one sample.
-  int At(int sx, int sy) const { return data_[sy * stride_ + sx] - kStoredOffset; }
+  int At(int sx, int sy) const {
+    if (!pending_.empty()) SetBack();
+    return data_[sy * stride_ + sx] - kStoredOffset;
+  }
   // One row of samples as stored: palette index + kStoredOffset.
-  const std::uint8_t* Row(int sy) const { return data_ + sy * stride_; }
+  const std::uint8_t* Row(int sy) const {
+    if (!pending_.empty()) SetBack();
+    return data_ + sy * stride_;
+  }
   // Samples hold the palette index plus one: Cairo takes a colour of alpha 0 as a
   // clearing operation and rasterises some glyphs a little differently for it, so
   // colour 0 would leave a different set of samples than colour 15 erases.
@@ -132,6 +138,8 @@ class Canvas {
     // joined with the same run of the rows below, each as the box of what was marked in
     // its tiles), clipped to the canvas; the marks are taken.
     std::vector<Rect> Take();
+    // The marks of the tiles lying wholly inside `samples` are dropped.
+    void DropInside(const Rect& samples);
 
    private:
     // What was marked in one tile, relative to its corner (x1 == 0: nothing).
@@ -161,8 +169,10 @@ class Canvas {
   void MarkChanged(float x0, float y0, float x1, float y1, bool mixes = true);  // logical units
   void MarkChangedSamples(Rect r, bool mixes = true);
   void MarkMixed(const Rect& samples);
-  // What a stroke from a to b of the pen `width` covers.
+  // Marks what a stroke from a to b of the pen `width` covers as changed.
   void MarkStroke(Pt a, Pt b, int width);
+  // The samples of a rectangle in logical units, with a margin for the rasteriser.
+  static Rect SampleRect(float x0, float y0, float x1, float y1);
   // The tiles lying wholly inside `samples`, all of which were just set to `value`.
   void MarkUniform(const Rect& samples, std::uint8_t value);
   void Stroke(int width, CanvasObserver::Shape shape, float radius = 0);
@@ -180,6 +190,12 @@ class Canvas {
   // at every present): a clear sets back only these samples, not the whole 8.7 MB.
   Tiles since_clear_;
   std::vector<Rect> reset_;  // by clears, since the last TakeChanged
+  // What clears have still to set back to the background: a clear only notes it, and
+  // the samples are set back when the next drawing begins or they are read, but for
+  // the tiles that a box's fill, drawn first (a page's panel), covers wholly: the fill
+  // sets their samples itself.
+  mutable Tiles pending_;
+  void SetBack(const Rect& filled_over = {}) const;
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<StrokeStamps> strokes_;

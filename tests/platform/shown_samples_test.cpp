@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/palette.h"
@@ -164,6 +166,39 @@ TEST(CanvasChanges, EverySampleOfASlantingStrokeIsInAChangedRectangle) {
         EXPECT_LT(area, 50 * 460 * platform::kSamples * platform::kSamples / 2) << "a diagonal marked its box";
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A clear sets the page back only when the next drawing begins, and not under a panel
+// that covers whole tiles: whatever comes first after it, nothing of the last page
+// shows outside what is drawn anew.
+TEST(CanvasClear, NothingOfTheLastPageShowsWhateverIsDrawnFirst) {
+  const std::vector<std::pair<const char*, std::function<void(platform::Canvas&)>>> firsts = {
+      {"a panel", [](platform::Canvas& c) { c.DrawBox({100.5f, 80.25f}, {900.75f, 500.5f}, 0, 2, true, 10); }},
+      {"a frame", [](platform::Canvas& c) { c.DrawBox({100, 80}, {900, 500}, 0, 2, false, 0); }},
+      {"a line", [](platform::Canvas& c) { c.DrawLine({10, 10}, {1300, 700}, 0, 3); }},
+      {"a text", [](platform::Canvas& c) { c.DrawText({40, 40}, 1, 1, 0, platform::Font{}, "x"); }},
+      {"a circle", [](platform::Canvas& c) { c.DrawCircle({600, 300}, 50, 0, 1, 0, 0, true, 4); }},
+      {"nothing", [](platform::Canvas&) {}},
+  };
+  for (const auto& [what, first] : firsts) {
+    SCOPED_TRACE(what);
+    platform::Canvas canvas, fresh;
+    for (int i = 0; i < 40; ++i) {  // a busy last page
+      canvas.DrawBox({i * 30.f, i * 15.f}, {i * 30.f + 200, i * 15.f + 100}, i % 15, 3, true, (i + 5) % 15);
+      canvas.DrawText({i * 31.f, 700.f - i * 17}, 2, 2, i % 15, platform::Font{}, "2x^2-3x");
+    }
+    canvas.Clear();
+    first(canvas);
+    first(fresh);
+    int differ = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) differ += canvas.At(x, y) != fresh.At(x, y);
+    EXPECT_EQ(differ, 0);
   }
 }
 
