@@ -1,6 +1,8 @@
 // What the window keeps of the samples it showed: a comparison finds every sample that
 // changed since, wherever it lies (block ends, the canvas's last columns and rows), and
-// nothing where a page was drawn again sample for sample.
+// nothing where a page was drawn again sample for sample. With it, what the canvas
+// knows that lets the window skip work: the tiles a fill covers wholly, the tiles a
+// slanting stroke crosses, and a clear that waits for the next drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
