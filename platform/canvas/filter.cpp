@@ -479,6 +479,8 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
 }
 
 std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
+  // A program waiting for a key presents again and again with nothing new.
+  if (!canvas.HasChanges()) return {};
   if (diff && shown_.valid()) return UpdateShown(canvas, pixels, stride_words);
   if (!diff) shown_.Forget();
   Canvas::Changes changes = canvas.TakeChanged();

@@ -5,34 +5,30 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h> // every x86-64 has it
+#include <emmintrin.h>  // every x86-64 has it
 #endif
 
 namespace platform {
 
 namespace {
 
-constexpr int kPacked = ShownSamples::kBlock / 2; // bytes of one packed block
+constexpr int kPacked = ShownSamples::kBlock / 2;  // bytes of one packed block
 
-// The n samples at `s` (n <= kBlock) packed two to a byte, the first in the low
-// bits; missing samples at a row's end pack as 0.
-void PackTail(const std::uint8_t *s, int n, std::uint8_t *out) {
+// The n samples at `s` (n <= kBlock) packed two to a byte, the first in the low bits;
+// missing samples at a row's end pack as 0.
+void PackTail(const std::uint8_t* s, int n, std::uint8_t* out) {
   std::memset(out, 0, kPacked);
-  for (int i = 0; i < n; ++i)
-    out[i / 2] |= static_cast<std::uint8_t>((s[i] & 0xF) << (4 * (i % 2)));
+  for (int i = 0; i < n; ++i) out[i / 2] |= static_cast<std::uint8_t>((s[i] & 0xF) << (4 * (i % 2)));
 }
 
-// A whole block of kBlock samples packed, the same bytes as PackTail gives, as
-// one word (the first byte lowest).
-std::uint64_t PackBlock(const std::uint8_t *s) {
+// A whole block of kBlock samples packed, the same bytes as PackTail gives, as one
+// word (the first byte lowest).
+std::uint64_t PackBlock(const std::uint8_t* s) {
 #if defined(__SSE2__)
-  // Per 16-bit lane, low byte a and high byte b (both 0..15 once masked): lane
-  // | lane >> 4 holds a | b << 4 in its low byte.
-  __m128i v =
-      _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s)),
-                    _mm_set1_epi8(0x0F));
-  v = _mm_and_si128(_mm_or_si128(v, _mm_srli_epi16(v, 4)),
-                    _mm_set1_epi16(0x00FF));
+  // Per 16-bit lane, low byte a and high byte b (both 0..15 once masked):
+  // lane | lane >> 4 holds a | b << 4 in its low byte.
+  __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), _mm_set1_epi8(0x0F));
+  v = _mm_and_si128(_mm_or_si128(v, _mm_srli_epi16(v, 4)), _mm_set1_epi16(0x00FF));
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(v, v)));
 #else
   std::uint8_t packed[kPacked];
@@ -43,46 +39,35 @@ std::uint64_t PackBlock(const std::uint8_t *s) {
 #endif
 }
 
-static_assert(ShownSamples::kBlock == 16 && kPacked == 8,
-              "PackBlock packs one 16-byte load into a word");
+static_assert(ShownSamples::kBlock == 16 && kPacked == 8, "PackBlock packs one 16-byte load into a word");
 
-} // namespace
+}  // namespace
 
-void ShownSamples::Keep(const Canvas &canvas) {
+void ShownSamples::Keep(const Canvas& canvas) {
   packed_.resize(static_cast<std::size_t>(kRowBytes) * kCanvasHeight);
-  constexpr int kWhole =
-      kCanvasWidth / kBlock; // blocks lying wholly inside a row
+  constexpr int kWhole = kCanvasWidth / kBlock;  // blocks lying wholly inside a row
   for (int y = 0; y < kCanvasHeight; ++y) {
-    const std::uint8_t *row = canvas.Row(y);
-    std::uint8_t *out =
-        packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
+    const std::uint8_t* row = canvas.Row(y);
+    std::uint8_t* out = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
     for (int b = 0; b < kWhole; ++b) {
       const std::uint64_t word = PackBlock(row + b * kBlock);
       std::memcpy(out + b * kPacked, &word, sizeof word);
     }
-    if (kWhole < kBlocksPerRow)
-      PackTail(row + kWhole * kBlock, kCanvasWidth - kWhole * kBlock,
-               out + kWhole * kPacked);
+    if (kWhole < kBlocksPerRow) PackTail(row + kWhole * kBlock, kCanvasWidth - kWhole * kBlock, out + kWhole * kPacked);
   }
   for (int ty = 0; ty < Canvas::Tiles::kRows; ++ty)
-    for (int tx = 0; tx < Canvas::Tiles::kColumns; ++tx)
-      uniform_[ty][tx] = canvas.UniformValue(tx, ty);
+    for (int tx = 0; tx < Canvas::Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
 }
 
-std::vector<Rect>
-ShownSamples::TakeDiffering(const Canvas &canvas,
-                            const std::vector<Rect> &candidates) {
-  // The candidates without overlaps (tile by tile), so that no sample is
-  // compared twice.
-  Canvas::Tiles look;
-  for (const Rect &r : candidates)
-    look.Mark(r);
-  Canvas::Tiles differing;
+std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates) {
+  // The candidates without overlaps (tile by tile), so that no sample is compared twice.
+  Canvas::Tiles& look = look_;
+  for (const Rect& r : candidates) look.Mark(r);
+  Canvas::Tiles& differing = differing_;
   constexpr int kTile = Canvas::Tiles::kSize;
-  std::vector<Rect>
-      found; // per tile of the rectangle's band: what differed in it
-  std::vector<std::pair<int, int>> spans; // of blocks, [first, last)
-  for (const Rect &r : look.Take()) {
+  std::vector<Rect> found;                 // per tile of the rectangle's band: what differed in it
+  std::vector<std::pair<int, int>> spans;  // of blocks, [first, last)
+  for (const Rect& r : look.Take()) {
     const int first_tile = r.x0 / kTile;
     const int b0 = r.x0 / kBlock, b1 = (r.x1 + kBlock - 1) / kBlock;
     // The last block may hold the row's end: it is packed alone.
@@ -90,19 +75,16 @@ ShownSamples::TakeDiffering(const Canvas &canvas,
     const int last_tile = (r.x1 - 1) / kTile;
     for (int top = r.y0 - r.y0 % kTile; top < r.y1; top += kTile) {
       const int ty = top / kTile;
-      found.assign(static_cast<std::size_t>(last_tile - first_tile + 1),
-                   Rect{kCanvasWidth, kCanvasHeight, 0, 0});
-      // The blocks to compare: all but those of tiles that hold the one value
-      // they held when kept.
+      found.assign(static_cast<std::size_t>(last_tile - first_tile + 1), Rect{kCanvasWidth, kCanvasHeight, 0, 0});
+      // The blocks to compare: all but those of tiles that hold the one value they
+      // held when kept.
       spans.clear();
       for (int tx = first_tile; tx <= last_tile; ++tx) {
         const std::uint8_t value = canvas.UniformValue(tx, ty);
         const bool same = value != 0 && value == uniform_[ty][tx];
         uniform_[ty][tx] = value;
-        if (same)
-          continue;
-        const int from = std::max(b0, tx * kTile / kBlock),
-                  to = std::min(b1, (tx + 1) * kTile / kBlock);
+        if (same) continue;
+        const int from = std::max(b0, tx * kTile / kBlock), to = std::min(b1, (tx + 1) * kTile / kBlock);
         if (!spans.empty() && spans.back().second == from)
           spans.back().second = to;
         else
@@ -110,10 +92,9 @@ ShownSamples::TakeDiffering(const Canvas &canvas,
       }
       // Row by row across the rectangle, as the samples lie in memory.
       for (int y = std::max(r.y0, top); y < std::min(r.y1, top + kTile); ++y) {
-        const std::uint8_t *row = canvas.Row(y);
-        std::uint8_t *shown =
-            packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
-        for (const auto &[from, to] : spans) {
+        const std::uint8_t* row = canvas.Row(y);
+        std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
+        for (const auto& [from, to] : spans) {
           for (int b = from; b < to; ++b) {
             const int x = b * kBlock;
             std::uint64_t packed;
@@ -124,23 +105,20 @@ ShownSamples::TakeDiffering(const Canvas &canvas,
               PackTail(row + x, kCanvasWidth - x, tail);
               std::memcpy(&packed, tail, sizeof packed);
             }
-            std::uint8_t *at = shown + b * kPacked;
+            std::uint8_t* at = shown + b * kPacked;
             std::uint64_t was;
             std::memcpy(&was, at, sizeof was);
-            if (packed == was)
-              continue;
+            if (packed == was) continue;
             std::memcpy(at, &packed, sizeof packed);
-            Rect &f = found[static_cast<std::size_t>(x / kTile - first_tile)];
-            f = {std::min(f.x0, x), std::min(f.y0, y),
-                 std::max(f.x1, std::min(x + kBlock, kCanvasWidth)), y + 1};
+            Rect& f = found[static_cast<std::size_t>(x / kTile - first_tile)];
+            f = {std::min(f.x0, x), std::min(f.y0, y), std::max(f.x1, std::min(x + kBlock, kCanvasWidth)), y + 1};
           }
         }
       }
-      for (const Rect &f : found)
-        differing.Mark(f); // nothing where nothing differed
+      for (const Rect& f : found) differing.Mark(f);  // nothing where nothing differed
     }
   }
   return differing.Take();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -37,6 +37,8 @@ class ShownSamples {
   // Per tile, the one value all its kept samples hold, where known (else 0): a tile
   // the canvas knows to hold that value still needs no comparing.
   std::uint8_t uniform_[Canvas::Tiles::kRows][Canvas::Tiles::kColumns] = {};
+  // TakeDiffering's working sets, empty between calls (kept: they are 15 KB each).
+  Canvas::Tiles look_, differing_;
 };
 
 }  // namespace platform
