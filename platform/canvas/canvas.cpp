@@ -261,9 +261,16 @@ void Canvas::SetBack(const Rect& filled_over) const {
 }
 
 Rect Canvas::SampleRect(float x0, float y0, float x1, float y1) {
+  // Far beyond the canvas (or not a number) is as good as just beyond it, and stays an int.
+  auto sample = [](double v) {
+    constexpr double kFar = 1 << 24;
+    return static_cast<int>(std::isnan(v) ? 0.0 : std::clamp(v, -kFar, kFar));
+  };
   // One sample of margin each way covers the rounding of the rasteriser.
-  return {static_cast<int>(std::floor(x0 * kSamples)) - 1, static_cast<int>(std::floor(y0 * kSamples)) - 1,
-          static_cast<int>(std::ceil(x1 * kSamples)) + 1, static_cast<int>(std::ceil(y1 * kSamples)) + 1};
+  return {sample(std::floor(static_cast<double>(x0) * kSamples)) - 1,
+          sample(std::floor(static_cast<double>(y0) * kSamples)) - 1,
+          sample(std::ceil(static_cast<double>(x1) * kSamples)) + 1,
+          sample(std::ceil(static_cast<double>(y1) * kSamples)) + 1};
 }
 
 void Canvas::MarkChangedSamples(Rect r, bool mixes) {
