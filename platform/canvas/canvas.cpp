@@ -159,15 +159,7 @@ void Canvas::MarkMixed(const Rect& samples) {
 }
 
 void Canvas::MarkUniform(const Rect& samples, std::uint8_t value) {
-  constexpr int kSize = Tiles::kSize;
-  // Tiles at the canvas's right and bottom edges end with it.
-  for (int ty = std::max((samples.y0 + kSize - 1) / kSize, 0); ty < Tiles::kRows; ++ty) {
-    if (std::min((ty + 1) * kSize, kCanvasHeight) > samples.y1) break;
-    for (int tx = std::max((samples.x0 + kSize - 1) / kSize, 0); tx < Tiles::kColumns; ++tx) {
-      if (std::min((tx + 1) * kSize, kCanvasWidth) > samples.x1) break;
-      uniform_[ty][tx] = value;
-    }
-  }
+  Tiles::ForEachInside(samples, [&](int tx, int ty) { uniform_[ty][tx] = value; });
 }
 
 void Canvas::Tiles::Mark(const Rect& samples) {
@@ -238,15 +230,11 @@ std::vector<Rect> Canvas::Tiles::Take() {
 
 void Canvas::Tiles::DropInside(const Rect& samples) {
   if (count_ == 0) return;
-  for (int ty = std::max((samples.y0 + kSize - 1) / kSize, 0); ty < kRows; ++ty) {
-    if (std::min((ty + 1) * kSize, kCanvasHeight) > samples.y1) break;
-    for (int tx = std::max((samples.x0 + kSize - 1) / kSize, 0); tx < kColumns; ++tx) {
-      if (std::min((tx + 1) * kSize, kCanvasWidth) > samples.x1) break;
-      if (marked_[ty][tx].x1 == 0) continue;
-      marked_[ty][tx] = Box{};
-      --count_;
-    }
-  }
+  ForEachInside(samples, [&](int tx, int ty) {
+    if (marked_[ty][tx].x1 == 0) return;
+    marked_[ty][tx] = Box{};
+    --count_;
+  });
 }
 
 void Canvas::SetBack(const Rect& filled_over) const {
@@ -382,8 +370,9 @@ void Canvas::DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) {
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   cairo_rectangle(cr_, x0 + kCentre, y0 + kCentre, x1 - x0, y1 - y0);
   Stroke(width, CanvasObserver::Shape::kBox);
-  // The frame touches only the tiles along its four sides.
-  MarkChanged(fx0 - m, fy0 - m, fx1 + m, fy1 + m, false);
+  // The fill changed the whole box (its tiles' values were set above); the frame
+  // touches only the tiles along its four sides.
+  if (filled) MarkChanged(fx0 - m, fy0 - m, fx1 + m, fy1 + m, false);
   for (const Rect& side : sides) MarkChangedSamples(side);
 }
 
@@ -469,8 +458,8 @@ void Canvas::Clear() {
     for (const Rect& r : reset_) all = Union(all, r);
     reset_.assign(1, all);
   }
-  // Every sample is the background again: those drawn since the last clear were just
-  // set back, and the rest had been since.
+  // Every sample is the background again: those drawn since the last clear are set
+  // back (when drawing begins or they are read), and the rest had been since.
   std::memset(uniform_, kBackground + kStoredOffset, sizeof uniform_);
   cleared_ = true;
   changed_.Take();

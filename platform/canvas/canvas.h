@@ -4,6 +4,7 @@
 // multiple of the logical area. Hosts filter the changed rectangles down to the
 // pixels they show (see filter.h), so smooth edges come from the supersampling and
 // drawing a thing again in colour 15 restores exactly the samples it covered.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -140,6 +141,18 @@ class Canvas {
     std::vector<Rect> Take();
     // The marks of the tiles lying wholly inside `samples` are dropped.
     void DropInside(const Rect& samples);
+    // Calls f(tx, ty) for every tile lying wholly inside `samples` (tiles at the
+    // canvas's right and bottom edges end with it).
+    template <typename F>
+    static void ForEachInside(const Rect& samples, F f) {
+      for (int ty = std::max((samples.y0 + kSize - 1) / kSize, 0); ty < kRows; ++ty) {
+        if (std::min((ty + 1) * kSize, kCanvasHeight) > samples.y1) break;
+        for (int tx = std::max((samples.x0 + kSize - 1) / kSize, 0); tx < kColumns; ++tx) {
+          if (std::min((tx + 1) * kSize, kCanvasWidth) > samples.x1) break;
+          f(tx, ty);
+        }
+      }
+    }
 
    private:
     // What was marked in one tile, relative to its corner (x1 == 0: nothing).

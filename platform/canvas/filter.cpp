@@ -406,9 +406,8 @@ std::pair<int, int> Downsampler::Put(std::uint32_t* pixels, int stride_words, in
 
 void Downsampler::NoteDiffering(Rect& box, int y, std::pair<int, int> written) {
   if (written.first >= written.second) return;
-  if (box.empty()) box = {written.first, y, written.second, y + 1};
-  box = {std::min(box.x0, written.first), std::min(box.y0, y), std::max(box.x1, written.second),
-         std::max(box.y1, y + 1)};
+  const Rect row{written.first, y, written.second, y + 1};
+  box = box.empty() ? row : Bounds(box, row);
 }
 
 void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels,
