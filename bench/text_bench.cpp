@@ -60,7 +60,8 @@ std::vector<Str> PageLines() {
   return lines;
 }
 
-// A new page as the lessons make one: erased, drawn, presented.
+// A new page as the lessons make one: erased, drawn, presented. The time is the wall
+// clock's (the filter's helper threads may take part); CPU is the whole process's.
 void BM_DrawFormulaPageAndPresent(benchmark::State& state) {
   platform::HeadlessHost host;
   SetUpEngine(host);
@@ -72,7 +73,7 @@ void BM_DrawFormulaPageAndPresent(benchmark::State& state) {
   }
   platform::SetHost(nullptr);
 }
-BENCHMARK(BM_DrawFormulaPageAndPresent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFormulaPageAndPresent)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The same page's canvas filtered whole, at the headless picture's size and at the
 // letterboxed sizes of 1920x1080 and 3840x2160 screens.

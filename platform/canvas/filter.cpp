@@ -14,6 +14,7 @@
 
 #include "platform/canvas/filter_simd.h"
 #include "platform/canvas/palette.h"
+#include "platform/canvas/workers.h"
 
 namespace platform {
 
@@ -410,25 +411,80 @@ void Downsampler::NoteDiffering(Rect& box, int y, std::pair<int, int> written) {
   box = box.empty() ? row : Bounds(box, row);
 }
 
+namespace {
+
+// Output pixels below which a pass is left to the caller's thread: waking the helpers
+// costs more than they save on a cursor's blink or an echoed digit.
+constexpr long long kSpreadPixels = 16 * 1024;
+
+// The bands of kBandRows rows that `outs` reach, [first, last), and the pixels they hold.
+struct Bands {
+  int first = 0, last = 0;
+  long long pixels = 0;
+  int widest = 0;
+};
+
+Bands BandsOf(const std::vector<Rect>& outs) {
+  Bands b;
+  if (outs.empty()) return b;
+  int top = outs.front().y0, bottom = outs.front().y1;
+  for (const Rect& r : outs) {
+    top = std::min(top, r.y0);
+    bottom = std::max(bottom, r.y1);
+    b.widest = std::max(b.widest, r.x1 - r.x0);
+    b.pixels += Area(r);
+  }
+  b.first = top / kBandRows;
+  b.last = (bottom + kBandRows - 1) / kBandRows;
+  return b;
+}
+
+// Runs band(i, lane) for the bands [0, count): spread over the workers when the pixels
+// are many enough.
+template <typename F>
+void ForEachBand(int count, long long pixels, F&& band) {
+  if (pixels < kSpreadPixels) {
+    for (int i = 0; i < count; ++i) band(i, 0);
+    return;
+  }
+  Workers::Shared().Run(count, band);
+}
+
+}  // namespace
+
+void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
+                              int stride_words) const {
+  canvas.SetBackNow();  // not from several threads at once
+  const Bands bands = BandsOf(outs);
+  ForEachBand(bands.last - bands.first, bands.pixels, [&](int i, int) {
+    const int y = (bands.first + i) * kBandRows;
+    for (const Rect& r : outs)
+      Render(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
+  });
+}
+
 void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels,
                                   int stride_words) {
   if (outs.empty()) return;
   // Band by band across all the rectangles, left to right: the pixels kept and the
   // samples read stay within a few rows at a time instead of running down the whole
   // height of the screen once per rectangle (a page of scattered changes missed the
-  // caches and the address translations at every row).
+  // caches and the address translations at every row). The bands are the workers'
+  // pieces: each writes its own rows.
   std::sort(outs.begin(), outs.end(), [](const Rect& a, const Rect& b) { return a.x0 < b.x0; });
-  int top = out_h_, bottom = 0, widest = 0;
-  for (const Rect& r : outs) {
-    top = std::min(top, r.y0);
-    bottom = std::max(bottom, r.y1);
-    widest = std::max(widest, r.x1 - r.x0);
-  }
-  band_.resize(static_cast<std::size_t>(widest) * kBandRows);
-  std::vector<Rect> found(outs.size());  // in each rectangle, what differed
-  for (int y = top - top % kBandRows; y < bottom; y += kBandRows)
-    for (std::size_t i = 0; i < outs.size(); ++i) {
-      const Rect& r = outs[i];
+  canvas.SetBackNow();
+  const Bands bands = BandsOf(outs);
+  const int lanes = Workers::Shared().lanes();
+  if (static_cast<int>(band_.size()) < lanes) band_.resize(static_cast<std::size_t>(lanes));
+  for (std::vector<std::uint32_t>& b : band_) b.resize(static_cast<std::size_t>(bands.widest) * kBandRows);
+  // In each rectangle, what differed, per lane.
+  found_.assign(outs.size() * static_cast<std::size_t>(lanes), Rect{});
+  ForEachBand(bands.last - bands.first, bands.pixels, [&](int i, int lane) {
+    const int y = (bands.first + i) * kBandRows;
+    std::uint32_t* band = band_[static_cast<std::size_t>(lane)].data();
+    Rect* found = found_.data() + static_cast<std::ptrdiff_t>(lane) * static_cast<std::ptrdiff_t>(outs.size());
+    for (std::size_t k = 0; k < outs.size(); ++k) {
+      const Rect& r = outs[k];
       // The pixels kept that the next band compares, asked for now: scattered short
       // pieces of rows each missed the caches.
       const Rect next{r.x0, std::max(y + kBandRows, r.y0), r.x1, std::min(y + 2 * kBandRows, r.y1)};
@@ -437,16 +493,23 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
         for (int x = next.x0; x < next.x1; x += 16) __builtin_prefetch(p + x);
         __builtin_prefetch(p + next.x1 - 1);
       }
-      const Rect band{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
-      if (band.empty()) continue;
-      const int w = band.x1 - band.x0;
-      RenderAt(canvas, band, band_.data(), w);
-      for (int row = band.y0; row < band.y1; ++row)
-        NoteDiffering(found[i], row,
-                      Put(pixels, stride_words, row, band.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - band.y0) * w));
+      const Rect piece{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
+      if (piece.empty()) continue;
+      const int w = piece.x1 - piece.x0;
+      RenderAt(canvas, piece, band, w);
+      for (int row = piece.y0; row < piece.y1; ++row)
+        NoteDiffering(found[k], row,
+                      Put(pixels, stride_words, row, piece.x0, w, band + static_cast<std::ptrdiff_t>(row - piece.y0) * w));
     }
-  for (const Rect& f : found)
+  });
+  for (std::size_t k = 0; k < outs.size(); ++k) {
+    Rect f;
+    for (int lane = 0; lane < lanes; ++lane) {
+      const Rect& l = found_[static_cast<std::size_t>(lane) * outs.size() + k];
+      if (!l.empty()) f = f.empty() ? l : Bounds(f, l);
+    }
     if (!f.empty()) differing_.push_back(f);
+  }
 }
 
 // What was written since the last call, each piece as the box of its differing pixels
@@ -469,11 +532,16 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   std::vector<Rect>& look = changes.rects;
   look.insert(look.end(), changes.reset.begin(), changes.reset.end());
   std::vector<Rect> outs;
+  // The pixels that the differing samples fall in are rendered straight into the
+  // pixels shown and sent: nothing else can differ. (The work is widened to the
+  // kernels' blocks; the pixels it adds are as shown already.)
   for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
-    const Rect out = WorkRect(samples);
-    if (!out.empty()) outs.push_back(out);
+    const Rect out = OutputRect(samples);
+    if (out.empty()) continue;
+    outs.push_back(WorkRect(samples));
+    differing_.push_back(out);
   }
-  RenderDiffering(canvas, std::move(outs), pixels, stride_words);
+  RenderBands(canvas, outs, pixels, stride_words);
   return TakeDiffering();
 }
 
@@ -509,9 +577,9 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
         auto fill = [&](int from, int to) {
           if (!diff) return std::fill(row + from, row + to, background);
-          if (band_.size() < static_cast<std::size_t>(to - from)) band_.resize(static_cast<std::size_t>(to - from));
-          std::fill(band_.begin(), band_.begin() + (to - from), background);
-          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, band_.data()));
+          if (fill_.size() < static_cast<std::size_t>(to - from)) fill_.resize(static_cast<std::size_t>(to - from));
+          std::fill(fill_.begin(), fill_.begin() + (to - from), background);
+          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, fill_.data()));
         };
         int x = old.x0;
         for (const auto& [x0, x1] : spans) {
@@ -527,7 +595,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
   if (diff)
     RenderDiffering(canvas, drawn, pixels, stride_words);
   else
-    for (const Rect& out : drawn) Render(canvas, out, pixels, stride_words);
+    RenderBands(canvas, drawn, pixels, stride_words);
   NoteDrawn(drawn);
   if (diff) {
     shown_.Keep(canvas);
@@ -540,7 +608,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
 void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
   canvas.TakeChanged();
   const Rect all{0, 0, out_w_, out_h_};
-  Render(canvas, all, pixels, stride_words);
+  RenderBands(canvas, {all}, pixels, stride_words);
   drawn_.assign(1, all);
   if (shown_.valid()) shown_.Keep(canvas);
 }

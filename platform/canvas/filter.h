@@ -26,13 +26,14 @@ class Downsampler {
   // they may overlap).
   // After a clear only what the last page drew on is set back to the background.
   std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words);
-  // The same pixels as Update, but only those that differ from what `pixels` holds are
-  // written, and the rectangles returned hold only rows where some pixel differs: a
-  // page turn that keeps its panel sends the screen its new texts, not the panel again.
-  // The samples shown are kept (ShownSamples), so that only where they differ is
-  // filtered again: a panel drawn anew sample for sample costs a comparison, not its
-  // filtering. Only pixels written through UpdateDiffering and RenderAll since the
-  // last Update may be relied on to be as shown.
+  // The same pixels as Update, but the rectangles returned hold only what differs from
+  // what was shown: a page turn that keeps its panel sends the screen its new texts,
+  // not the panel again. The samples shown are kept (ShownSamples), so that only the
+  // pixels of samples that differ are filtered again and returned: a panel drawn anew
+  // sample for sample costs a comparison, not its filtering. (The first time, before
+  // any samples are kept, the pixels are compared instead.) Only pixels written
+  // through UpdateDiffering and RenderAll since the last Update may be relied on to be
+  // as shown.
   std::vector<Rect> UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   // Writes the whole output afresh (pixels of any content before) and takes the
   // canvas's changes.
@@ -65,9 +66,14 @@ class Downsampler {
   // UpdateDiffering once the samples shown are kept.
   std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   ShownSamples shown_;
-  // Renders `outs` into `band_` a few rows at a time and puts each row.
+  // Renders `outs` into a band a few rows at a time and puts each row where it differs.
   void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
-  std::vector<std::uint32_t> band_;
+  std::vector<std::vector<std::uint32_t>> band_;  // per worker's lane
+  std::vector<Rect> found_;                       // per rectangle and lane: what differed
+  std::vector<std::uint32_t> fill_;               // the background, for Put
+  // Renders `outs` (possibly overlapping) band by band, spread over the workers.
+  void RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
+                   int stride_words) const;
   std::vector<Rect> differing_;  // the boxes of what Put wrote since the last TakeDiffering
 
   // Render's work, `at` addressing the pixel (out.x0, out.y0).

@@ -1,5 +1,7 @@
 #include "platform/canvas/shown_samples.h"
 
+#include "platform/canvas/workers.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -61,64 +63,88 @@ void ShownSamples::Keep(const Canvas& canvas) {
 
 std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
-  Canvas::Tiles& look = look_;
-  for (const Rect& r : candidates) look.Mark(r);
-  Canvas::Tiles& differing = differing_;
+  for (const Rect& r : candidates) look_.Mark(r);
   constexpr int kTile = Canvas::Tiles::kSize;
-  std::vector<Rect> found;                 // per tile of the rectangle's band: what differed in it
-  std::vector<std::pair<int, int>> spans;  // of blocks, [first, last)
-  for (const Rect& r : look.Take()) {
-    const int first_tile = r.x0 / kTile;
+  // The pieces: each rectangle's band of one row of tiles. They share no tile, so the
+  // workers compare and keep them apart; each tile's find has its slot in found_.
+  struct Piece {
+    Rect r;
+    int top;
+    std::size_t found;  // the slot of the first tile
+  };
+  std::vector<Piece> pieces;
+  std::size_t slots = 0;
+  long long samples = 0;
+  for (const Rect& r : look_.Take()) {
+    const std::size_t tiles = static_cast<std::size_t>((r.x1 - 1) / kTile - r.x0 / kTile + 1);
+    for (int top = r.y0 - r.y0 % kTile; top < r.y1; top += kTile) {
+      pieces.push_back({r, top, slots});
+      slots += tiles;
+    }
+    samples += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+  }
+  found_.assign(slots, Rect{kCanvasWidth, kCanvasHeight, 0, 0});
+  canvas.SetBackNow();
+  auto compare = [&](int i, int lane) {
+    const Piece& piece = pieces[static_cast<std::size_t>(i)];
+    const Rect& r = piece.r;
+    const int top = piece.top, ty = top / kTile;
+    const int first_tile = r.x0 / kTile, last_tile = (r.x1 - 1) / kTile;
     const int b0 = r.x0 / kBlock, b1 = (r.x1 + kBlock - 1) / kBlock;
     // The last block may hold the row's end: it is packed alone.
     const int whole_end = std::min(b1, kCanvasWidth / kBlock);
-    const int last_tile = (r.x1 - 1) / kTile;
-    for (int top = r.y0 - r.y0 % kTile; top < r.y1; top += kTile) {
-      const int ty = top / kTile;
-      found.assign(static_cast<std::size_t>(last_tile - first_tile + 1), Rect{kCanvasWidth, kCanvasHeight, 0, 0});
-      // The blocks to compare: all but those of tiles that hold the one value they
-      // held when kept.
-      spans.clear();
-      for (int tx = first_tile; tx <= last_tile; ++tx) {
-        const std::uint8_t value = canvas.UniformValue(tx, ty);
-        const bool same = value != 0 && value == uniform_[ty][tx];
-        uniform_[ty][tx] = value;
-        if (same) continue;
-        const int from = std::max(b0, tx * kTile / kBlock), to = std::min(b1, (tx + 1) * kTile / kBlock);
-        if (!spans.empty() && spans.back().second == from)
-          spans.back().second = to;
-        else
-          spans.emplace_back(from, to);
-      }
-      // Row by row across the rectangle, as the samples lie in memory.
-      for (int y = std::max(r.y0, top); y < std::min(r.y1, top + kTile); ++y) {
-        const std::uint8_t* row = canvas.Row(y);
-        std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
-        for (const auto& [from, to] : spans) {
-          for (int b = from; b < to; ++b) {
-            const int x = b * kBlock;
-            std::uint64_t packed;
-            if (b < whole_end) {
-              packed = PackBlock(row + x);
-            } else {
-              std::uint8_t tail[kPacked];
-              PackTail(row + x, kCanvasWidth - x, tail);
-              std::memcpy(&packed, tail, sizeof packed);
-            }
-            std::uint8_t* at = shown + b * kPacked;
-            std::uint64_t was;
-            std::memcpy(&was, at, sizeof was);
-            if (packed == was) continue;
-            std::memcpy(at, &packed, sizeof packed);
-            Rect& f = found[static_cast<std::size_t>(x / kTile - first_tile)];
-            f = {std::min(f.x0, x), std::min(f.y0, y), std::max(f.x1, std::min(x + kBlock, kCanvasWidth)), y + 1};
+    Rect* found = found_.data() + piece.found;  // per tile of the band: what differed in it
+    // The blocks to compare: all but those of tiles that hold the one value they held
+    // when kept.
+    std::vector<std::pair<int, int>>& spans = spans_[static_cast<std::size_t>(lane)];  // of blocks, [first, last)
+    spans.clear();
+    for (int tx = first_tile; tx <= last_tile; ++tx) {
+      const std::uint8_t value = canvas.UniformValue(tx, ty);
+      const bool same = value != 0 && value == uniform_[ty][tx];
+      uniform_[ty][tx] = value;
+      if (same) continue;
+      const int from = std::max(b0, tx * kTile / kBlock), to = std::min(b1, (tx + 1) * kTile / kBlock);
+      if (!spans.empty() && spans.back().second == from)
+        spans.back().second = to;
+      else
+        spans.emplace_back(from, to);
+    }
+    // Row by row across the rectangle, as the samples lie in memory.
+    for (int y = std::max(r.y0, top); y < std::min(r.y1, top + kTile); ++y) {
+      const std::uint8_t* row = canvas.Row(y);
+      std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
+      for (const auto& [from, to] : spans) {
+        for (int b = from; b < to; ++b) {
+          const int x = b * kBlock;
+          std::uint64_t packed;
+          if (b < whole_end) {
+            packed = PackBlock(row + x);
+          } else {
+            std::uint8_t tail[kPacked];
+            PackTail(row + x, kCanvasWidth - x, tail);
+            std::memcpy(&packed, tail, sizeof packed);
           }
+          std::uint8_t* at = shown + b * kPacked;
+          std::uint64_t was;
+          std::memcpy(&was, at, sizeof was);
+          if (packed == was) continue;
+          std::memcpy(at, &packed, sizeof packed);
+          Rect& f = found[x / kTile - first_tile];
+          f = {std::min(f.x0, x), std::min(f.y0, y), std::max(f.x1, std::min(x + kBlock, kCanvasWidth)), y + 1};
         }
       }
-      for (const Rect& f : found) differing.Mark(f);  // nothing where nothing differed
     }
-  }
-  return differing.Take();
+  };
+  Workers& workers = Workers::Shared();
+  spans_.resize(static_cast<std::size_t>(workers.lanes()));
+  // A few texts' worth is not worth waking the workers for.
+  constexpr long long kSpreadSamples = 128 * 1024;
+  if (samples < kSpreadSamples)
+    for (std::size_t i = 0; i < pieces.size(); ++i) compare(static_cast<int>(i), 0);
+  else
+    workers.Run(static_cast<int>(pieces.size()), compare);
+  for (const Rect& f : found_) differing_.Mark(f);  // nothing where nothing differed
+  return differing_.Take();
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // few places that really changed without filtering the rest again. Half the canvas's
 // size: 4.4 MB beside its 8.7 MB.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -39,6 +40,9 @@ class ShownSamples {
   std::uint8_t uniform_[Canvas::Tiles::kRows][Canvas::Tiles::kColumns] = {};
   // TakeDiffering's working sets, empty between calls (kept: they are 15 KB each).
   Canvas::Tiles look_, differing_;
+  std::vector<Rect> found_;  // per tile compared, what differed in it
+  std::vector<std::vector<std::pair<int, int>>> spans_;  // per worker's lane: blocks to compare
+
 };
 
 }  // namespace platform

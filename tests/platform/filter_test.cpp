@@ -21,6 +21,7 @@
 #include "platform/canvas/filter_simd.h"
 #include "platform/run.h"
 #include "platform/canvas/palette.h"
+#include "platform/canvas/workers.h"
 #include "platform/recorder.h"
 #include "tests/support/image_compare.h"
 
@@ -70,6 +71,18 @@ std::uint32_t MeanOfSamples(const platform::Canvas& canvas, int x, int y, int w,
 }
 
 class FilterTest : public testing_support::HeadlessFixture, public ::testing::Test {};
+
+// The filter's passes on the caller's thread alone and spread over three helpers,
+// whatever the machine has: the pixels must not depend on which thread did which band.
+const int kHelperCounts[] = {0, 3};
+
+class WithHelpers {
+ public:
+  explicit WithHelpers(int helpers) { platform::Workers::Shared().SetHelpers(helpers); }
+  ~WithHelpers() { platform::Workers::Shared().SetHelpers(platform::Workers::DefaultHelpers()); }
+  WithHelpers(const WithHelpers&) = delete;
+  WithHelpers& operator=(const WithHelpers&) = delete;
+};
 
 struct Size {
   int w, h;
@@ -139,8 +152,10 @@ TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
         S_PsCIRCLE(300, 300, 40, 3, 0, 0, 1, 13);
       },
   };
+  for (const int helpers : kHelperCounts)
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}}) {
-    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << helpers << " helpers");
+    const WithHelpers with(helpers);
     S_PsCLS();
     platform::Downsampler down(size.w, size.h);
     std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
@@ -181,8 +196,10 @@ TEST_F(FilterTest, WritingOnlyDifferingPixelsKeepsThePictureAndReportsEveryChang
       PanelPage,
       PanelPage,  // the same page again
   };
+  for (const int helpers : kHelperCounts)
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{337, 180}}) {
-    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << helpers << " helpers");
+    const WithHelpers with(helpers);
     S_PsCLS();
     platform::Downsampler down(size.w, size.h);
     std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
