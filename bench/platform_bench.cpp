@@ -98,6 +98,7 @@ void BM_PageTurnFiltered(benchmark::State& state) {
 BENCHMARK(BM_PageTurnFiltered)
     ->Args({1920, 1024, 0, -1})
     ->Args({1920, 1024, 1, -1})
+    ->Args({1920, 1024, 1, 0})
     ->Args({3840, 2048, 0, -1})
     ->Args({3840, 2048, 1, -1})
     ->Args({3840, 2048, 1, 0})

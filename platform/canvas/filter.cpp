@@ -248,6 +248,7 @@ Downsampler::Downsampler(int out_width, int out_height)
   if (kCanvasWidth % out_w_ == 0 && kCanvasHeight % out_h_ == 0 &&
       kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
     factor_ = kCanvasWidth / out_w_;
+  spread_ = 2LL * out_w_ * out_h_ >= static_cast<long long>(kCanvasWidth) * kCanvasHeight;
   drawn_.assign(1, Rect{0, 0, out_w_, out_h_});
   // The sample columns of each output column, worked out once, and for pixels up to 3
   // samples wide (every screen up to twice the canvas's width in pixels) the mask and
@@ -439,11 +440,11 @@ Bands BandsOf(const std::vector<Rect>& outs) {
   return b;
 }
 
-// Runs band(i, lane) for the bands [0, count): spread over the workers when the pixels
-// are many enough.
+// Runs band(i, lane) for the bands [0, count): spread over the workers when `spread`
+// and the pixels are many enough.
 template <typename F>
-void ForEachBand(int count, long long pixels, F&& band) {
-  if (pixels < kSpreadPixels) {
+void ForEachBand(bool spread, int count, long long pixels, F&& band) {
+  if (!spread || pixels < kSpreadPixels) {
     for (int i = 0; i < count; ++i) band(i, 0);
     return;
   }
@@ -456,7 +457,7 @@ void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& out
                               int stride_words) const {
   canvas.SetBackNow();  // not from several threads at once
   const Bands bands = BandsOf(outs);
-  ForEachBand(bands.last - bands.first, bands.pixels, [&](int i, int) {
+  ForEachBand(spread_, bands.last - bands.first, bands.pixels, [&](int i, int) {
     const int y = (bands.first + i) * kBandRows;
     for (const Rect& r : outs)
       Render(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
@@ -479,7 +480,7 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
   for (std::vector<std::uint32_t>& b : band_) b.resize(static_cast<std::size_t>(bands.widest) * kBandRows);
   // In each rectangle, what differed, per lane.
   found_.assign(outs.size() * static_cast<std::size_t>(lanes), Rect{});
-  ForEachBand(bands.last - bands.first, bands.pixels, [&](int i, int lane) {
+  ForEachBand(spread_, bands.last - bands.first, bands.pixels, [&](int i, int lane) {
     const int y = (bands.first + i) * kBandRows;
     std::uint32_t* band = band_[static_cast<std::size_t>(lane)].data();
     Rect* found = found_.data() + static_cast<std::ptrdiff_t>(lane) * static_cast<std::ptrdiff_t>(outs.size());
@@ -535,7 +536,7 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   // The pixels that the differing samples fall in are rendered straight into the
   // pixels shown and sent: nothing else can differ. (The work is widened to the
   // kernels' blocks; the pixels it adds are as shown already.)
-  for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look, spread_)) {
     const Rect out = OutputRect(samples);
     if (out.empty()) continue;
     outs.push_back(WorkRect(samples));

@@ -89,6 +89,13 @@ class Downsampler {
 
   int out_w_, out_h_;
   int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
+  // Whether the comparison and the filter are shared with the helper threads (see
+  // workers.h): only where a pixel takes about one sample (a 4K screen's window).
+  // There the passes' cost is writing megabytes of pixels, which the helpers share
+  // well; where a pixel takes many samples it is reading samples the drawing thread
+  // has just written, which other cores fetch from its cache at a cost that ate the
+  // gain, and left the next page's drawing slower too.
+  bool spread_ = false;
   std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
   std::vector<int> row_start_;
   // Per output column: its samples [col_s0_, col_s1_), and for pixels up to 3 samples

@@ -61,7 +61,8 @@ void ShownSamples::Keep(const Canvas& canvas) {
     for (int tx = 0; tx < Canvas::Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
 }
 
-std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates) {
+std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates,
+                                              bool spread) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
   constexpr int kTile = Canvas::Tiles::kSize;
@@ -139,7 +140,7 @@ std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::v
   spans_.resize(static_cast<std::size_t>(workers.lanes()));
   // A few texts' worth is not worth waking the workers for.
   constexpr long long kSpreadSamples = 128 * 1024;
-  if (samples < kSpreadSamples)
+  if (!spread || samples < kSpreadSamples)
     for (std::size_t i = 0; i < pieces.size(); ++i) compare(static_cast<int>(i), 0);
   else
     workers.Run(static_cast<int>(pieces.size()), compare);

@@ -23,8 +23,9 @@ class ShownSamples {
   // Compares the samples of `candidates` (sample rectangles, possibly overlapping: every
   // sample that may have changed since the last call lies in one of them) with those
   // kept, keeps the new ones, and returns rectangles that hold every sample that
-  // differed. Needs valid().
-  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates);
+  // differed. Needs valid(). `spread`: shared with the helper threads (workers.h) when
+  // there are many samples to compare.
+  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates, bool spread = false);
 
   // Samples compared together: a differing sample marks its whole block of the row.
   // Three blocks make one of the canvas's tiles.

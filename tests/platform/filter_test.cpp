@@ -73,7 +73,8 @@ std::uint32_t MeanOfSamples(const platform::Canvas& canvas, int x, int y, int w,
 class FilterTest : public testing_support::HeadlessFixture, public ::testing::Test {};
 
 // The filter's passes on the caller's thread alone and spread over three helpers,
-// whatever the machine has: the pixels must not depend on which thread did which band.
+// whatever the machine has (the 4K window's passes are spread): the pixels must not
+// depend on which thread did which band.
 const int kHelperCounts[] = {0, 3};
 
 class WithHelpers {
@@ -153,7 +154,7 @@ TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
       },
   };
   for (const int helpers : kHelperCounts)
-  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}}) {
+  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}}) {
     SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << helpers << " helpers");
     const WithHelpers with(helpers);
     S_PsCLS();
