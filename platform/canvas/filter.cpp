@@ -475,7 +475,7 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
   std::sort(outs.begin(), outs.end(), [](const Rect& a, const Rect& b) { return a.x0 < b.x0; });
   canvas.SetBackNow();
   const Bands bands = BandsOf(outs);
-  const int lanes = Workers::Shared().lanes();
+  const int lanes = spread_ ? Workers::Shared().lanes() : 1;  // no helper threads started for nothing
   if (static_cast<int>(band_.size()) < lanes) band_.resize(static_cast<std::size_t>(lanes));
   for (std::vector<std::uint32_t>& b : band_) b.resize(static_cast<std::size_t>(bands.widest) * kBandRows);
   // In each rectangle, what differed, per lane.

@@ -136,14 +136,16 @@ std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::v
       }
     }
   };
-  Workers& workers = Workers::Shared();
-  spans_.resize(static_cast<std::size_t>(workers.lanes()));
   // A few texts' worth is not worth waking the workers for.
   constexpr long long kSpreadSamples = 128 * 1024;
-  if (!spread || samples < kSpreadSamples)
+  if (!spread || samples < kSpreadSamples) {
+    spans_.resize(1);
     for (std::size_t i = 0; i < pieces.size(); ++i) compare(static_cast<int>(i), 0);
-  else
+  } else {
+    Workers& workers = Workers::Shared();
+    spans_.resize(static_cast<std::size_t>(workers.lanes()));
     workers.Run(static_cast<int>(pieces.size()), compare);
+  }
   for (const Rect& f : found_) differing_.Mark(f);  // nothing where nothing differed
   return differing_.Take();
 }
