@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -60,8 +61,13 @@ void Workers::SetHelpers(int helpers) {
   std::lock_guard<std::mutex> running(run_);
   Stop();
   stop_ = false;
-  for (int i = 0; i < helpers; ++i)
-    threads_.emplace_back([this, lane = i + 1, seen = generation_.load()] { Help(lane, seen); });
+  for (int i = 0; i < helpers; ++i) {
+    try {
+      threads_.emplace_back([this, lane = i + 1, seen = generation_.load()] { Help(lane, seen); });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the passes run on those there are
+    }
+  }
 }
 
 void Workers::Stop() {
