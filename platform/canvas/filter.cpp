@@ -470,22 +470,15 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
   // Band by band across all the rectangles, left to right: the pixels kept and the
   // samples read stay within a few rows at a time instead of running down the whole
   // height of the screen once per rectangle (a page of scattered changes missed the
-  // caches and the address translations at every row). The bands are the workers'
-  // pieces: each writes its own rows.
+  // caches and the address translations at every row). Only a window's first present
+  // comes here: on the caller's thread alone.
   std::sort(outs.begin(), outs.end(), [](const Rect& a, const Rect& b) { return a.x0 < b.x0; });
-  canvas.SetBackNow();
   const Bands bands = BandsOf(outs);
-  const int lanes = spread_ ? Workers::Shared().lanes() : 1;  // no helper threads started for nothing
-  if (static_cast<int>(band_.size()) < lanes) band_.resize(static_cast<std::size_t>(lanes));
-  for (std::vector<std::uint32_t>& b : band_) b.resize(static_cast<std::size_t>(bands.widest) * kBandRows);
-  // In each rectangle, what differed, per lane.
-  found_.assign(outs.size() * static_cast<std::size_t>(lanes), Rect{});
-  ForEachBand(spread_, bands.last - bands.first, bands.pixels, [&](int i, int lane) {
-    const int y = (bands.first + i) * kBandRows;
-    std::uint32_t* band = band_[static_cast<std::size_t>(lane)].data();
-    Rect* found = found_.data() + static_cast<std::ptrdiff_t>(lane) * static_cast<std::ptrdiff_t>(outs.size());
-    for (std::size_t k = 0; k < outs.size(); ++k) {
-      const Rect& r = outs[k];
+  band_.resize(static_cast<std::size_t>(bands.widest) * kBandRows);
+  std::vector<Rect> found(outs.size());  // in each rectangle, what differed
+  for (int y = bands.first * kBandRows; y < bands.last * kBandRows; y += kBandRows)
+    for (std::size_t i = 0; i < outs.size(); ++i) {
+      const Rect& r = outs[i];
       // The pixels kept that the next band compares, asked for now: scattered short
       // pieces of rows each missed the caches.
       const Rect next{r.x0, std::max(y + kBandRows, r.y0), r.x1, std::min(y + 2 * kBandRows, r.y1)};
@@ -494,23 +487,16 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
         for (int x = next.x0; x < next.x1; x += 16) __builtin_prefetch(p + x);
         __builtin_prefetch(p + next.x1 - 1);
       }
-      const Rect piece{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
-      if (piece.empty()) continue;
-      const int w = piece.x1 - piece.x0;
-      RenderAt(canvas, piece, band, w);
-      for (int row = piece.y0; row < piece.y1; ++row)
-        NoteDiffering(found[k], row,
-                      Put(pixels, stride_words, row, piece.x0, w, band + static_cast<std::ptrdiff_t>(row - piece.y0) * w));
+      const Rect band{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
+      if (band.empty()) continue;
+      const int w = band.x1 - band.x0;
+      RenderAt(canvas, band, band_.data(), w);
+      for (int row = band.y0; row < band.y1; ++row)
+        NoteDiffering(found[i], row,
+                      Put(pixels, stride_words, row, band.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - band.y0) * w));
     }
-  });
-  for (std::size_t k = 0; k < outs.size(); ++k) {
-    Rect f;
-    for (int lane = 0; lane < lanes; ++lane) {
-      const Rect& l = found_[static_cast<std::size_t>(lane) * outs.size() + k];
-      if (!l.empty()) f = f.empty() ? l : Bounds(f, l);
-    }
+  for (const Rect& f : found)
     if (!f.empty()) differing_.push_back(f);
-  }
 }
 
 // What was written since the last call, each piece as the box of its differing pixels
@@ -578,9 +564,9 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
         auto fill = [&](int from, int to) {
           if (!diff) return std::fill(row + from, row + to, background);
-          if (fill_.size() < static_cast<std::size_t>(to - from)) fill_.resize(static_cast<std::size_t>(to - from));
-          std::fill(fill_.begin(), fill_.begin() + (to - from), background);
-          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, fill_.data()));
+          if (band_.size() < static_cast<std::size_t>(to - from)) band_.resize(static_cast<std::size_t>(to - from));
+          std::fill(band_.begin(), band_.begin() + (to - from), background);
+          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, band_.data()));
         };
         int x = old.x0;
         for (const auto& [x0, x1] : spans) {

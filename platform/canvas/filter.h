@@ -68,13 +68,13 @@ class Downsampler {
   ShownSamples shown_;
   // Renders `outs` into a band a few rows at a time and puts each row where it differs.
   void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
-  std::vector<std::vector<std::uint32_t>> band_;  // per worker's lane
-  std::vector<Rect> found_;                       // per rectangle and lane: what differed
-  std::vector<std::uint32_t> fill_;               // the background, for Put
+  std::vector<std::uint32_t> band_;
   // Renders `outs` (possibly overlapping) band by band, spread over the workers.
   void RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
                    int stride_words) const;
-  std::vector<Rect> differing_;  // the boxes of what Put wrote since the last TakeDiffering
+  // What changed since the last TakeDiffering: the boxes of what Put wrote, and the
+  // pixels of the samples that differed from those shown.
+  std::vector<Rect> differing_;
 
   // Render's work, `at` addressing the pixel (out.x0, out.y0).
   void RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;

@@ -1,7 +1,5 @@
 #include "platform/canvas/shown_samples.h"
 
-#include "platform/canvas/workers.h"
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -9,6 +7,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>  // every x86-64 has it
 #endif
+
+#include "platform/canvas/workers.h"
 
 namespace platform {
 
