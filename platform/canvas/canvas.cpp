@@ -54,7 +54,9 @@ cairo_t* CreateSampleContext(cairo_surface_t* surface) {
 }
 
 Canvas::Canvas() {
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight);
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, kCanvasWidth);
+  samples_ = LargeBuffer(static_cast<std::size_t>(stride) * kCanvasHeight);
+  surface_ = cairo_image_surface_create_for_data(samples_.data(), CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight, stride);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot create the canvas");
   cr_ = CreateSampleContext(surface_);
@@ -173,7 +175,10 @@ void Canvas::Tiles::Mark(const Rect& samples) {
     for (int tx = samples.x0 / kSize; tx < tx1; ++tx) {
       const int left = tx * kSize;
       Box& box = marked_[ty][tx];
-      count_ += box.x1 == 0 ? 1 : 0;
+      if (box.x1 == 0) {
+        ++count_;
+        ++row_count_[ty];
+      }
       box.x0 = std::min(box.x0, static_cast<std::uint8_t>(std::max(samples.x0 - left, 0)));
       box.x1 = std::max(box.x1, static_cast<std::uint8_t>(std::min(samples.x1 - left, kSize)));
       box.y0 = std::min(box.y0, y0);
@@ -182,9 +187,13 @@ void Canvas::Tiles::Mark(const Rect& samples) {
   }
 }
 
-std::vector<Rect> Canvas::Tiles::Take() {
+std::vector<Rect> Canvas::Tiles::Take() { return TakeRows(0, kRows); }
+
+std::vector<Rect> Canvas::Tiles::TakeRows(int ty0, int ty1) {
   std::vector<Rect> rects;
-  if (count_ == 0) return rects;
+  ty0 = std::max(ty0, 0);
+  ty1 = std::min(ty1, kRows);
+  if (count_ == 0 || ty0 >= ty1) return rects;
   // The rectangles reaching down to the row above and to this one, with the columns of
   // tiles each was made of.
   struct Open {
@@ -192,9 +201,15 @@ std::vector<Rect> Canvas::Tiles::Take() {
     int tx0, tx1;
   };
   std::vector<Open> above, here;
-  for (int ty = 0; ty < kRows; ++ty) {
+  for (int ty = ty0; ty < ty1; ++ty) {
     const int top = ty * kSize;
     here.clear();
+    if (row_count_[ty] == 0) {
+      above.clear();
+      continue;
+    }
+    count_ -= row_count_[ty];
+    row_count_[ty] = 0;
     for (int tx = 0; tx < kColumns;) {
       if (marked_[ty][tx].x1 == 0) {
         ++tx;
@@ -224,8 +239,14 @@ std::vector<Rect> Canvas::Tiles::Take() {
     }
     above.swap(here);
   }
-  count_ = 0;
   return rects;
+}
+
+bool Canvas::Tiles::AnyInRows(int ty0, int ty1) const {
+  if (count_ == 0) return false;
+  for (int ty = std::max(ty0, 0); ty < std::min(ty1, kRows); ++ty)
+    if (row_count_[ty] != 0) return true;
+  return false;
 }
 
 void Canvas::Tiles::DropInside(const Rect& samples) {
@@ -234,6 +255,7 @@ void Canvas::Tiles::DropInside(const Rect& samples) {
     if (marked_[ty][tx].x1 == 0) return;
     marked_[ty][tx] = Box{};
     --count_;
+    --row_count_[ty];
   });
 }
 
@@ -246,6 +268,15 @@ void Canvas::SetBack(const Rect& filled_over) const {
       std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
                   static_cast<std::size_t>(r.x1 - r.x0));
   cairo_surface_mark_dirty(surface_);
+}
+
+void Canvas::SetBackRows(int sy0, int sy1) {
+  constexpr int kSize = Tiles::kSize;
+  if (!pending_.AnyInRows(sy0 / kSize, (sy1 + kSize - 1) / kSize)) return;
+  for (const Rect& r : pending_.TakeRows(sy0 / kSize, (sy1 + kSize - 1) / kSize))
+    for (int y = r.y0; y < r.y1; ++y)
+      std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + r.x0, kBackground + kStoredOffset,
+                  static_cast<std::size_t>(r.x1 - r.x0));
 }
 
 Rect Canvas::SampleRect(float x0, float y0, float x1, float y1) {
@@ -299,15 +330,16 @@ bool Canvas::StampStroke(const Pt* points, std::size_t n, int colour, int width)
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_surface_flush(surface_);
+  SetBackRows(oy + stamp->y0, oy + stamp->y1);
   WriteRuns(*stamp, ox, oy, static_cast<std::uint8_t>(colour + kStoredOffset));
   cairo_surface_mark_dirty(surface_);
   return true;
 }
 
 void Canvas::DrawLine(Pt a, Pt b, int colour, int width) {
-  SetBack();
   const Pt points[] = {a, b};
   if (!StampStroke(points, 2, colour, width)) {
+    SetBack();
     SetColour(colour);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -483,11 +515,11 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
   // What changed is what the glyphs cover, exactly: descenders and leaning letters
   // reach well outside their cells.
   Rect ink{kCanvasWidth, kCanvasHeight, 0, 0};
-  SetBack();
   cairo_surface_flush(surface_);
   for (const PlacedGlyph& g : placed_) {
     if (!GlyphCache::Cachable(g)) {  // sizes no lesson uses: as large as the page, or not positive
       cairo_surface_mark_dirty(surface_);
+      SetBack();
       SetColour(colour);
       ShowGlyph(cr_, g);
       cairo_surface_flush(surface_);
@@ -499,6 +531,10 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
     const int gx = static_cast<int>(ox), gy = static_cast<int>(oy);
     const GlyphCache::Image& image = glyphs_->Get(g);
     if (image.runs.empty()) continue;
+    // What the last page left under the glyph's rows is set back just before the glyph
+    // is written: the rows are then still at hand for it (a whole page set back at once
+    // had left the caches before its texts were drawn).
+    SetBackRows(gy + image.y0, gy + image.y1);
     WriteRuns(image, gx, gy, value);
     ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
     if (observer_ != nullptr) observer_->OnGlyph(colour, gx, gy, image);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/canvas/glyphs.h"
+#include "platform/canvas/large_buffer.h"
 #include "platform/host.h"
 
 typedef struct _cairo cairo_t;
@@ -144,6 +145,10 @@ class Canvas {
     // joined with the same run of the rows below, each as the box of what was marked in
     // its tiles), clipped to the canvas; the marks are taken.
     std::vector<Rect> Take();
+    // The same for the rows of tiles [ty0, ty1) alone.
+    std::vector<Rect> TakeRows(int ty0, int ty1);
+    // Whether any tile of the rows [ty0, ty1) is marked.
+    bool AnyInRows(int ty0, int ty1) const;
     // The marks of the tiles lying wholly inside `samples` are dropped.
     void DropInside(const Rect& samples);
     // Calls f(tx, ty) for every tile lying wholly inside `samples` (tiles at the
@@ -167,6 +172,7 @@ class Canvas {
     static_assert(kSize <= 255);
     Box marked_[kRows][kColumns] = {};
     int count_ = 0;
+    int row_count_[kRows] = {};  // the marked tiles of each row
   };
 
   // The one value (palette index + kStoredOffset) that every sample of tile (tx, ty)
@@ -200,6 +206,7 @@ class Canvas {
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  LargeBuffer samples_;  // what surface_ draws on
   std::uint8_t* data_ = nullptr;
   int stride_ = 0;
   bool cleared_ = false;
@@ -214,6 +221,9 @@ class Canvas {
   // sets their samples itself.
   mutable Tiles pending_;
   void SetBack(const Rect& filled_over = {}) const;
+  // Sets back what is left to set back in the rows of tiles that samples rows
+  // [sy0, sy1) fall in (between a flush and a mark_dirty of the surface).
+  void SetBackRows(int sy0, int sy1);
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<StrokeStamps> strokes_;

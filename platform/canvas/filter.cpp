@@ -666,6 +666,16 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
   for (int py = out.y0; py < out.y1; ++py) {
     const std::uint8_t* rows[kFactor];
     for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
+    // The samples of the row after next are asked for now: a page's rectangles are
+    // short pieces of rows a page (4 KB) apart, too short for the processor to see
+    // where the reads go next.
+    if (py + 2 < out.y1) {
+      for (int k = 0; k < kFactor; ++k) {
+        const std::uint8_t* next = canvas.Row((py + 2) * kFactor + k);
+        for (int s = out.x0 * kFactor; s < out.x1 * kFactor; s += 64) __builtin_prefetch(next + s);
+        __builtin_prefetch(next + out.x1 * kFactor - 1);
+      }
+    }
     // Pixel x of the row is dst[x - out.x0].
     std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
     const int x_at = out.x0;
@@ -886,7 +896,10 @@ void Downsampler::RenderBySamples(const Canvas& canvas, const Rect& out, std::ui
 }
 
 Picture::Picture()
-    : image_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kLogicalWidth, kLogicalHeight)) {}
+    : pixels_(static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kLogicalWidth)) *
+              kLogicalHeight),
+      image_(cairo_image_surface_create_for_data(pixels_.data(), CAIRO_FORMAT_RGB24, kLogicalWidth, kLogicalHeight,
+                                                 cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kLogicalWidth))) {}
 
 Picture::~Picture() { cairo_surface_destroy(image_); }
 

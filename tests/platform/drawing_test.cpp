@@ -219,6 +219,71 @@ INSTANTIATE_TEST_SUITE_P(Drawing, ClearAfterDrawing,
                          }()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A clear leaves the old page's samples to be set back where the new page's drawing
+// reaches them, row by row of texts and lines; whatever the old page was, the new one
+// must come out exactly as on an empty canvas, in the samples and in the picture.
+class DrawAfterClear : public HeadlessFixture, public ::testing::TestWithParam<EraseCase> {
+ protected:
+  static void NewPage() {
+    FE_S_SETFONTNAME("ｺﾞｼｯｸ"_sj);
+    FE_S_SETFONTBOLD(0);
+    FE_S_SETFONTITALIC(0);
+    FE_S_SETFONTSIZE(16);
+    FE_S_SETDRAWWIDTH(3);
+    S_PsSYMBOL40(90, 70, 1, 1, 0, "x+ﾀ5/6ﾀ=@#ﾀ13/36ﾀﾝ の解"_sj);  // a text row over the old one
+    S_PsLINE(100, 100, 0, 180, 100, 4, 0);                       // a short bar: a stroke stamp
+    S_PsSYMBOL40(300, 395, 2, 2, 5, "①②③ abc"_sj);               // rows in the middle
+    S_PsCIRCLE(640, 360, 40, 13, 0, 0, 0, 0);                    // drawn by Cairo
+    S_PsSYMBOL40(1300, 690, 1, 1, 3, "端"_sj);                   // at the bottom edge
+  }
+  struct Shot {
+    std::vector<int> samples;
+    std::vector<std::uint32_t> pixels;
+  };
+  Shot Take() {
+    Shot shot;
+    const platform::Picture& picture = screen.Present();
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) shot.samples.push_back(screen.canvas().At(x, y));
+    for (int y = 0; y < platform::kLogicalHeight; ++y)
+      for (int x = 0; x < platform::kLogicalWidth; ++x) shot.pixels.push_back(picture.At(x, y));
+    return shot;
+  }
+  static void ExpectSame(const Shot& got, const Shot& want, const char* when) {
+    for (std::size_t i = 0; i < want.samples.size(); ++i)
+      ASSERT_EQ(got.samples[i], want.samples[i])
+          << "sample (" << i % kCanvasWidth << ", " << i / kCanvasWidth << ") " << when;
+    for (std::size_t i = 0; i < want.pixels.size(); ++i)
+      ASSERT_EQ(got.pixels[i], want.pixels[i])
+          << "pixel (" << i % platform::kLogicalWidth << ", " << i / platform::kLogicalWidth << ") " << when;
+  }
+};
+
+TEST_P(DrawAfterClear, GivesThePageOfAnEmptyCanvas) {
+  S_PsCLS();
+  NewPage();
+  const Shot want = Take();
+  S_PsCLS();
+  GetParam().draw(3);
+  S_PsCLS();
+  NewPage();
+  ExpectSame(Take(), want, "with no present between the old page and the clear");
+  S_PsCLS();
+  GetParam().draw(3);
+  screen.Present();
+  S_PsCLS();
+  NewPage();
+  ExpectSame(Take(), want, "after the old page was presented");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DrawAfterClear,
+                         ::testing::ValuesIn([] {
+                           std::vector<EraseCase> cases(std::begin(kEraseCases), std::end(kEraseCases));
+                           cases.insert(cases.end(), std::begin(kEdgeCases), std::end(kEdgeCases));
+                           return cases;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the canvas itself ------------------------------------------------------
 
 class CanvasTest : public HeadlessFixture, public ::testing::Test {
