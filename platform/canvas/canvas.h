@@ -224,6 +224,8 @@ class Canvas {
   // Sets back what is left to set back in the rows of tiles that samples rows
   // [sy0, sy1) fall in (between a flush and a mark_dirty of the surface).
   void SetBackRows(int sy0, int sy1);
+  // Sets every sample of `samples` (inside the canvas) to `value`.
+  void FillSamples(const Rect& samples, std::uint8_t value) const;
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<StrokeStamps> strokes_;
