@@ -60,6 +60,31 @@ constexpr std::array<std::array<Shuffle, 3>, 3> kPhases = {{
 
 static_assert(MeanOfNine(0) == 0 && MeanOfNine(9 * 255) == 255);
 
+constexpr ChannelTable kCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+// A pixel of nine samples of two colours a and b, n of them b, is each channel's
+// MeanOfNine((9 - n) * a + n * b): the three channels of every count, per pair of codes.
+struct PairMeans {
+  ChannelTable red{}, green{}, blue{};
+};
+
+constexpr std::array<PairMeans, 256> kPairMeans = [] {
+  std::array<PairMeans, 256> t{};
+  for (std::size_t a = 0; a < 16; ++a)
+    for (std::size_t b = 0; b < 16; ++b) {
+      PairMeans& m = t[a * 16 + b];
+      for (int n = 0; n <= 9; ++n) {
+        const auto mean = [&](const ChannelTable& c) {
+          return static_cast<std::uint8_t>(MeanOfNine((9 - n) * c[a] + n * c[b]));
+        };
+        m.red[static_cast<std::size_t>(n)] = mean(kRed);
+        m.green[static_cast<std::size_t>(n)] = mean(kGreen);
+        m.blue[static_cast<std::size_t>(n)] = mean(kBlue);
+      }
+    }
+  return t;
+}();
+
 #if PLATFORM_FILTER_AVX2
 
 // Each 128-bit lane works on 16 pixels of its own: the low lane on the block's first
@@ -94,6 +119,78 @@ __attribute__((target("avx2"))) inline void MeanChannel(const __m256i (&lo)[5], 
   mean_hi = _mm256_mulhi_epu16(_mm256_add_epi16(sum_hi, four), ninth);
 }
 
+// Writes the 32 pixels of four words w0 to w3 (pixels 0-3, 4-7, 8-11 and 12-15 of each
+// lane) in order.
+__attribute__((target("avx2"))) inline void StoreLanes(__m256i w0, __m256i w1, __m256i w2, __m256i w3,
+                                                       std::uint32_t* dst) {
+  auto* out = reinterpret_cast<__m256i*>(dst);
+  _mm256_storeu_si256(out, _mm256_permute2x128_si256(w0, w1, 0x20));
+  _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(w2, w3, 0x20));
+  _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(w0, w1, 0x31));
+  _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(w2, w3, 0x31));
+}
+
+// A block of two colours (a text's ink on the page, a line on a panel: most blocks that
+// are not one colour) needs no sums: each pixel is the mean of its count of the second
+// colour's samples, looked up. `raw[r][k]` are the block's samples (row r, bytes 32k
+// on), `first` the first one's code, and `differ` the or of every code xor `first`:
+// where there are two codes, their xor. Writes the block and returns true when every
+// code is `first` or `first ^ differ`, else leaves the block to the sums.
+__attribute__((target("avx2"))) inline bool TwoColours(const __m256i (&raw)[3][3], int first, int differ,
+                                                       const __m256i (&phase)[3][3], std::uint32_t* dst) {
+  const int other = first ^ differ;
+  const __m256i low_bits = _mm256_set1_epi8(0x0F);
+  const __m256i b = _mm256_set1_epi8(static_cast<char>(other));
+  // With one bit of difference every code is one of the two already; else any other
+  // code looks up as not 0 here.
+  if ((differ & (differ - 1)) != 0) {
+    const __m256i codes_in_order = Broadcast(kCodes);
+    const __m256i neither = _mm256_xor_si256(
+        _mm256_or_si256(_mm256_cmpeq_epi8(codes_in_order, _mm256_set1_epi8(static_cast<char>(first))),
+                        _mm256_cmpeq_epi8(codes_in_order, b)),
+        _mm256_set1_epi8(-1));
+    __m256i strays = _mm256_setzero_si256();
+#pragma GCC unroll 9
+    for (int r = 0; r < 3; ++r)
+#pragma GCC unroll 9
+      for (int k = 0; k < 3; ++k)
+        strays = _mm256_or_si256(strays, _mm256_shuffle_epi8(neither, _mm256_and_si256(raw[r][k], low_bits)));
+    if (!_mm256_testz_si256(strays, strays)) return false;
+  }
+  // Each byte of `column[k]`: minus how many of the three rows hold b there.
+  __m256i column[3];
+#pragma GCC unroll 9
+  for (int k = 0; k < 3; ++k) {
+    column[k] = _mm256_setzero_si256();
+#pragma GCC unroll 9
+    for (int r = 0; r < 3; ++r)
+      column[k] = _mm256_add_epi8(column[k], _mm256_cmpeq_epi8(_mm256_and_si256(raw[r][k], low_bits), b));
+  }
+  // As LoadLanes arranges them: each lane's 48 bytes, 16 at a time.
+  const __m256i counts[3] = {_mm256_permute2x128_si256(column[0], column[1], 0x30),
+                             _mm256_permute2x128_si256(column[0], column[2], 0x21),
+                             _mm256_permute2x128_si256(column[1], column[2], 0x30)};
+  // Each pixel's three columns of counts added: minus its count of b, 0 to 9.
+  __m256i minus = _mm256_setzero_si256();
+#pragma GCC unroll 9
+  for (int p = 0; p < 3; ++p)
+    minus = _mm256_add_epi8(minus, _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(counts[0], phase[p][0]),
+                                                                   _mm256_shuffle_epi8(counts[1], phase[p][1])),
+                                                   _mm256_shuffle_epi8(counts[2], phase[p][2])));
+  const __m256i n = _mm256_sub_epi8(_mm256_setzero_si256(), minus);
+  const PairMeans& means = kPairMeans[static_cast<std::size_t>(first * 16 + other)];
+  const __m256i red = _mm256_shuffle_epi8(Broadcast(means.red), n);
+  const __m256i green = _mm256_shuffle_epi8(Broadcast(means.green), n);
+  const __m256i blue = _mm256_shuffle_epi8(Broadcast(means.blue), n);
+  // 0x00RRGGBB: blue and green as the low 16 bits, red (with a zero byte) as the high.
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i gb_lo = _mm256_unpacklo_epi8(blue, green), gb_hi = _mm256_unpackhi_epi8(blue, green);
+  const __m256i r_lo = _mm256_unpacklo_epi8(red, zero), r_hi = _mm256_unpackhi_epi8(red, zero);
+  StoreLanes(_mm256_unpacklo_epi16(gb_lo, r_lo), _mm256_unpackhi_epi16(gb_lo, r_lo), _mm256_unpacklo_epi16(gb_hi, r_hi),
+             _mm256_unpackhi_epi16(gb_hi, r_hi), dst);
+  return true;
+}
+
 __attribute__((target("avx2"))) void ThirdsAvx2(const std::uint8_t* const rows[3], int blocks,
                                                 std::uint32_t* dst) {
   const __m256i low_bits = _mm256_set1_epi8(0x0F);
@@ -109,19 +206,29 @@ __attribute__((target("avx2"))) void ThirdsAvx2(const std::uint8_t* const rows[3
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(b) * 3 * kThirdsBlock;
     const std::uint8_t v = rows[0][first];
     const __m256i same = _mm256_set1_epi8(static_cast<char>(v));
-    __m256i equal = _mm256_set1_epi8(-1);
+    // Every sample xor the first: all 0 for one colour, and where there are two, their
+    // codes' xor in the low bits.
+    __m256i raw[3][3], other = _mm256_setzero_si256();
 #pragma GCC unroll 9
     for (int r = 0; r < 3; ++r)
 #pragma GCC unroll 9
-      for (int k = 0; k < 3; ++k)
-        equal = _mm256_and_si256(equal, _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[r] + first + 32 * k)), same));
-    if (_mm256_movemask_epi8(equal) == -1) {
+      for (int k = 0; k < 3; ++k) {
+        raw[r][k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[r] + first + 32 * k));
+        other = _mm256_or_si256(other, _mm256_xor_si256(raw[r][k], same));
+      }
+    if (_mm256_testz_si256(other, other)) {
       const __m256i fill = _mm256_set1_epi32(static_cast<int>(kColourOfCode[v & 0xF]));
       auto* out = reinterpret_cast<__m256i*>(dst);
 #pragma GCC unroll 9
       for (int k = 0; k < 4; ++k) _mm256_storeu_si256(out + k, fill);
       continue;
     }
+    __m128i folded = _mm_or_si128(_mm256_castsi256_si128(other), _mm256_extracti128_si256(other, 1));
+    folded = _mm_or_si128(folded, _mm_srli_si128(folded, 8));
+    folded = _mm_or_si128(folded, _mm_srli_si128(folded, 4));
+    folded = _mm_or_si128(folded, _mm_srli_si128(folded, 2));
+    folded = _mm_or_si128(folded, _mm_srli_si128(folded, 1));
+    if (TwoColours(raw, v & 0xF, _mm_cvtsi128_si32(folded) & 0xF, phase, dst)) continue;
     // codes[3 * row + phase]: the codes of one sample of each of the lane's 16 pixels.
     __m256i codes[9];
     #pragma GCC unroll 9
@@ -157,11 +264,7 @@ __attribute__((target("avx2"))) void ThirdsAvx2(const std::uint8_t* const rows[3
     const __m256i w1 = _mm256_unpackhi_epi16(gb_lo, r_lo);  // 4-7
     const __m256i w2 = _mm256_unpacklo_epi16(gb_hi, r_hi);  // 8-11
     const __m256i w3 = _mm256_unpackhi_epi16(gb_hi, r_hi);  // 12-15
-    auto* out = reinterpret_cast<__m256i*>(dst);
-    _mm256_storeu_si256(out, _mm256_permute2x128_si256(w0, w1, 0x20));
-    _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(w2, w3, 0x20));
-    _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(w0, w1, 0x31));
-    _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(w2, w3, 0x31));
+    StoreLanes(w0, w1, w2, w3, dst);
   }
 }
 

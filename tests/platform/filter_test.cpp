@@ -333,6 +333,62 @@ TEST(FilterWideKernels, TheIntegerMeansAreTheTablesRounding) {
   }
 }
 
+// The 3 x 3 kernel's blocks of 32 pixels: one colour, two colours in any pattern (each
+// pair of palette colours, whichever comes first, differing in one code bit or in
+// several), and three or more, which the two-colour shortcut must leave to the sums.
+TEST(FilterWideKernels, TheThirdsKernelGivesEachBlocksMeans) {
+  const platform::wide::ThirdsKernel thirds = platform::wide::Thirds();
+  if (thirds == nullptr) GTEST_SKIP() << "no wide kernel on this processor";
+  constexpr int kBlock = platform::wide::kThirdsBlock;
+  std::mt19937 random(32);
+  std::vector<std::uint8_t> samples(3 * 3 * kBlock);
+  std::vector<std::uint32_t> pixels(kBlock);
+  auto check = [&](const char* what) {
+    const std::uint8_t* const rows[3] = {samples.data(), samples.data() + 3 * kBlock, samples.data() + 6 * kBlock};
+    thirds(rows, 1, pixels.data());
+    for (int p = 0; p < kBlock; ++p) {
+      int sum[3] = {0, 0, 0};
+      for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 3; ++i) {
+          const platform::Rgb& c = platform::kPalette[static_cast<std::size_t>(
+              rows[r][3 * p + i] - platform::Canvas::kStoredOffset)];
+          sum[0] += c.r;
+          sum[1] += c.g;
+          sum[2] += c.b;
+        }
+      auto mean = [](int s) { return static_cast<std::uint32_t>((2 * s + 9) / 18); };
+      const std::uint32_t want = mean(sum[0]) << 16 | mean(sum[1]) << 8 | mean(sum[2]);
+      ASSERT_EQ(pixels[static_cast<std::size_t>(p)], want) << what << ", pixel " << p;
+    }
+  };
+  std::uniform_int_distribution<int> colour(0, 15);
+  for (int a = 0; a < 16; ++a)
+    for (int b = 0; b < 16; ++b)
+      for (int density : {1, 5, 50, 95}) {  // percent of b
+        for (std::uint8_t& s : samples)
+          s = static_cast<std::uint8_t>(
+              (static_cast<int>(random() % 100) < density ? b : a) + platform::Canvas::kStoredOffset);
+        SCOPED_TRACE(testing::Message() << "colours " << a << " and " << b << ", " << density << "% of " << b);
+        check("two colours");
+      }
+  for (int n : {3, 4, 16}) {
+    for (int trial = 0; trial < 200; ++trial) {
+      std::vector<int> palette;
+      for (int i = 0; i < n; ++i) palette.push_back(colour(random));
+      for (std::uint8_t& s : samples)
+        s = static_cast<std::uint8_t>(palette[random() % palette.size()] + platform::Canvas::kStoredOffset);
+      // Two colours over most of the block and a third in one sample only.
+      if (trial % 2 == 1) {
+        for (std::uint8_t& s : samples)
+          s = static_cast<std::uint8_t>(palette[random() % 2] + platform::Canvas::kStoredOffset);
+        samples[random() % samples.size()] = static_cast<std::uint8_t>(palette[2] + platform::Canvas::kStoredOffset);
+      }
+      SCOPED_TRACE(testing::Message() << "up to " << n << " colours, trial " << trial);
+      check("more colours");
+    }
+  }
+}
+
 // The wide kernels (where the processor has them) and the plain loops give the plain
 // sums' pixels, each rectangle writing its own pixels and no others: rectangles whose
 // edges fall inside a block of pixels the kernels take together, one pixel wide, at
