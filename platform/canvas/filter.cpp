@@ -457,10 +457,33 @@ void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& out
                               int stride_words) const {
   canvas.SetBackNow();  // not from several threads at once
   const Bands bands = BandsOf(outs);
-  ForEachBand(spread_, bands.last - bands.first, bands.pixels, [&](int i, int) {
+  const int count = bands.last - bands.first;
+  // Each band's rectangles (the indices of those reaching into band i are
+  // in_band[start[i]] to in_band[start[i + 1] - 1]): a page turn brings a thousand
+  // small ones, each in a few of the bands.
+  std::vector<int> start(static_cast<std::size_t>(count) + 1, 0), in_band;
+  const auto band_range = [&](const Rect& r) {
+    return std::pair{r.y0 / kBandRows - bands.first, (r.y1 - 1) / kBandRows - bands.first + 1};
+  };
+  for (const Rect& r : outs) {
+    if (r.empty()) continue;
+    const auto [b0, b1] = band_range(r);
+    for (int b = b0; b < b1; ++b) ++start[static_cast<std::size_t>(b) + 1];
+  }
+  for (int b = 0; b < count; ++b) start[static_cast<std::size_t>(b) + 1] += start[static_cast<std::size_t>(b)];
+  in_band.resize(static_cast<std::size_t>(start.back()));
+  std::vector<int> next(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < outs.size(); ++i) {
+    if (outs[i].empty()) continue;
+    const auto [b0, b1] = band_range(outs[i]);
+    for (int b = b0; b < b1; ++b) in_band[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = static_cast<int>(i);
+  }
+  ForEachBand(spread_, count, bands.pixels, [&](int i, int) {
     const int y = (bands.first + i) * kBandRows;
-    for (const Rect& r : outs)
+    for (int k = start[static_cast<std::size_t>(i)]; k < start[static_cast<std::size_t>(i) + 1]; ++k) {
+      const Rect& r = outs[static_cast<std::size_t>(in_band[static_cast<std::size_t>(k)])];
       Render(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
+    }
   });
 }
 
@@ -522,11 +545,16 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   // The pixels that the differing samples fall in are rendered straight into the
   // pixels shown and sent: nothing else can differ. (The work is widened to the
   // kernels' blocks; the pixels it adds are as shown already.)
-  for (const Rect& samples : shown_.TakeDiffering(canvas, look, spread_)) {
+  // The pixels sent are those of the rectangles the differing samples make up; those
+  // rendered, of the tiles' own boxes, which leave out more of what a slanting line
+  // passes by (the pixels between are sent as they were).
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look, spread_, &tight_)) {
     const Rect out = OutputRect(samples);
-    if (out.empty()) continue;
-    outs.push_back(WorkRect(samples));
-    differing_.push_back(out);
+    if (!out.empty()) differing_.push_back(out);
+  }
+  for (const Rect& samples : tight_) {
+    const Rect out = WorkRect(samples);
+    if (!out.empty()) outs.push_back(out);
   }
   RenderBands(canvas, outs, pixels, stride_words);
   return TakeDiffering();

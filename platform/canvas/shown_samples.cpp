@@ -62,7 +62,7 @@ void ShownSamples::Keep(const Canvas& canvas) {
 }
 
 std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates,
-                                              bool spread) {
+                                              bool spread, std::vector<Rect>* tight) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
   constexpr int kTile = Canvas::Tiles::kSize;
@@ -147,6 +147,11 @@ std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::v
     workers.Run(static_cast<int>(pieces.size()), compare);
   }
   for (const Rect& f : found_) differing_.Mark(f);  // nothing where nothing differed
+  if (tight != nullptr) {
+    tight->clear();
+    for (const Rect& f : found_)
+      if (!f.empty()) tight->push_back(f);
+  }
   return differing_.Take();
 }
 

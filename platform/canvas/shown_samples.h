@@ -26,7 +26,10 @@ class ShownSamples {
   // kept, keeps the new ones, and returns rectangles that hold every sample that
   // differed. Needs valid(). `spread`: shared with the helper threads (workers.h) when
   // there are many samples to compare.
-  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates, bool spread = false);
+  // `tight`, when given, receives the same samples in finer rectangles (each no more
+  // than a tile; a slanting line's are a fraction of the tiles' rows it crosses).
+  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates, bool spread = false,
+                                  std::vector<Rect>* tight = nullptr);
 
   // Samples compared together: a differing sample marks its whole block of the row.
   // Three blocks make one of the canvas's tiles.
