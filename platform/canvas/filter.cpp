@@ -543,11 +543,10 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   look.insert(look.end(), changes.reset.begin(), changes.reset.end());
   std::vector<Rect> outs;
   // The pixels that the differing samples fall in are rendered straight into the
-  // pixels shown and sent: nothing else can differ. (The work is widened to the
-  // kernels' blocks; the pixels it adds are as shown already.)
-  // The pixels sent are those of the rectangles the differing samples make up; those
-  // rendered, of the tiles' own boxes, which leave out more of what a slanting line
-  // passes by (the pixels between are sent as they were).
+  // pixels shown and sent: nothing else can differ. They are rendered tile by tile (a
+  // slanting line's tiles leave out most of what it passes by) and sent in the few
+  // rectangles the tiles make up (the pixels between are sent as they were). The work
+  // is widened to the kernels' blocks; the pixels it adds are as shown already.
   for (const Rect& samples : shown_.TakeDiffering(canvas, look, spread_, &tight_)) {
     const Rect out = OutputRect(samples);
     if (!out.empty()) differing_.push_back(out);
