@@ -20,10 +20,12 @@ void Pause() {
 #endif
 }
 
-// How long a thread keeps looking before it sleeps: a present's passes follow each
-// other within microseconds and a helper finishes its last piece soon after the
-// caller, while a sleeping thread takes tens of microseconds to wake. A waiting
-// program's helpers are asleep this long after its last present.
+// How long a thread keeps looking, beyond its first 63 pauses (a few microseconds),
+// before it sleeps: not at all. A present's passes follow each other within
+// microseconds and a helper finishes its last piece soon after the caller, but
+// spinning 100 or 300 us longer made no difference to a 4K page turn that could be
+// told from the noise, and a spinning thread holds a core. A waiting program's
+// helpers are asleep right after its last present.
 constexpr auto kSpin = std::chrono::microseconds(0);
 
 // Calls done() until it is true, spinning at first and then sleeping on `word` while
