@@ -922,11 +922,16 @@ void Downsampler::RenderBySamples(const Canvas& canvas, const Rect& out, std::ui
   }
 }
 
+namespace {
+
+int PictureStride() { return cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kLogicalWidth); }
+
+}  // namespace
+
 Picture::Picture()
-    : pixels_(static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kLogicalWidth)) *
-              kLogicalHeight),
+    : pixels_(static_cast<std::size_t>(PictureStride()) * kLogicalHeight),
       image_(cairo_image_surface_create_for_data(pixels_.data(), CAIRO_FORMAT_RGB24, kLogicalWidth, kLogicalHeight,
-                                                 cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kLogicalWidth))) {}
+                                                 PictureStride())) {}
 
 Picture::~Picture() { cairo_surface_destroy(image_); }
 

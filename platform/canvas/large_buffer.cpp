@@ -17,30 +17,23 @@
 
 namespace platform {
 
-namespace {
-
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-
-}  // namespace
-
 LargeBuffer::LargeBuffer(std::size_t bytes) {
   if (bytes == 0) return;
 #if PLATFORM_LARGE_FROM_HEAP
   data_ = static_cast<std::uint8_t*>(std::calloc(bytes, 1));
   if (data_ == nullptr) throw std::bad_alloc();
-  size_ = bytes;
-  return;
-#endif
+#else
   // Mapped a large page more than asked, so that the block can start on a large page's
   // boundary; the pages left over before and after it are given back. Fresh anonymous
   // pages read as zero.
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
   mapped_ = bytes + kLargePage;
   void* mapping = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
   const auto start = reinterpret_cast<std::uintptr_t>(mapping);
   const std::uintptr_t aligned = (start + kLargePage - 1) / kLargePage * kLargePage;
-  const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const std::uintptr_t used_end = (aligned + bytes + kPage - 1) / kPage * kPage;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t used_end = (aligned + bytes + page - 1) / page * page;
   const std::uintptr_t end = start + mapped_;
   if (aligned > start) munmap(mapping, aligned - start);
   if (end > used_end) munmap(reinterpret_cast<void*>(used_end), end - used_end);
@@ -51,6 +44,7 @@ LargeBuffer::LargeBuffer(std::size_t bytes) {
   madvise(mapping_, mapped_, MADV_HUGEPAGE);
 #endif
   data_ = static_cast<std::uint8_t*>(mapping_);
+#endif
   size_ = bytes;
 }
 

@@ -47,7 +47,6 @@ class ShownSamples {
   Canvas::Tiles look_, differing_;
   std::vector<Rect> found_;  // per tile compared, what differed in it
   std::vector<std::vector<std::pair<int, int>>> spans_;  // per worker's lane: blocks to compare
-
 };
 
 }  // namespace platform
