@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // Strokes run through the pixel centres; fills of boxes cover whole pixels.
 constexpr double kCentre = StrokeStamps::kCentre;
 
@@ -64,6 +63,7 @@ Canvas::Canvas() {
   stride_ = cairo_image_surface_get_stride(surface_);
   glyphs_ = std::make_unique<GlyphCache>();
   strokes_ = std::make_unique<StrokeStamps>();
+  circles_ = std::make_unique<CircleStamps>();
   since_clear_.MarkAll();  // whatever the new surface holds
   Clear();
 }
@@ -418,35 +418,46 @@ void Canvas::DrawBox(Pt a, Pt b, int colour, int width, bool filled, int fill) {
 
 void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float start, float end,
                         bool filled, int fill) {
-  double cx = centre.x + kCentre, cy = centre.y + kCentre;
-  bool whole = start == end;
-  auto path = [&] {
-    cairo_new_path(cr_);
-    if (whole) {
-      cairo_arc(cr_, cx, cy, radius, 0, kTwoPi);
-      cairo_close_path(cr_);
-    } else if (filled) {
-      cairo_move_to(cr_, cx, cy);
-      cairo_arc(cr_, cx, cy, radius, kTwoPi * start, kTwoPi * end);
-      cairo_close_path(cr_);
-    } else {
-      cairo_arc(cr_, cx, cy, radius, kTwoPi * start, kTwoPi * end);
-    }
-  };
   const float m = radius + static_cast<float>(PenWidth(width)) / 2 + 1;
   const Rect bounds = SampleRect(centre.x - m, centre.y - m, centre.x + m, centre.y + m);
-  SetBack();
+  if (!StampCircle(centre, radius, colour, width, start, end, filled, fill)) {
+    const double cx = centre.x + kCentre, cy = centre.y + kCentre;
+    SetBack();
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    if (filled) {
+      SetColour(fill);
+      CirclePath(cr_, cx, cy, radius, start, end, true);
+      Fill(CanvasObserver::Shape::kCircle, radius);
+    }
+    SetColour(colour);
+    CirclePath(cr_, cx, cy, radius, start, end, filled);
+    Stroke(width, CanvasObserver::Shape::kCircle, radius);
+  }
+  MarkChangedSamples(bounds);
+}
+
+bool Canvas::StampCircle(Pt centre, float radius, int colour, int width, float start, float end, bool filled,
+                         int fill) {
+  // The observer is told each pass's samples from Cairo's own drawing.
+  if (observer_ != nullptr) return false;
+  const CircleStamps::Stamp* stamp = circles_->Get(centre, radius, width, start, end, filled);
+  if (stamp == nullptr) return false;
+  // The context is left as drawing would leave it.
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  if (filled) {
-    SetColour(fill);
-    path();
-    Fill(CanvasObserver::Shape::kCircle, radius);
-  }
+  cairo_set_line_width(cr_, PenWidth(width));
   SetColour(colour);
-  path();
-  Stroke(width, CanvasObserver::Shape::kCircle, radius);
-  MarkChangedSamples(bounds);
+  cairo_surface_flush(surface_);
+  const int oy = stamp->oy;
+  if (filled) {
+    SetBackRows(oy + stamp->fill.y0, oy + stamp->fill.y1);
+    WriteRuns(stamp->fill, stamp->ox, oy, static_cast<std::uint8_t>(fill + kStoredOffset));
+  }
+  SetBackRows(oy + stamp->outline.y0, oy + stamp->outline.y1);
+  WriteRuns(stamp->outline, stamp->ox, oy, static_cast<std::uint8_t>(colour + kStoredOffset));
+  cairo_surface_mark_dirty(surface_);
+  return true;
 }
 
 void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, bool filled,

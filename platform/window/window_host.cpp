@@ -270,10 +270,19 @@ std::string WindowHost::TakeKey() {
   return k;
 }
 
+void WindowHost::HandleQueued() {
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
+}
+
 void WindowHost::WaitForInput(int timeout_ms) {
   Present();
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Handle(event);
+  // A wait for no time looks at the display here; any other takes what the display
+  // sent when it begins, and returns at once with a key that came before it.
+  if (timeout_ms == 0) {
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+  }
   // Only a key (or the close, which throws) ends the wait early. Other events (the
   // mouse moving over the window, the window uncovered) are handled and the wait goes
   // on, so a timed wait lasts its whole time and the entry field's cursor, which
@@ -295,8 +304,11 @@ void WindowHost::WaitForInput(int timeout_ms) {
     }
     const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
     if (got == 0 && wait < 0) break;  // SDL could not wait: the caller polls again
+    // SDL looked at the display as the wait began and again when something came: a
+    // key read straight after the wait needs no further look.
+    last_pump_ = SDL_GetTicks();
     if (got != 0) Handle(event);
-    while (SDL_PollEvent(&event) != 0) Handle(event);
+    HandleQueued();
     Present();
   }
   key_arrived_ = false;

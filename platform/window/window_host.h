@@ -49,6 +49,9 @@ class WindowHost : public CanvasHost {
 
  private:
   void Handle(const SDL_Event& event);
+  // Handles the events SDL has already taken from the display, without asking it for
+  // more (each asking is a round of calls into the display's connection).
+  void HandleQueued();
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void Queue(std::string key);
   void FitToWindow();  // the letterboxed area in the window's surface, filtered anew

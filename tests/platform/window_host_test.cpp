@@ -113,6 +113,13 @@ TEST_F(WindowHostTest, OnlyAKeyEndsATimedWaitEarly) {
   PushMouseMotion();
   host.WaitForInput(-1);
   EXPECT_EQ(Drain(host), "2");
+
+  // A key that came before a timed wait began ends it at once.
+  PushText("3");
+  start = SDL_GetTicks();
+  host.WaitForInput(5000);
+  EXPECT_LT(SDL_GetTicks() - start, 2500u);
+  EXPECT_EQ(Drain(host), "3");
 }
 
 TEST_F(WindowHostTest, ClosingTheWindowEndsTheRunWithStatusZero) {

@@ -11,6 +11,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/glyphs.h"
 #include "platform/canvas/palette.h"
+#include "platform/canvas/strokes.h"
 
 namespace testing_support {
 
@@ -48,6 +49,24 @@ class CairoCanvas {
     cairo_set_line_width(cr_, std::max(width, 1));
     cairo_new_path(cr_);
     for (const platform::Pt& p : points) cairo_line_to(cr_, p.x + 0.5, p.y + 0.5);
+    cairo_stroke(cr_);
+    cairo_surface_flush(surface_);
+  }
+
+  // A circle or arc with its fill drawn first, as the canvas draws one.
+  void Circle(platform::Pt centre, float radius, int colour, int width, float start, float end, bool filled,
+              int fill) {
+    const double cx = centre.x + 0.5, cy = centre.y + 0.5;
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    if (filled) {
+      SetColour(fill);
+      platform::CirclePath(cr_, cx, cy, radius, start, end, true);
+      cairo_fill(cr_);
+    }
+    SetColour(colour);
+    cairo_set_line_width(cr_, std::max(width, 1));
+    platform::CirclePath(cr_, cx, cy, radius, start, end, filled);
     cairo_stroke(cr_);
     cairo_surface_flush(surface_);
   }
