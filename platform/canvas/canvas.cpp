@@ -168,11 +168,16 @@ void Canvas::Tiles::Mark(const Rect& samples) {
   if (samples.empty()) return;
   const int tx1 = std::min((samples.x1 + kSize - 1) / kSize, kColumns);
   const int ty1 = std::min((samples.y1 + kSize - 1) / kSize, kRows);
+  const int tx0 = samples.x0 / kSize;
+  if (tx0 >= tx1) return;
   for (int ty = samples.y0 / kSize; ty < ty1; ++ty) {
     const int top = ty * kSize;
     const auto y0 = static_cast<std::uint8_t>(std::max(samples.y0 - top, 0));
     const auto y1 = static_cast<std::uint8_t>(std::min(samples.y1 - top, kSize));
-    for (int tx = samples.x0 / kSize; tx < tx1; ++tx) {
+    const bool none = row_count_[ty] == 0;
+    first_[ty] = static_cast<std::uint8_t>(none ? tx0 : std::min<int>(first_[ty], tx0));
+    end_[ty] = static_cast<std::uint8_t>(none ? tx1 : std::max<int>(end_[ty], tx1));
+    for (int tx = tx0; tx < tx1; ++tx) {
       const int left = tx * kSize;
       Box& box = marked_[ty][tx];
       if (box.x1 == 0) {
@@ -210,14 +215,15 @@ std::vector<Rect> Canvas::Tiles::TakeRows(int ty0, int ty1) {
     }
     count_ -= row_count_[ty];
     row_count_[ty] = 0;
-    for (int tx = 0; tx < kColumns;) {
+    const int last = end_[ty];
+    for (int tx = first_[ty]; tx < last;) {
       if (marked_[ty][tx].x1 == 0) {
         ++tx;
         continue;
       }
       int end = tx;
       int y0 = kSize, y1 = 0;
-      for (; end < kColumns && marked_[ty][end].x1 != 0; ++end) {
+      for (; end < last && marked_[ty][end].x1 != 0; ++end) {
         y0 = std::min(y0, static_cast<int>(marked_[ty][end].y0));
         y1 = std::max(y1, static_cast<int>(marked_[ty][end].y1));
       }

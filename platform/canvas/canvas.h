@@ -174,6 +174,11 @@ class Canvas {
     Box marked_[kRows][kColumns] = {};
     int count_ = 0;
     int row_count_[kRows] = {};  // the marked tiles of each row
+    // The columns [first_, end_) of each row that holds marked tiles lie within: a
+    // blinking dot's present looks at its own tiles, not at whole rows of them.
+    static_assert(kColumns <= 255);
+    std::uint8_t first_[kRows] = {};
+    std::uint8_t end_[kRows] = {};
   };
 
   // The one value (palette index + kStoredOffset) that every sample of tile (tx, ty)
