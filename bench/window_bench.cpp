@@ -2,7 +2,8 @@
 // bench/window-figures.sh starts the servers and runs this at both sizes):
 // - BM_WindowPageTurn: a full page drawn and presented in the window, wall time;
 // - BM_IdleAtMenu: the CPU that halvane spends waiting at its main menu (the entry
-//   field's cursor blinking), as a percentage of one core;
+//   field's cursor blinking), as a percentage of one core, beside a bare SDL2 window
+//   blinking at the same pace;
 // - BM_PeakMemory: halvane's peak resident memory at its menu against that of a bare
 //   SDL2 window of the same size presenting one frame.
 // Skipped without a display.
@@ -132,24 +133,33 @@ double PeakRssMb(pid_t pid) {
 #endif
 const char* const kHalvane = HALVANE_PATH;
 
+// Measured beside a bare SDL2 window blinking a square at the same pace (see
+// BareWindow), in the same seconds: on a shared or virtual machine the cost of each
+// wake-up swings from one spell to the next, and the bare window shows how much of it
+// any program that blinks through SDL pays.
 void BM_IdleAtMenu(benchmark::State& state) {
   if (NoDisplay(state)) return;
   pid_t pid = Spawn(kHalvane, nullptr);
+  const std::string self = Self();
+  pid_t bare = Spawn(self.c_str(), "--bare-blink");
   std::this_thread::sleep_for(std::chrono::seconds(3));  // start-up, the menu, the window settled
-  double percent = 0;
+  double percent = 0, bare_percent = 0;
   for (auto _ : state) {
-    const double cpu0 = CpuNs(pid);
+    const double cpu0 = CpuNs(pid), bare0 = CpuNs(bare);
     const auto t0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    const double cpu1 = CpuNs(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const double cpu1 = CpuNs(pid), bare1 = CpuNs(bare);
     const double wall = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
     percent = 100.0 * (cpu1 - cpu0) / wall;
+    bare_percent = 100.0 * (bare1 - bare0) / wall;
     state.SetIterationTime(wall * 1e-9);
   }
   state.counters["cpu_percent"] = percent;
+  state.counters["bare_sdl_percent"] = bare_percent;
   Stop(pid);
+  Stop(bare);
 }
-BENCHMARK(BM_IdleAtMenu)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_IdleAtMenu)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 void BM_PeakMemory(benchmark::State& state) {
   if (NoDisplay(state)) return;
@@ -171,9 +181,11 @@ void BM_PeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemory)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 
-// The reference for BM_PeakMemory: an SDL2 window filling the screen's usable area that
-// presents one frame of its own surface (the X server's shared memory, no GL) and waits.
-int BareWindow() {
+// The references: an SDL2 window filling the screen's usable area that presents one
+// frame of its own surface (the X server's shared memory, no GL) and waits (for
+// BM_PeakMemory), or that then blinks a square of 16 x 16 pixels four times a second,
+// the pace of the entry field's dot (for BM_IdleAtMenu).
+int BareWindow(bool blink) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Rect area{0, 0, 1350, 720};
@@ -184,9 +196,17 @@ int BareWindow() {
   if (surface == nullptr) return 1;
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
   SDL_UpdateWindowSurface(window);
+  bool shown = false;
   for (;;) {
     SDL_Event event;
-    if (SDL_WaitEvent(&event) != 0 && event.type == SDL_QUIT) break;
+    const int got = blink ? SDL_WaitEventTimeout(&event, 250) : SDL_WaitEvent(&event);
+    if (got != 0 && event.type == SDL_QUIT) break;
+    if (got == 0 && blink) {
+      shown = !shown;
+      SDL_Rect square{area.w / 3, area.h * 5 / 6, 16, 16};
+      SDL_FillRect(surface, &square, shown ? SDL_MapRGB(surface->format, 0, 0, 160) : SDL_MapRGB(surface->format, 255, 255, 255));
+      SDL_UpdateWindowSurfaceRects(window, &square, 1);
+    }
   }
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -196,7 +216,8 @@ int BareWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return BareWindow();
+  if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return BareWindow(false);
+  if (argc > 1 && std::strcmp(argv[1], "--bare-blink") == 0) return BareWindow(true);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
