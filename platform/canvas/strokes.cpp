@@ -172,7 +172,10 @@ const CircleStamps::Stamp* CircleStamps::Get(Pt centre, float radius, int width,
   if (seen_.size() >= kMaxSeen) seen_.clear();
   if (seen_.insert(key).second) return nullptr;
   seen_.erase(key);
-  if (stamps_.size() >= kMaxStamps) stamps_.clear();
+  if (stamps_.size() >= kMaxStamps || run_count_ > kMaxRuns) {
+    stamps_.clear();
+    run_count_ = 0;
+  }
 
   const int left = static_cast<int>(x0), top = static_cast<int>(y0);
   const int w = static_cast<int>(x1) - left, h = static_cast<int>(y1) - top;
@@ -207,7 +210,10 @@ const CircleStamps::Stamp* CircleStamps::Get(Pt centre, float radius, int width,
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   auto& kept = stamps_[key];
-  if (!fill_at_edge && !outline_at_edge) kept = std::move(stamp);
+  if (!fill_at_edge && !outline_at_edge) {
+    run_count_ += stamp.fill.runs.size() + stamp.outline.runs.size();
+    kept = std::move(stamp);
+  }
   return kept ? &*kept : nullptr;
 }
 

@@ -84,7 +84,8 @@ class CircleStamps {
     GlyphCache::Image outline;  // the outline's, written after the fill
     int ox = 0, oy = 0;         // the sample the runs are relative to
   };
-  // Stamps kept at the most; beyond them the cache starts afresh.
+  // Stamps kept at the most (and runs, as for strokes); beyond them the cache starts
+  // afresh, so hours of animation cannot grow it.
   static constexpr std::size_t kMaxStamps = 256;
 
   // The stamp of the circle DrawCircle draws with these arguments, or nullptr where
@@ -109,6 +110,7 @@ class CircleStamps {
   // A circle whose ink reached the scratch image's border keeps no runs: it is Cairo's.
   std::unordered_map<Key, std::optional<Stamp>, KeyHash> stamps_;
   std::unordered_set<Key, KeyHash> seen_;
+  std::size_t run_count_ = 0;
 };
 
 }  // namespace platform
