@@ -449,11 +449,9 @@ bool Canvas::StampCircle(Pt centre, float radius, int colour, int width, float s
   if (observer_ != nullptr) return false;
   const CircleStamps::Stamp* stamp = circles_->Get(centre, radius, width, start, end, filled);
   if (stamp == nullptr) return false;
-  // The context is left as drawing would leave it.
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr_, PenWidth(width));
-  SetColour(colour);
+  // Cairo's context is left alone: its round cap was set when this circle was first
+  // drawn, and every drawing through Cairo sets its own join, pen and colour (a new
+  // colour is an allocation, and a blink of the entry field's dot has no other).
   cairo_surface_flush(surface_);
   const int oy = stamp->oy;
   if (filled) {
