@@ -30,13 +30,21 @@ Rect Union(const Rect& a, const Rect& b) {
 // of memset costs more than the stores, so runs of 8 and more are written a word at a
 // time (the last word overlapping the one before).
 void SetSamples(std::uint8_t* p, int n, std::uint8_t value) {
-  if (n < 8) {
-    for (int i = 0; i < n; ++i) p[i] = value;
-    return;
-  }
   const std::uint64_t word = 0x0101010101010101ull * value;
-  for (int i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &word, sizeof word);
-  std::memcpy(p + n - 8, &word, sizeof word);
+  if (n >= 8) {
+    for (int i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &word, sizeof word);
+    std::memcpy(p + n - 8, &word, sizeof word);
+  } else if (n >= 4) {  // shorter runs: two stores that overlap, whatever the length
+    const auto half = static_cast<std::uint32_t>(word);
+    std::memcpy(p, &half, sizeof half);
+    std::memcpy(p + n - 4, &half, sizeof half);
+  } else if (n >= 2) {
+    const auto quarter = static_cast<std::uint16_t>(word);
+    std::memcpy(p, &quarter, sizeof quarter);
+    std::memcpy(p + n - 2, &quarter, sizeof quarter);
+  } else if (n == 1) {
+    *p = value;
+  }
 }
 
 }  // namespace
