@@ -41,6 +41,41 @@ constexpr double kTwoPi = 6.283185307179586;
 
 std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
+// Whether `key` is met for the second time since it was last stamped or forgotten: a
+// stamp pays for itself only when its figure comes again, so the first time it is only
+// remembered (among a bounded number of others).
+template <typename Set, typename Key>
+bool MetAgain(Set& seen, const Key& key) {
+  if (seen.size() >= kMaxSeen) seen.clear();
+  if (seen.insert(key).second) return false;
+  seen.erase(key);
+  return true;
+}
+
+// Before one more stamp is kept: a cache holding `most` stamps, or more runs than its
+// share, starts afresh, so hours of figures cannot grow it.
+template <typename Map>
+void MakeRoom(Map& stamps, std::size_t& run_count, std::size_t most) {
+  if (stamps.size() < most && run_count <= kMaxRuns) return;
+  stamps.clear();
+  run_count = 0;
+}
+
+// A context drawing on the scratch image `surface` as the canvas's context draws, its
+// origin moved by (dx, dy) samples (whole numbers, so that every point Cairo takes is
+// the canvas's less a whole number, exactly), in a translucent colour as on the canvas
+// (palette index + 1 as the alpha), with round caps and joins.
+cairo_t* ScratchContext(cairo_surface_t* surface, double dx, double dy) {
+  cairo_t* cr = CreateSampleContext(surface);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1 / 255.0);
+  cairo_matrix_t ctm;
+  cairo_matrix_init(&ctm, kSamples, 0, 0, kSamples, dx, dy);
+  cairo_set_matrix(cr, &ctm);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  return cr;
+}
+
 }  // namespace
 
 void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled) {
@@ -99,14 +134,8 @@ const GlyphCache::Image* StrokeStamps::Get(const Pt* points, std::size_t n, int 
   *oy = static_cast<int>(iy);
   auto found = stamps_.find(key);
   if (found != stamps_.end()) return &found->second;
-  if (seen_.size() >= kMaxSeen) seen_.clear();
-  if (seen_.insert(key).second) return nullptr;
-  seen_.erase(key);
-
-  if (stamps_.size() >= kMaxStamps || run_count_ > kMaxRuns) {
-    stamps_.clear();
-    run_count_ = 0;
-  }
+  if (!MetAgain(seen_, key)) return nullptr;
+  MakeRoom(stamps_, run_count_, kMaxStamps);
   // The stroke at its own coordinates, moved by whole samples so that its first
   // point's sample falls on (-left, -top) of a scratch image: Cairo takes the same
   // fixed-point coordinates as on the canvas, less whole samples.
@@ -115,14 +144,7 @@ const GlyphCache::Image* StrokeStamps::Get(const Pt* points, std::size_t n, int 
   const int w = static_cast<int>(std::ceil(x1 - ix)) + reach - left + 1;
   const int h = static_cast<int>(std::ceil(y1 - iy)) + reach - top + 1;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  cairo_t* cr = CreateSampleContext(surface);
-  // A translucent colour as on the canvas (palette index + 1 as the alpha).
-  cairo_set_source_rgba(cr, 0, 0, 0, 1 / 255.0);
-  cairo_matrix_t ctm;
-  cairo_matrix_init(&ctm, kSamples, 0, 0, kSamples, -ix - left, -iy - top);
-  cairo_set_matrix(cr, &ctm);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_t* cr = ScratchContext(surface, -ix - left, -iy - top);
   cairo_set_line_width(cr, width);
   for (std::size_t i = 0; i < n; ++i) cairo_line_to(cr, points[i].x + kCentre, points[i].y + kCentre);
   cairo_stroke(cr);
@@ -138,10 +160,6 @@ const GlyphCache::Image* StrokeStamps::Get(const Pt* points, std::size_t n, int 
   run_count_ += image.runs.size();
   return &stamps_.emplace(key, std::move(image)).first->second;
 }
-
-}  // namespace platform
-
-namespace platform {
 
 std::size_t CircleStamps::KeyHash::operator()(const Key& k) const {
   std::uint64_t h = MixHash(k.x, k.y);
@@ -169,26 +187,13 @@ const CircleStamps::Stamp* CircleStamps::Get(Pt centre, float radius, int width,
   const Key key{Bits(centre.x), Bits(centre.y), Bits(radius), Bits(start), Bits(end), width, filled};
   auto found = stamps_.find(key);
   if (found != stamps_.end()) return found->second ? &*found->second : nullptr;
-  if (seen_.size() >= kMaxSeen) seen_.clear();
-  if (seen_.insert(key).second) return nullptr;
-  seen_.erase(key);
-  if (stamps_.size() >= kMaxStamps || run_count_ > kMaxRuns) {
-    stamps_.clear();
-    run_count_ = 0;
-  }
+  if (!MetAgain(seen_, key)) return nullptr;
+  MakeRoom(stamps_, run_count_, kMaxStamps);
 
   const int left = static_cast<int>(x0), top = static_cast<int>(y0);
   const int w = static_cast<int>(x1) - left, h = static_cast<int>(y1) - top;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  cairo_t* cr = CreateSampleContext(surface);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1 / 255.0);
-  // The canvas's scale, its origin moved by whole samples: every point Cairo takes is
-  // the canvas's product less a whole number, exactly.
-  cairo_matrix_t ctm;
-  cairo_matrix_init(&ctm, kSamples, 0, 0, kSamples, -left, -top);
-  cairo_set_matrix(cr, &ctm);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_t* cr = ScratchContext(surface, -left, -top);
   unsigned char* data = cairo_image_surface_get_data(surface);
   if (data == nullptr) throw std::runtime_error("cannot rasterise a circle");
   const int stride = cairo_image_surface_get_stride(surface);
