@@ -115,12 +115,13 @@ void WindowHost::FillScreenIfNotMaximised() {
 }
 
 void WindowHost::FitToWindow() {
-  needs_fit_ = false;
   surface_ = SDL_GetWindowSurface(window_);
   if (surface_ == nullptr || surface_->w <= 0 || surface_->h <= 0) {
+    // Tried again at the next present: the picture must not wait for a resize.
     surface_ = nullptr;
     return;
   }
+  needs_fit_ = false;
   const int w = surface_->w, h = surface_->h;
   double scale = std::min(static_cast<double>(w) / kLogicalWidth, static_cast<double>(h) / kLogicalHeight);
   int aw = std::max(1, static_cast<int>(std::lround(kLogicalWidth * scale)));

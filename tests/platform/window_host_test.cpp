@@ -247,4 +247,46 @@ TEST_F(WindowHostTest, TheWindowShowsTheFiltersPixelsAndWritesOnlyWhatChanged) {
   platform::SetHost(nullptr);
 }
 
+
+// While one lives, SDL cannot allocate a block the size of a window's pixels: a display
+// that has no pixels to give the window for a while. Everything else is SDL's own
+// allocator, so blocks allocated before or after are freed by the same one.
+class RefusedWindowPixels {
+ public:
+  RefusedWindowPixels() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    SDL_SetMemoryFunctions(
+        [](size_t n) { return n >= kLarge ? nullptr : malloc_(n); },
+        [](size_t k, size_t n) { return n != 0 && k >= kLarge / n ? nullptr : calloc_(k, n); },
+        [](void* p, size_t n) { return n >= kLarge ? nullptr : realloc_(p, n); }, free_);
+  }
+  ~RefusedWindowPixels() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+  RefusedWindowPixels(const RefusedWindowPixels&) = delete;
+  RefusedWindowPixels& operator=(const RefusedWindowPixels&) = delete;
+
+ private:
+  static constexpr size_t kLarge = 1 << 20;
+  static inline SDL_malloc_func malloc_ = nullptr;
+  static inline SDL_calloc_func calloc_ = nullptr;
+  static inline SDL_realloc_func realloc_ = nullptr;
+  static inline SDL_free_func free_ = nullptr;
+};
+
+TEST_F(WindowHostTest, AWindowThatHadNoPixelsShowsThePictureAtTheNextPresent) {
+  platform::WindowHost host("no pixels");
+  platform::SetHost(&host);
+  S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
+  host.Present();
+  {
+    RefusedWindowPixels refused;
+    Resize(host, 1500, 700);
+    host.Present();  // nothing to show it in
+  }
+  // No resize comes to ask for the window's pixels again: the present does.
+  S_PsCIRCLE(700, 300, 150, 5, 0, 0, 1, 13);
+  host.Present();
+  EXPECT_EQ(PictureMismatch(host), "");
+  platform::SetHost(nullptr);
+}
+
 }  // namespace
