@@ -22,9 +22,6 @@ constexpr std::uint32_t kPumpIntervalMs = 10;
 // Keys typed ahead beyond this are dropped: no screen reads that many, and keys
 // pressed on the error screen (which reads none) must not pile up for hours.
 constexpr std::size_t kMaxQueuedKeys = 64;
-// A window manager maximises a new window within milliseconds; a window still at its
-// first size this long after it was made has none to do it (a kiosk session).
-constexpr std::uint32_t kMaximiseGraceMs = 500;
 // The pixel layout the filter writes: 0x00RRGGBB words.
 constexpr Uint32 kFilterFormat = SDL_PIXELFORMAT_RGB888;
 
@@ -79,15 +76,20 @@ WindowHost::WindowHost(const char* title) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && std::strcmp(driver, "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
-                             kLogicalHeight,
+  // The window is made at the size it keeps, the display's usable area: a window
+  // manager maximises it within that area as it maps it, and without one (a kiosk
+  // session) nothing else would size it, nor should the picture jump once shown.
+  SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                 kLogicalWidth, kLogicalHeight};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) place = usable;
+  window_ = SDL_CreateWindow(title, place.x, place.y, place.w, place.h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     SDL_Quit();
     throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
   }
   SDL_SetWindowMinimumSize(window_, kLogicalWidth / 4, kLogicalHeight / 4);
-  fill_check_at_ = SDL_GetTicks() + kMaximiseGraceMs;
   SDL_StartTextInput();
 }
 
@@ -97,22 +99,6 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::Maximize() { SDL_MaximizeWindow(window_); }
-
-void WindowHost::FillScreenIfNotMaximised() {
-  fill_checked_ = true;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  // Any other size is the window manager's (or the learner's) doing.
-  if (w != kLogicalWidth || h != kLogicalHeight) return;
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
-  const int display = SDL_GetWindowDisplayIndex(window_);
-  SDL_Rect bounds;
-  if (display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0) return;
-  if (bounds.w == w && bounds.h == h) return;
-  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-  SDL_SetWindowSize(window_, bounds.w, bounds.h);
-  needs_fit_ = true;
-}
 
 void WindowHost::FitToWindow() {
   surface_ = SDL_GetWindowSurface(window_);
@@ -163,7 +149,6 @@ void WindowHost::Convert(const std::vector<Rect>& out) {
 }
 
 void WindowHost::Present() {
-  if (!fill_checked_ && SDL_TICKS_PASSED(SDL_GetTicks(), fill_check_at_)) FillScreenIfNotMaximised();
   if (needs_fit_) FitToWindow();
   if (surface_ == nullptr) return;
   // Only pixels that differ are written and sent: a page turn that keeps its panel
@@ -296,12 +281,6 @@ void WindowHost::WaitForInput(int timeout_ms) {
       const std::uint32_t spent = SDL_GetTicks() - start;
       if (spent >= static_cast<std::uint32_t>(timeout_ms)) break;
       wait = timeout_ms - static_cast<int>(spent);
-    }
-    // Wake for the look at whether the window was maximised (Present makes it).
-    if (!fill_checked_) {
-      const auto until = static_cast<std::int32_t>(fill_check_at_ - SDL_GetTicks());
-      const int grace = std::max(0, static_cast<int>(until));
-      wait = wait < 0 ? grace : std::min(wait, grace);
     }
     const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
     if (got == 0 && wait < 0) break;  // SDL could not wait: the caller polls again

@@ -1,9 +1,9 @@
 #pragma once
-// The window host: one SDL2 window, maximised (or, where no window manager maximises
-// it, sized to the screen by itself), resizable and closable. The logical area is
-// letterboxed into the window at the display's real pixel resolution; the canvas's
-// changed rectangles are filtered straight into the window's own surface and only
-// those rectangles are shown, when the program waits. Keys are normalised here, the
+// The window host: one SDL2 window, made at the size of the display's usable area and
+// maximised, resizable and closable. The logical area is letterboxed into the window
+// at the display's real pixel resolution; the canvas's changed rectangles are filtered
+// straight into the window's own surface and only those rectangles are shown, when the
+// program waits. Keys are normalised here, the
 // one border between SDL's events and the program's keys.
 #include <SDL.h>
 
@@ -55,7 +55,6 @@ class WindowHost : public CanvasHost {
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void Queue(std::string key);
   void FitToWindow();  // the letterboxed area in the window's surface, filtered anew
-  void FillScreenIfNotMaximised();
   // The filtered pixels of `out` (area coordinates) into the window's surface.
   void Convert(const std::vector<Rect>& out);
   std::uint32_t* AreaPixels();  // the area's top-left pixel in the window's surface
@@ -69,10 +68,6 @@ class WindowHost : public CanvasHost {
   std::vector<std::uint32_t> staging_;
   bool needs_fit_ = true;
   bool needs_show_ = true;  // the whole window, uncovered or newly fitted
-  // Until then the window manager may still maximise the window; after it, a window
-  // still at its first size is sized to the screen by the host.
-  std::uint32_t fill_check_at_ = 0;
-  bool fill_checked_ = false;
   std::deque<std::string> keys_;
   bool key_arrived_ = false;  // since the last wait
   std::uint32_t last_pump_ = 0;

@@ -239,37 +239,50 @@ TEST(RealWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
   EXPECT_EQ(why, "");
 }
 
+// Where the window stands on the screen and how large it is, as the X server has it.
+struct Placement {
+  int left = -1, top = -1, width = 0, height = 0;
+};
+
+Placement PlacementOf(Xlib& x, Display* d, Window w) {
+  Placement p;
+  XWindowAttributes a{};
+  Window child;
+  if (x.GetAttributes(d, w, &a) == 0 || x.Translate(d, w, x.DefaultRoot(d), 0, 0, &p.left, &p.top, &child) == 0)
+    return {};
+  p.width = a.width;
+  p.height = a.height;
+  return p;
+}
+
+std::string Describe(const Placement& p) {
+  return std::to_string(p.width) + "x" + std::to_string(p.height) + " at (" + std::to_string(p.left) + ", " +
+         std::to_string(p.top) + ")";
+}
+
 // A kiosk session: an X server and no window manager to maximise the window. The
-// program sizes its window to the screen itself, shortly after start.
-TEST(RealWindow, WithoutAWindowManagerTheWindowFillsTheScreen) {
+// window fills the screen from the moment it is seen, and keeps that size: no smaller
+// picture shows first and then jumps.
+TEST(RealWindow, WithoutAWindowManagerTheWindowFillsTheScreenFromTheStart) {
   const fs::path demo = Demo();
   if (!fs::exists(demo)) GTEST_SKIP() << "no engine-demo at " << demo;
   if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   Xlib x;
   ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
   // Not 16:9, so the picture is letterboxed top and bottom.
-  constexpr int kWidth = 1600, kHeight = 1200;
+  const Placement screen{0, 0, 1600, 1200};
   XServer xvfb = StartXvfb("1600x1200x24");
   ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
   Display* d = x.OpenDisplay(xvfb.display.c_str());
   ASSERT_NE(d, nullptr);
   pid_t program = Spawn({demo.string()}, xvfb.display);
   const Window w = AwaitWindow(x, d, "Engine demo");
-  XWindowAttributes a{};
-  int left = -1, top = -1;
-  for (auto end = Clock::now() + std::chrono::seconds(10); w != 0 && Clock::now() < end;) {
-    Window child;
-    if (x.GetAttributes(d, w, &a) != 0 &&
-        x.Translate(d, w, x.DefaultRoot(d), 0, 0, &left, &top, &child) != 0 && a.width == kWidth &&
-        a.height == kHeight && left == 0 && top == 0)
-      break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
   EXPECT_NE(w, 0u) << "the program's window did not appear";
-  EXPECT_EQ(a.width, kWidth);
-  EXPECT_EQ(a.height, kHeight);
-  EXPECT_EQ(left, 0);
-  EXPECT_EQ(top, 0);
+  if (w != 0) {
+    EXPECT_EQ(Describe(PlacementOf(x, d, w)), Describe(screen)) << "as the window first showed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(Describe(PlacementOf(x, d, w)), Describe(screen)) << "a while later";
+  }
   EXPECT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended";
   Stop(program);
   x.CloseDisplay(d);
