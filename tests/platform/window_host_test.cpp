@@ -220,16 +220,21 @@ TEST_F(WindowHostTest, TheWindowShowsTheFiltersPixelsAndWritesOnlyWhatChanged) {
 
   // A pixel far from the next change is left alone: only the changed rectangle is
   // filtered and written, not the whole window.
-  SDL_Surface* s = SDL_GetWindowSurface(host.window());
-  const SDL_Rect a = host.area();
-  auto* corner = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + (a.y + a.h - 1) * s->pitch) +
-                 (a.x + a.w - 1);
-  const std::uint32_t kept = *corner;
-  *corner = 0x123456;
+  // The pixel is looked up anew after every present: a present may put the picture
+  // in another surface, and the one before is freed then.
+  auto corner = [&host]() -> std::uint32_t& {
+    SDL_Surface* s = SDL_GetWindowSurface(host.window());
+    const SDL_Rect a = host.area();
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + (a.y + a.h - 1) * s->pitch)[a.x + a.w - 1];
+  };
+  const SDL_Rect area = host.area();
+  const std::uint32_t kept = corner();
+  corner() = 0x123456;
   S_PsSYMBOL40(100, 100, 1, 1, 0, "１２"_sj);
   host.Present();
-  EXPECT_EQ(*corner, 0x123456u);
-  *corner = kept;
+  ASSERT_TRUE(SDL_RectEquals(&area, &host.area())) << "the window changed size: every pixel was filtered anew";
+  EXPECT_EQ(corner(), 0x123456u);
+  corner() = kept;
   EXPECT_EQ(PictureMismatch(host), "") << "after a text";
 
   // A new page: cleared, then drawn on in part.
