@@ -60,6 +60,23 @@ void StartVideo() {
   throw NoDisplay();
 }
 
+// The character a keypad key stands for where it types none (its digits and its
+// point without Num Lock); 0 for the other keys.
+char KeypadCharacter(SDL_Keycode sym) {
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<char>('1' + (sym - SDLK_KP_1));
+  if (sym == SDLK_KP_0) return '0';
+  if (sym == SDLK_KP_PERIOD) return '.';
+  return 0;
+}
+
+// True when the next event is text input. SDL puts a key's text straight after its
+// key-down, both from the one key press it reads from the display.
+bool TextFollows() {
+  SDL_Event next;
+  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_TEXTINPUT;
+}
+
 }  // namespace
 
 NoDisplay::NoDisplay()
@@ -202,10 +219,11 @@ void WindowHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
       break;
     default:
       if (sym >= SDLK_F1 && sym <= SDLK_F12) code = keys::FunctionKey(static_cast<int>(sym - SDLK_F1) + 1);
-      // Without Num Lock the keypad types no text; its digits still count as digits.
-      if ((mod & KMOD_NUM) == 0 && sym >= SDLK_KP_1 && sym <= SDLK_KP_0)
-        code = sym == SDLK_KP_0 ? '0' : static_cast<char>('1' + (sym - SDLK_KP_1));
-      if ((mod & KMOD_NUM) == 0 && sym == SDLK_KP_PERIOD) code = '.';
+      // The keypad's digits and point count as typed even where they type no text
+      // (Num Lock off). Whether one types text is not Num Lock's alone: the layout
+      // decides (some keypads' point types "." either way, some keypads type digits
+      // either way), so a keypad key whose text follows is taken from that text.
+      if (const char c = KeypadCharacter(sym); c != 0 && !TextFollows()) code = c;
       break;
   }
   if (code != 0) Queue(std::string(1, code));

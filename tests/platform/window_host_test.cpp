@@ -62,8 +62,15 @@ TEST_F(WindowHostTest, KeysAreNormalisedAtTheBorder) {
          PushKey(SDLK_ESCAPE); PushKey(SDLK_TAB); PushKey(SDLK_LEFT); PushKey(SDLK_F1); PushKey(SDLK_F12);
        }, std::string{platform::keys::kEscape, platform::keys::kTab, platform::keys::kLeft,
                       platform::keys::FunctionKey(1), platform::keys::FunctionKey(12)}},
+      // A key press that types text comes as its key-down and its text, in that order.
       {"keypad digits without Num Lock", [] { PushKey(SDLK_KP_7, KMOD_NONE); PushKey(SDLK_KP_0, KMOD_NONE); }, "70"},
-      {"keypad digits with Num Lock type through text input", [] { PushKey(SDLK_KP_7); }, ""},
+      {"keypad digits with Num Lock", [] { PushKey(SDLK_KP_7); PushText("7"); }, "7"},
+      {"a keypad point that types its text without Num Lock", [] {
+         PushKey(SDLK_KP_PERIOD, KMOD_NONE); PushText(".");
+       }, "."},
+      {"a keypad digit without text, then a letter", [] {
+         PushKey(SDLK_KP_1, KMOD_NONE); PushKey(SDLK_a, KMOD_NONE); PushText("a");
+       }, "1a"},
       {"a double-byte character gives its two bytes", [] { PushText("あ"); }, "\x82\xa0"},
   };
   for (const Case& c : cases) {

@@ -1,12 +1,20 @@
 // Runs in a real X window and without one: the engine demo under Xvfb with a window
 // manager, where a close request from the window manager (as its close button sends)
 // ends the program with status 0; under Xvfb without a window manager, where the
-// window fills the screen by itself; and with no display at all, where the program
-// says so in one line and fails. The X library is loaded at run time, so the tests
-// link no X11.
+// window fills the screen from the start; with no display at all, where the program
+// says so in one line and fails; and the window host's own window under Xvfb, typed
+// into through XTest as a keyboard types: every key one key at most, the keypad's
+// with Num Lock on and off. The X libraries are loaded at run time, so
+// the tests link no X11.
 #include <gtest/gtest.h>
-// After GoogleTest: the X headers define macros (None, Status) that clash with it.
+
+#include "common/values.h"
+#include "platform/keys.h"
+#include "platform/window/window_host.h"
+// After GoogleTest and SDL: the X headers define macros (None, Status) that clash.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +56,14 @@ struct Xlib {
   decltype(&XGetWindowAttributes) GetAttributes = Get<decltype(&XGetWindowAttributes)>("XGetWindowAttributes");
   decltype(&XGetWindowProperty) GetProperty = Get<decltype(&XGetWindowProperty)>("XGetWindowProperty");
   decltype(&XTranslateCoordinates) Translate = Get<decltype(&XTranslateCoordinates)>("XTranslateCoordinates");
+  decltype(&XSync) Sync = Get<decltype(&XSync)>("XSync");
+  decltype(&XSelectInput) SelectInput = Get<decltype(&XSelectInput)>("XSelectInput");
+  decltype(&XDisplayKeycodes) DisplayKeycodes = Get<decltype(&XDisplayKeycodes)>("XDisplayKeycodes");
+  decltype(&XKeysymToKeycode) KeysymToKeycode = Get<decltype(&XKeysymToKeycode)>("XKeysymToKeycode");
+  decltype(&XKeysymToString) KeysymToString = Get<decltype(&XKeysymToString)>("XKeysymToString");
+  decltype(&XkbKeycodeToKeysym) KeycodeToKeysym = Get<decltype(&XkbKeycodeToKeysym)>("XkbKeycodeToKeysym");
+  decltype(&XkbGetState) GetKeyboardState = Get<decltype(&XkbGetState)>("XkbGetState");
+  decltype(&XkbKeysymToModifiers) KeysymToModifiers = Get<decltype(&XkbKeysymToModifiers)>("XkbKeysymToModifiers");
   bool ok() const { return handle != nullptr && OpenDisplay != nullptr; }
 };
 
@@ -180,6 +197,19 @@ Window AwaitWindow(Xlib& x, Display* d, const char* title) {
   return w;
 }
 
+// What a window manager sends when its close button is clicked.
+void SendCloseRequest(Xlib& x, Display* d, Window w) {
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = w;
+  close.xclient.message_type = x.InternAtom(d, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(x.InternAtom(d, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  x.SendEvent(d, w, False, NoEventMask, &close);
+  x.Flush(d);
+}
+
 fs::path Demo() { return platform_tests::BuildTree() / "tools" / "engine-demo" / "engine-demo"; }
 
 // One run of the whole scene; "" when closing the window ended the program with
@@ -202,15 +232,7 @@ std::string CloseOnce(Xlib& x, const fs::path& demo) {
   int status = -2;
   if (w != 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it reach its key wait
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = w;
-    close.xclient.message_type = x.InternAtom(d, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(x.InternAtom(d, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    x.SendEvent(d, w, False, NoEventMask, &close);
-    x.Flush(d);
+    SendCloseRequest(x, d, w);
     status = WaitFor(program, std::chrono::seconds(10));
   }
   if (status == -1 || status == -2) Stop(program);
@@ -287,6 +309,199 @@ TEST(RealWindow, WithoutAWindowManagerTheWindowFillsTheScreenFromTheStart) {
   Stop(program);
   x.CloseDisplay(d);
   Stop(xvfb.pid);
+}
+
+
+// XTest's one call (libXtst is loaded at run time, as libX11 is).
+using FakeKeyEvent = int (*)(Display*, unsigned int keycode, Bool is_press, unsigned long delay);
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// What one press brought: the keys the host queued, and the end of the program if
+// the press ended it.
+struct Outcome {
+  std::vector<std::string> keys;
+  std::optional<int> ended;
+};
+
+std::string Describe(const Outcome& o) {
+  std::string text = "keys [";
+  for (const std::string& k : o.keys) {
+    for (unsigned char c : k) {
+      char code[8];
+      std::snprintf(code, sizeof code, c >= 0x20 && c < 0x7f ? "%c" : "\\x%02x", c);
+      text += code;
+    }
+    text += k == o.keys.back() ? "" : " ";
+  }
+  text += "]";
+  if (o.ended) text += ", ended with status " + std::to_string(*o.ended);
+  return text;
+}
+
+// How many characters the keys make: a double-byte character of code page 932 comes
+// as two keys, its lead byte and its trail byte.
+std::size_t Characters(const std::vector<std::string>& keys) {
+  std::string bytes;
+  for (const std::string& k : keys) bytes += k;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++n) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    i += (lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc) ? 2 : 1;
+  }
+  return n;
+}
+
+// The window host's own window on an X server of the test's own, with no window
+// manager, and a keyboard that types into it through XTest from a second connection.
+class HostOnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(x_.ok()) << "libX11 could not be loaded";
+    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
+    if (xtst_ != nullptr) fake_ = reinterpret_cast<FakeKeyEvent>(dlsym(xtst_, "XTestFakeKeyEvent"));
+    ASSERT_NE(fake_, nullptr) << "libXtst could not be loaded";
+    xvfb_ = StartXvfb("1024x768x24");
+    ASSERT_FALSE(xvfb_.display.empty()) << "Xvfb did not start";
+    d_ = x_.OpenDisplay(xvfb_.display.c_str());
+    ASSERT_NE(d_, nullptr);
+    display_.emplace("DISPLAY", xvfb_.display.c_str());
+    driver_.emplace("SDL_VIDEODRIVER", "x11");
+    host_.emplace("keyboard");
+    host_->Present();
+    SDL_SetWindowInputFocus(host_->window());
+    escape_ = Key(XK_Escape);
+  }
+  void TearDown() override {
+    host_.reset();
+    driver_.reset();
+    display_.reset();
+    if (d_ != nullptr) x_.CloseDisplay(d_);
+    Stop(xvfb_.pid);
+    if (xtst_ != nullptr) dlclose(xtst_);
+  }
+
+  KeyCode Key(KeySym sym) { return x_.KeysymToKeycode(d_, sym); }
+  void Press(KeyCode k) { fake_(d_, k, True, CurrentTime); }
+  void Release(KeyCode k) { fake_(d_, k, False, CurrentTime); }
+  void Tap(KeyCode k) {
+    Press(k);
+    Release(k);
+  }
+
+  bool NumLockOn() {
+    XkbStateRec state{};
+    x_.GetKeyboardState(d_, XkbUseCoreKbd, &state);
+    return (state.locked_mods & x_.KeysymToModifiers(d_, XK_Num_Lock)) != 0;
+  }
+  // As the learner does it: with the Num Lock key.
+  void SetNumLock(bool on) {
+    if (NumLockOn() != on) Tap(Key(XK_Num_Lock));
+    x_.Sync(d_, False);
+  }
+
+  // What `press` brings the program. Escape is pressed after it as the end mark: when
+  // its key comes, every event of the press has been handled.
+  template <class Press>
+  Outcome AfterPress(Press press) {
+    press();
+    Tap(escape_);
+    x_.Sync(d_, False);
+    Outcome o;
+    try {
+      for (auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;) {
+        host_->WaitForInput(100);
+        for (std::string k = host_->TakeKey(); !k.empty(); k = host_->TakeKey()) {
+          if (k == std::string(1, platform::keys::kEscape)) return o;
+          o.keys.push_back(k);
+        }
+      }
+      o.keys.push_back("(no end mark)");
+    } catch (const common::ProgramEnd& end) {
+      o.ended = end.status;
+    }
+    return o;
+  }
+
+  Xlib x_;
+  Display* d_ = nullptr;
+  std::optional<platform::WindowHost> host_;
+
+ private:
+  void* xtst_ = nullptr;
+  FakeKeyEvent fake_ = nullptr;
+  XServer xvfb_;
+  std::optional<ScopedEnv> display_, driver_;
+  KeyCode escape_ = 0;
+};
+
+// One press, one key, with Num Lock on and off: the keypad's keys give exactly their
+// own key whether or not they type text, and no key of the keyboard gives two.
+TEST_F(HostOnXvfb, EveryKeyGivesOneKeyAtMostAndTheKeypadItsOwnWithNumLockOnAndOff) {
+  struct KeypadKey {
+    const char* what;
+    KeySym found_by;
+    std::string key;  // with Num Lock on and off alike
+  };
+  std::vector<KeypadKey> keypad = {
+      {"keypad point (Delete without Num Lock)", XK_KP_Delete, "."},
+      {"keypad point that types its point either way", XK_KP_Decimal, "."},
+      {"keypad /", XK_KP_Divide, "/"},
+      {"keypad *", XK_KP_Multiply, "*"},
+      {"keypad -", XK_KP_Subtract, "-"},
+      {"keypad +", XK_KP_Add, "+"},
+      {"keypad =", XK_KP_Equal, "="},
+      {"keypad Enter", XK_KP_Enter, std::string(1, platform::keys::kEnter)},
+  };
+  for (int digit = 0; digit <= 9; ++digit)
+    keypad.push_back({"keypad digit", static_cast<KeySym>(XK_KP_0 + digit), std::string(1, '0' + digit)});
+
+  int min_code = 0, max_code = 0;
+  x_.DisplayKeycodes(d_, &min_code, &max_code);
+  for (bool num_lock : {false, true}) {
+    SetNumLock(num_lock);
+    ASSERT_EQ(NumLockOn(), num_lock);
+    const char* state = num_lock ? " with Num Lock" : " without Num Lock";
+    for (const KeypadKey& k : keypad) {
+      const KeyCode code = Key(k.found_by);
+      if (code == 0) continue;  // not on this keyboard
+      EXPECT_EQ(Describe(AfterPress([&] { Tap(code); })), Describe(Outcome{{k.key}, {}}))
+          << k.what << " (" << x_.KeysymToString(k.found_by) << ", key code " << int{code} << ")" << state;
+    }
+    for (int code = min_code; code <= max_code; ++code) {
+      const KeySym sym = x_.KeycodeToKeysym(d_, static_cast<KeyCode>(code), 0, 0);
+      // Locks would change the keys after them; the ISO keys shift levels and groups
+      // and hold dead keys; Escape is the end mark.
+      if (sym == NoSymbol || sym == XK_Num_Lock || sym == XK_Caps_Lock || sym == XK_Scroll_Lock ||
+          sym == XK_Shift_Lock || sym == XK_Escape || (sym >= 0xfe00 && sym <= 0xfeff))
+        continue;
+      const Outcome o = AfterPress([&] { Tap(static_cast<KeyCode>(code)); });
+      const std::string what = std::string(x_.KeysymToString(sym)) + " (key code " + std::to_string(code) + ")" + state;
+      EXPECT_FALSE(o.ended) << what << ": " << Describe(o);
+      if (sym >= 0x20 && sym <= 0x7e)
+        EXPECT_EQ(Describe(o), Describe(Outcome{{std::string(1, static_cast<char>(sym))}, {}})) << what;
+      else
+        EXPECT_LE(Characters(o.keys), 1u) << what << ": " << Describe(o);
+    }
+  }
 }
 
 // Over SSH or in a text console there is no display: the program says so in one line
