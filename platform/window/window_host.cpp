@@ -11,6 +11,7 @@
 #include "common/values.h"
 #include "platform/canvas/palette.h"
 #include "platform/keys.h"
+#include "platform/window/window_manager.h"
 
 namespace platform {
 
@@ -202,6 +203,12 @@ void WindowHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   // so no key is queued twice.
   const SDL_Keycode sym = key.keysym.sym;
   const Uint16 mod = key.keysym.mod;
+  // Without a window manager there is no close box (a kiosk session): Alt+F4 closes
+  // the window as the close box would, from any screen. A manager keeps Alt+F4 for
+  // itself, or leaves it to the window on purpose: then it is only F4.
+  if (sym == SDLK_F4 && (mod & KMOD_ALT) != 0 && (mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI)) == 0 &&
+      !WindowManagerAnswers(window_))
+    throw common::ProgramEnd{0};
   char code = 0;
   switch (sym) {
     case SDLK_RETURN:

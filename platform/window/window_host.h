@@ -3,8 +3,8 @@
 // maximised, resizable and closable. The logical area is letterboxed into the window
 // at the display's real pixel resolution; the canvas's changed rectangles are filtered
 // straight into the window's own surface and only those rectangles are shown, when the
-// program waits. Keys are normalised here, the
-// one border between SDL's events and the program's keys.
+// program waits. Keys are normalised here, the one border between SDL's events and
+// the program's keys; where no window manager answers, Alt+F4 is the close box.
 #include <SDL.h>
 
 #include <cstdint>

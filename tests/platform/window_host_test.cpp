@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -129,31 +130,59 @@ TEST_F(WindowHostTest, OnlyAKeyEndsATimedWaitEarly) {
   EXPECT_EQ(Drain(host), "3");
 }
 
-TEST_F(WindowHostTest, ClosingTheWindowEndsTheRunWithStatusZero) {
-  platform::WindowHost host("close");
+// The ways to close the window. The dummy driver has no window manager, so Alt+F4
+// stands in for the close box that a kiosk session lacks.
+void PushCloseRequest() {
   SDL_Event e{};
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
-  try {
-    host.WaitForInput(-1);
-    FAIL() << "the wait went on after the close request";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 0);
+}
+
+void PushAltF4() { PushKey(SDLK_F4, KMOD_LALT | KMOD_NUM); }
+
+struct CloseCase {
+  const char* what;
+  void (*push)();
+} const kCloses[] = {{"the close request", PushCloseRequest}, {"Alt+F4 without a window manager", PushAltF4}};
+
+TEST_F(WindowHostTest, ClosingTheWindowEndsTheRunWithStatusZero) {
+  for (const CloseCase& c : kCloses) {
+    platform::WindowHost host("close");
+    c.push();
+    try {
+      host.WaitForInput(-1);
+      ADD_FAILURE() << "the wait went on after " << c.what;
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.status, 0) << c.what;
+    }
   }
 }
 
 TEST_F(WindowHostTest, ClosingTheErrorScreenEndsTheProgramWithStatusZero) {
-  int status = platform::RunInWindow(
-      [] {
-        StartProgram("Test", [] {
-          SDL_Event e{};
-          e.type = SDL_QUIT;
-          SDL_PushEvent(&e);
-          T_A(-1) = 0;  // a bad index: the error screen, then the close request
-        });
-      },
-      "error screen");
-  EXPECT_EQ(status, 0);
+  for (const CloseCase& c : kCloses) {
+    // Should the close not end the error screen, the test's own close request does,
+    // seconds later, and says so.
+    static std::atomic<bool> stuck;
+    stuck = false;
+    int status = platform::RunInWindow(
+        [&c] {
+          StartProgram("Test", [&c] {
+            SDL_AddTimer(
+                5000,
+                [](Uint32, void*) -> Uint32 {
+                  stuck = true;
+                  PushCloseRequest();
+                  return 0;
+                },
+                nullptr);
+            c.push();
+            T_A(-1) = 0;  // a bad index: the error screen, then the close
+          });
+        },
+        "error screen");
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_FALSE(stuck) << "the error screen stayed after " << c.what;
+  }
 }
 
 // As the window system resizes the window: the new size, then its event.

@@ -4,7 +4,7 @@
 // window fills the screen from the start; with no display at all, where the program
 // says so in one line and fails; and the window host's own window under Xvfb, typed
 // into through XTest as a keyboard types: every key one key at most, the keypad's
-// with Num Lock on and off. The X libraries are loaded at run time, so
+// with Num Lock on and off, and Alt+F4. The X libraries are loaded at run time, so
 // the tests link no X11.
 #include <gtest/gtest.h>
 
@@ -502,6 +502,35 @@ TEST_F(HostOnXvfb, EveryKeyGivesOneKeyAtMostAndTheKeypadItsOwnWithNumLockOnAndOf
         EXPECT_LE(Characters(o.keys), 1u) << what << ": " << Describe(o);
     }
   }
+}
+
+// A kiosk session: no window manager, no close box. Alt+F4 closes the window as the
+// close box would (status 0); F4 alone is a function key.
+TEST_F(HostOnXvfb, WithoutAWindowManagerAltF4ClosesTheWindow) {
+  const KeyCode alt = Key(XK_Alt_L), f4 = Key(XK_F4);
+  EXPECT_EQ(Describe(AfterPress([&] { Tap(f4); })), Describe(Outcome{{std::string(1, platform::keys::FunctionKey(4))}, {}}));
+  EXPECT_EQ(Describe(AfterPress([&] {
+              Press(alt);
+              Tap(f4);
+              Release(alt);
+            })),
+            Describe(Outcome{{}, 0}));
+}
+
+// A window manager that leaves Alt+F4 to the window (it does not take the key for
+// itself): the key is the manager's to act on, and the program does not close itself
+// too. The manager here is this test's connection, which takes the root's requests as
+// a manager does once the window is shown.
+TEST_F(HostOnXvfb, WithAWindowManagerAltF4IsLeftToIt) {
+  x_.SelectInput(d_, x_.DefaultRoot(d_), SubstructureRedirectMask);
+  x_.Sync(d_, False);
+  const KeyCode alt = Key(XK_Alt_L), f4 = Key(XK_F4);
+  EXPECT_EQ(Describe(AfterPress([&] {
+              Press(alt);
+              Tap(f4);
+              Release(alt);
+            })),
+            Describe(Outcome{{std::string(1, platform::keys::FunctionKey(4))}, {}}));
 }
 
 // Over SSH or in a text console there is no display: the program says so in one line
