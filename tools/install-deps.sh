@@ -7,7 +7,7 @@ packages=(
   fonts-ipafont-gothic fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox
+  xvfb xauth openbox libxtst6
 )
 missing=()
 for p in "${packages[@]}"; do
