@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -343,13 +344,13 @@ struct Outcome {
 
 std::string Describe(const Outcome& o) {
   std::string text = "keys [";
-  for (const std::string& k : o.keys) {
-    for (unsigned char c : k) {
+  for (std::size_t i = 0; i < o.keys.size(); ++i) {
+    if (i > 0) text += " ";
+    for (unsigned char c : o.keys[i]) {
       char code[8];
       std::snprintf(code, sizeof code, c >= 0x20 && c < 0x7f ? "%c" : "\\x%02x", c);
       text += code;
     }
-    text += k == o.keys.back() ? "" : " ";
   }
   text += "]";
   if (o.ended) text += ", ended with status " + std::to_string(*o.ended);
