@@ -34,8 +34,10 @@ void ShowRuntimeError(const RuntimeError& error) {
   B = static_cast<Num>(error.code);
   B_S = S_PfSTR244(B);
   const Str message = A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。"_sj;
-  S_PsSYMBOL40(288, 432, 1, 1, 13, message);
-  TraceText("ShowRuntimeError", 288, 432, 13, message);
+  // In the red 4, which reads on the page as small text does; the pink 13 is a fill.
+  constexpr Num kErrorText = 4;
+  S_PsSYMBOL40(288, 432, 1, 1, kErrorText, message);
+  TraceText("ShowRuntimeError", 288, 432, kErrorText, message);
   TraceErrorScreen(error.line, error.code);
   // Reads no keys: only the closing of the window ends this screen.
   WaitForClose();

@@ -41,6 +41,14 @@ void WaitForKey(const char* routine) {
   }
 }
 
+// The prompt boxes are filled in a red (4, the key waits) and a wine (12, the next-step
+// prompt) that white text reads on, each framed in the other's colour: the frame stands
+// against the page, so it is a dark colour too, and the pink 13 is left free to be the
+// light fill that dark texts stand on.
+constexpr Num kPromptText = 15;
+constexpr Num kKeyWaitFill = 4, kKeyWaitFrame = 12;
+constexpr Num kNextStepFill = 12, kNextStepFrame = 4;
+
 // The two key waits differ only in their box, their text and what they erase; both
 // give back the text colour and the pen width they found.
 struct KeyWaitBox {
@@ -59,8 +67,8 @@ void ShowBoxAndWaitForKey(const KeyWaitBox& box, const Str& text) {
   CCC0 = CCC1;
   DR = FE_S_GETDRAWWIDTH();
   FE_S_SETDRAWWIDTH(3);
-  DrawFramedBox(box.box_left, kKeyWaitTop, box.box_right, kKeyWaitTop + 36, 13, 4);
-  DrawPlainTextAt(9, box.text_x, 666, text);
+  DrawFramedBox(box.box_left, kKeyWaitTop, box.box_right, kKeyWaitTop + 36, kKeyWaitFrame, kKeyWaitFill);
+  DrawPlainTextAt(kPromptText, box.text_x, 666, text);
   WaitForKey(box.routine);
   EraseRect(0, 657, box.erase_right, box.erase_bottom);
   CCC1 = CCC0;
@@ -96,8 +104,8 @@ void PromptStepMenu() {
 void PromptNextStep() {
   DR = FE_S_GETDRAWWIDTH();
   FE_S_SETDRAWWIDTH(2);
-  DrawFramedBox(96, 639, 400, 675, 13, 12);
-  DrawPlainTextAt(9, 128, 648, "次のステップは１を入力。"_sj);
+  DrawFramedBox(96, 639, 400, 675, kNextStepFrame, kNextStepFill);
+  DrawPlainTextAt(kPromptText, 128, 648, "次のステップは１を入力。"_sj);
   ReadNumber();
   EraseRect(KAIX - 48, KAIY - 9, KAIX + 112, KAIY + 18);
   EraseRect(96, 639, 400, 675);

@@ -69,6 +69,10 @@ void DashedBox(Num x1, Num y1, Num x2, Num y2, Num colour) {
   DashedLine(x1, y2, x1, y1, colour);
 }
 
+// The fold lines over the pink sheet: sky blue, which reads on the light pink (the
+// light cobalt of the box's faces would not).
+constexpr Num kFold = 9;
+
 // The task's sheet: the vertical lines X(11)..X(14) left to right and the horizontal
 // lines Y(11)..Y(14) top to bottom: 13 by 10 cells, corners of 3 by 3, a base of 7 by 4.
 constexpr CellPoint kSheetLines[] = {{11, 0, 10}, {12, 3, 7}, {13, 10, 3}, {14, 13, 0}};
@@ -97,7 +101,9 @@ Brace SheetBrace(int n) {
     case 6: return {X_A(1), Y_A(1), X_A(1), Y_A(2), 1, 1, 7, 1, "x", 0, -6, 0};
     case 7: return {X_A(16), Y_A(16), X_A(19), Y_A(19), 1, 1, 7, 7};
     case 8: return {X_A(11), Y_A(11), X_A(11), Y_A(16), 1, 1, 6, 5};
-    default: return {X_A(15), Y_A(15), X_A(16), Y_A(16), 1, 1, 8, 5};
+    // "10-x" stands left of the outer "10cm" brace, away from its own: its dots take its
+    // label's teal, so that the two arcs and their labels pair up by colour.
+    default: return {X_A(15), Y_A(15), X_A(16), Y_A(16), 1, 1, 8, 3};
   }
 }
 
@@ -133,7 +139,7 @@ void DrawSheetWithCutCorners() {
   Box(X_A(13), Y_A(13), X_A(14), Y_A(14), 0, 15);
   Label(0, X_A(12) + 6, Y_A(11) + 20, "3㎝"_sj);
   WaitForAnyKey();
-  DashedBox(X_A(12), Y_A(12), X_A(13), Y_A(13), 11);
+  DashedBox(X_A(12), Y_A(12), X_A(13), Y_A(13), kFold);
 }
 
 void DrawOpenBox() {
@@ -162,8 +168,8 @@ void DrawExercise2Sheet() {
   Box(X_A(11), Y_A(16), X_A(16), Y_A(12), 0, 15);
   Box(X_A(20), Y_A(20), X_A(14), Y_A(14), 0, 15);
   Box(X_A(19), Y_A(19), X_A(13), Y_A(13), 0, 15);
-  S_PsLINE(X_A(15), Y_A(15), 0, X_A(19), Y_A(19), 11, 1);
-  S_PsLINE(X_A(17), Y_A(17), 0, X_A(18), Y_A(18), 11, 0);
+  S_PsLINE(X_A(15), Y_A(15), 0, X_A(19), Y_A(19), kFold, 1);
+  S_PsLINE(X_A(17), Y_A(17), 0, X_A(18), Y_A(18), kFold, 0);
   WaitForAnyKey();
   DrawExercise2Box();
   WaitForAnyKey();

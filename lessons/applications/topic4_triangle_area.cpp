@@ -26,8 +26,9 @@ void DrawSquareFrame() {
   AAA_S = Str(1, 'A');  // the first letter of the vertex labels
   DrawPolygon();
   FE_S_SETDRAWWIDTH(7);
-  // A, P, Q: collapses to a segment at the first and the last positions.
-  S_PsCONNECT(15, {{X_A(1), Y_A(1)}, {X_A(1), Y_A(5)}, {X_A(5), Y_A(1)}, {X_A(1), Y_A(1)}}, 13, 13);
+  // A, P, Q: collapses to a segment at the first and the last positions. Light pink,
+  // outlined in black: AP and AQ stay the square's sides, and PQ stands against the page.
+  S_PsCONNECT(15, {{X_A(1), Y_A(1)}, {X_A(1), Y_A(5)}, {X_A(5), Y_A(1)}, {X_A(1), Y_A(1)}}, 0, 13);
   // P's letter clear of B's when P stands on B; Q's above its dot and the braces there.
   PointDot(X_A(1), Y_A(5), 3);
   FigureLabel(3, X_A(1) - 70, Y_A(5) - 22, "P");

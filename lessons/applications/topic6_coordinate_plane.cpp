@@ -94,7 +94,7 @@ void ChapterBProblem3() {
   WaitForAnyKey();
 
   const Point p{X_A(1), Y_A(1)}, o{X_A(2), Y_A(2)}, a{X_A(3), Y_A(3)};
-  S_PsCONNECT(15, {p, o, a, p}, 13, 13);
+  S_PsCONNECT(15, {p, o, a, p}, 0, 13);  // light pink, its sides in black to stand against the page
   PointDot(o.x, o.y, 3);
   PointDot(a.x, a.y, 3);
   FigureLabel(3, X_A(3) + 14, Y_A(3) + 10, "A");  // right of A, off its dot and the brace that ends there

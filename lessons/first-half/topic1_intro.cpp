@@ -75,7 +75,9 @@ std::vector<Point> Corners(int r) {
   return points;
 }
 
-void FillRectangle(int r) { S_PsCONNECT(15, Corners(r), 13, 13); }
+// Filled in the light pink and outlined in black: a pink edge would not stand against
+// the page, and the perimeter is what the lesson counts.
+void FillRectangle(int r) { S_PsCONNECT(15, Corners(r), 0, 13); }
 
 // Writes corners 4r+1 to 4r+4 of a rectangle whose top left is (0, top), in grid units.
 void SetRectanglePoints(int r, Num top, const GridRectangle& size) {

@@ -293,6 +293,20 @@ void ScreenAudit::Add(Finding f) {
   }
 }
 
+void ScreenAudit::Met(Pairing::Kind kind, int ink, int ground, double ratio, double needed,
+                      const std::string& example) {
+  auto [it, added] = pairings_.try_emplace({kind, ink, ground});
+  Pairing& p = it->second;
+  if (added) p = Pairing{kind, ink, ground, ratio, needed, 0, example};
+  ++p.met;
+}
+
+std::vector<Pairing> ScreenAudit::pairings() const {
+  std::vector<Pairing> out;
+  for (const auto& [key, p] : pairings_) out.push_back(p);
+  return out;
+}
+
 void ScreenAudit::Screen(const std::string& where, const std::string& label, const std::string& keys) {
   if (measuring_) {
     ++screens_;
@@ -420,6 +434,8 @@ void ScreenAudit::MeasureContrast(const std::string& where, const std::string& l
     const double need = run.height >= kLargeText ? kLargeRatio : kNormalRatio;
     for (const auto& [colour, share] : Behind(run.first, run.last, bounds)) {
       const double ratio = ContrastRatio(run.colour, colour);
+      Met(run.height >= kLargeText ? Pairing::kLargeText : Pairing::kText, run.colour, colour, ratio, need,
+          "\"" + texts_[static_cast<std::size_t>(run.text)].utf8 + "\" at " + label);
       if (ratio >= need) continue;
       Finding f = NewFinding(Category::kContrast, where, label, keys);
       f.a = texts_[static_cast<std::size_t>(run.text)].utf8;
@@ -440,6 +456,7 @@ void ScreenAudit::MeasureContrast(const std::string& where, const std::string& l
                           pieces_[id - 1].text == p.text && id - 1 >= first_new_piece_;
     for (const auto& [colour, share] : Behind(own_fill ? id - 1 : id, id + 1, p.bounds)) {
       const double ratio = ContrastRatio(p.colour, colour);
+      Met(Pairing::kFigure, p.colour, colour, ratio, kFigureRatio, Describe(id) + " at " + label);
       if (ratio >= kFigureRatio) continue;
       Finding f = NewFinding(Category::kFigureContrast, where, label, keys);
       f.a = Describe(id);

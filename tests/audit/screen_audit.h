@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -36,6 +37,17 @@ struct Finding {
   int more = 0;        // further screens showing it
 };
 
+// One pairing of colours the contrast measure met: an ink on a colour behind it.
+struct Pairing {
+  enum Kind { kText, kLargeText, kFigure };
+  Kind kind = kText;
+  int ink = 0, ground = 15;
+  double ratio = 0, needed = 0;
+  int met = 0;           // texts and figures met so, over all screens
+  std::string example;   // the first text or figure met so, and where
+  auto Key() const { return std::tuple(kind, ink, ground); }
+};
+
 class ScreenAudit : public platform::CanvasObserver {
  public:
   explicit ScreenAudit(const platform::Canvas& canvas);
@@ -49,6 +61,8 @@ class ScreenAudit : public platform::CanvasObserver {
   void SetMeasuring(bool on) { measuring_ = on; }
 
   const std::vector<Finding>& findings() const { return findings_; }
+  // Every pairing of an ink and the colour behind it that was measured, passing or not.
+  std::vector<Pairing> pairings() const;
   int screens() const { return screens_; }
   int texts() const { return texts_counted_; }
 
@@ -106,6 +120,7 @@ class ScreenAudit : public platform::CanvasObserver {
   std::string Describe(std::uint32_t id) const;
   std::string TextOf(std::uint32_t id) const;
   void Add(Finding f);
+  void Met(Pairing::Kind kind, int ink, int ground, double ratio, double needed, const std::string& example);
 
   const platform::Canvas& canvas_;
   std::vector<std::uint32_t> owner_;  // per sample; 0: no draw's ink
@@ -138,6 +153,7 @@ class ScreenAudit : public platform::CanvasObserver {
   // Findings by their identity: where they are, and the last screen counted.
   std::map<std::string, std::pair<std::size_t, int>> reported_;
   std::vector<Finding> findings_;
+  std::map<std::tuple<Pairing::Kind, int, int>, Pairing> pairings_;
 };
 
 // WCAG 2 contrast ratio of two palette colours.

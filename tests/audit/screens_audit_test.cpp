@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <cstdio>
 #include <map>
 #include <span>
 #include <sstream>
@@ -53,6 +54,21 @@ std::string Table(const Walk& walk, const WalkResult& r) {
   return out.str();
 }
 
+// Every pairing of colours the walk measured, passing or not, with its ratio: what the
+// palette has to hold.
+std::string Pairings(const WalkResult& r) {
+  static const char* const kKinds[] = {"text", "large text", "figure"};
+  std::ostringstream out;
+  out << "-- pairings measured (ink on ground: ratio, needed, times met, first met)\n";
+  for (const Pairing& p : r.pairings) {
+    char ratio[64];
+    std::snprintf(ratio, sizeof ratio, "%.2f:1, needs %.1f:1", p.ratio, p.needed);
+    out << "  " << kKinds[p.kind] << " " << p.ink << " on " << p.ground << ": " << ratio << ", " << p.met
+        << "x, " << p.example << (p.ratio < p.needed ? "  SHORT" : "") << "\n";
+  }
+  return out.str();
+}
+
 // The entries of `list` for this walk's topic that took nothing in it.
 std::string Unneeded(std::span<const Allowed> list, const char* heading, const Walk& walk, const WalkResult& r) {
   const std::string topic = "topic " + std::to_string(walk.topic);
@@ -75,7 +91,7 @@ TEST_P(ScreenAuditTest, EveryScreenReadsAndNothingTouches) {
   const std::string table =
       Table(walk, r) +
       Unneeded(AllowList(), "allow-list entries no longer needed (take them off the list)", walk, r) +
-      Unneeded(KnownShortfalls(), "known shortfalls mended (take them off the list)", walk, r);
+      Unneeded(KnownShortfalls(), "known shortfalls mended (take them off the list)", walk, r) + Pairings(r);
   std::cout << table;
   std::filesystem::create_directories("audit");
   std::ofstream(std::filesystem::path("audit") / (walk.program + "-topic" + std::to_string(walk.topic) + ".txt"))

@@ -210,6 +210,7 @@ WalkResult RunWalk(const Walk& walk) {
   result.texts = host->audit().texts();
   result.places = host->places();
   result.findings = host->audit().findings();
+  result.pairings = host->audit().pairings();
   return result;
 }
 

@@ -25,6 +25,7 @@ struct WalkResult {
   int screens = 0, texts = 0;
   std::vector<std::string> places;  // every step walked, in order
   std::vector<Finding> findings;
+  std::vector<Pairing> pairings;
 };
 
 // The clock the walks run at (and so their random draws).

@@ -139,7 +139,7 @@ TEST(HeadlessRun, RunTimeErrorsEndTheRunAtTheErrorScreenWithStatusFour) {
     EXPECT_EQ(events[0].Get("text"), expected);
     EXPECT_EQ(events[0].Num("x"), 288);
     EXPECT_EQ(events[0].Num("y"), 432);
-    EXPECT_EQ(events[0].Num("colour"), 13);
+    EXPECT_EQ(events[0].Num("colour"), 4);
     EXPECT_EQ(events[1].type, "error");
     EXPECT_EQ(events[1].Num("code"), static_cast<int>(c.code));
     EXPECT_EQ(events[1].Num("line"), g_fail_line);

@@ -69,10 +69,10 @@ TEST_F(PromptBar, WaitForAnyKeyGivesBackColourAndPenWidth) {
     EXPECT_EQ(Y, 666);
     EXPECT_EQ(AA_S, "");
     platform::Pt at{};
-    EXPECT_EQ(TextIn(9, &at), "何かキーを押して下さい。");
+    EXPECT_EQ(TextIn(15, &at), "何かキーを押して下さい。");
     EXPECT_EQ(at.x, 128);
     EXPECT_EQ(at.y, 666);
-    EXPECT_EQ(Boxes(), (std::vector<Box>{{{96, 660, 400, 696}, 13, 4, 3},
+    EXPECT_EQ(Boxes(), (std::vector<Box>{{{96, 660, 400, 696}, 12, 4, 3},
                                          {{0, 657, 400, 696}, 15, 15, 3}}));
   }
 }
@@ -92,9 +92,9 @@ TEST_F(PromptBar, ShowMessageAndWaitKeyShowsTheCallersTextUnclipped) {
   EXPECT_EQ(Y, 666);
   EXPECT_EQ(AA_S, "");
   platform::Pt at{};
-  EXPECT_EQ(TextIn(9, &at), "１で次へ。他のキーで動く" + std::string("ああああああああああああああああああ"));
+  EXPECT_EQ(TextIn(15, &at), "１で次へ。他のキーで動く" + std::string("ああああああああああああああああああ"));
   EXPECT_EQ(at.x, 48);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{{16, 660, 496, 696}, 13, 4, 3},
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{{16, 660, 496, 696}, 12, 4, 3},
                                        {{0, 657, 992, 720}, 15, 15, 3}}));
 }
 
@@ -128,12 +128,12 @@ TEST_F(PromptBar, PromptNextStepGivesBackThePenWidthNotTheColour) {
     EXPECT_EQ(I_S, "\r");
     EXPECT_EQ(AA_S, "");
     platform::Pt at{};
-    EXPECT_EQ(TextIn(9, &at), "次のステップは１を入力。");
+    EXPECT_EQ(TextIn(15, &at), "次のステップは１を入力。");
     EXPECT_EQ(at.x, 128);
     EXPECT_EQ(at.y, 648);
     std::vector<Box> boxes = Boxes();
     ASSERT_GE(boxes.size(), 4u);
-    EXPECT_EQ(boxes.front(), (Box{{96, 639, 400, 675}, 13, 12, 2}));
+    EXPECT_EQ(boxes.front(), (Box{{96, 639, 400, 675}, 4, 12, 2}));
     // The field is drawn with the prompt's pen width, then field and box are erased.
     EXPECT_EQ(boxes[boxes.size() - 3], (Box{{1008, 640, 1248, 670}, 15, 15, 2}));
     EXPECT_EQ(boxes[boxes.size() - 2], (Box{{1008, 639, 1168, 666}, 15, 15, 2}));

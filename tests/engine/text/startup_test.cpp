@@ -112,7 +112,7 @@ TEST_F(StartUp, RunTimeErrorsEndInTheErrorScreen) {
     const Str expected = S_PfSTR244(g_line) + "," + S_PfSTR244(static_cast<Num>(c.code)) +
                          ToCp932("エラーが発生しました。マウスで×をクリックして下さい。");
     EXPECT_EQ(texts[0].text, expected);
-    EXPECT_EQ(texts[0].colour, 13);
+    EXPECT_EQ(texts[0].colour, 4);
     EXPECT_EQ(texts[0].points[0].x, 288);
     EXPECT_EQ(texts[0].points[0].y, 432);
     EXPECT_EQ(fixture.host.calls.front().kind, testing_support::DrawCall::kClear);

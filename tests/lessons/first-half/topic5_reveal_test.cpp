@@ -107,11 +107,14 @@ struct Marks {
 // The drawing calls cut at every key prompt: piece k is what came after the k-th key.
 std::vector<std::vector<DrawCall>> SplitAtKeyPrompts(const std::vector<DrawCall>& calls) {
   std::vector<std::vector<DrawCall>> out(1);
+  bool prompt_text = false;  // the prompt's own white text, drawn right after its box
   for (const DrawCall& c : calls) {
-    bool key_prompt = c.kind == DrawCall::kBox && c.filled && c.fill == 4 && c.colour == 13;
+    bool key_prompt = c.kind == DrawCall::kBox && c.filled && c.fill == 4 && c.colour == 12;
     if (key_prompt) {
       out.emplace_back();
-    } else {
+      prompt_text = true;
+    } else if (!(prompt_text && c.kind == DrawCall::kText)) {
+      prompt_text = false;
       out.back().push_back(c);
     }
   }
