@@ -156,6 +156,14 @@ double LayOutText(Pt at, int mag_x, int mag_y, const Font& font, const std::stri
       GlyphSource g = FindGlyph(font, cp);
       if (g.face != nullptr) {
         PlacedGlyph placed{g.face, g.index, cell_w, cell_h, x, baseline};
+        if (g.scale != 1) {
+          // A smaller em, its ink where IPAGothic's stands: centred across the cell,
+          // a quarter of the room left above it and three quarters below.
+          placed.em_x = cell_w * g.scale;
+          placed.em_y = cell_h * g.scale;
+          placed.x = x + (w - placed.em_x) / 2;
+          placed.y = at.y + (cell_h - placed.em_y) * 3 / 4 + kAscent * placed.em_y;
+        }
         if (!g.fixed_pitch) {
           // A proportional glyph (the italic letters of formulas) is never stretched
           // wider than it is high, and stands at the left of its cell.
