@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libcairo2-dev libfreetype-dev
-  fonts-ipafont-gothic fonts-liberation2
+  libsdl2-dev libcairo2-dev libfreetype-dev libfontconfig-dev
+  fonts-ipafont-gothic fonts-liberation2 fonts-morisawa-bizud-gothic
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox libxtst6

@@ -143,11 +143,19 @@ Num DrawGlyphRow() {
     return 32;
   }
   if (B_S == "-" || B_S == "+") {
+    const text_detail::FractionBeside beside = text_detail::SignBesideFraction();
     FE_S_SETDRAWWIDTH(5);
     const bool plus = B_S == "+";
     if (small) {
       Stroke(x + 6, y + 14, x + 26, y + 14);
       if (plus) Stroke(x + 16, y + 4, x + 16, y + 24);
+    } else if (beside.before || beside.after) {
+      // On the axis of the fraction bar beside it (25 down), the arms ending 3.5 units
+      // clear of the bar's round ends (2 past the bar), the cross a little narrower.
+      const Num left = beside.after ? x + 8 : x + 4;
+      const Num right = beside.before ? x + 19 : x + 23;
+      Stroke(left, y + 25, right, y + 25);
+      if (plus) Stroke((left + right) / 2, y + 16, (left + right) / 2, y + 34);
     } else {
       const Num bar_y = plus ? y + 22 : y + 20;  // the plus sits 2 units lower than the minus
       Stroke(x + 4, bar_y, x + 23, bar_y);
@@ -161,6 +169,21 @@ Num DrawGlyphRow() {
     return 27;
   }
   if (B_S == " ") return 27;
+  if ((B_S == G().plus_minus || B_S == G().times) && small) {
+    // In a fraction's parts these two are drawn with the pen of the part's "+" and
+    // "-", as heavy as the digits' stems beside them, in the cell of row 18.
+    FE_S_SETDRAWWIDTH(5);
+    if (B_S == G().plus_minus) {
+      Stroke(x + 7, y + 9, x + 26, y + 9);
+      Stroke(x + 16.5f, y + 2, x + 16.5f, y + 16);
+      Stroke(x + 7, y + 23, x + 26, y + 23);
+    } else {
+      Stroke(x + 9, y + 6, x + 24, y + 21);
+      Stroke(x + 9, y + 21, x + 24, y + 6);
+    }
+    FE_S_SETDRAWWIDTH(3);
+    return 38;
+  }
   if (TA2 == 2 && small) {
     FE_S_SETFONTSIZE(11);
     Symbol(x, y, 3, 3);

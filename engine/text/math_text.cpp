@@ -44,6 +44,7 @@ void DrawMathText() {
   const Str text = AA_S;
   AA_S.clear();
   std::size_t pos = 0;
+  bool after_fraction = false;
   for (;;) {
     DR = FE_S_GETDRAWWIDTH();
     const Num pen = DR;
@@ -59,6 +60,7 @@ void DrawMathText() {
       A_S = text.substr(pos, close - pos);
       pos = close + 1;
       DrawFraction();
+      after_fraction = true;
       continue;
     }
     // Inside a fraction part "#" is an ordinary glyph, as the part is drawn.
@@ -71,7 +73,12 @@ void DrawMathText() {
       continue;
     }
     A_S = ch;
+    const bool sign = ch == "-" || ch == "+" || ch == "@";
+    const bool before_fraction = pos < text.size() && text[pos] == markup::kFraction;
+    text_detail::SignBesideFractionScope beside(
+        {.before = sign && before_fraction, .after = sign && after_fraction});
     DrawMathGlyphs();
+    after_fraction = false;
   }
   AA_S.clear();
 }

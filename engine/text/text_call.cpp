@@ -11,7 +11,14 @@ using namespace literals;
 namespace {
 int g_depth = 0;
 bool g_fraction_part = false;
+FractionBeside g_beside;
 }  // namespace
+
+FractionBeside SignBesideFraction() { return g_beside; }
+
+SignBesideFractionScope::SignBesideFractionScope(FractionBeside beside) : was_(g_beside) { g_beside = beside; }
+
+SignBesideFractionScope::~SignBesideFractionScope() { g_beside = was_; }
 
 TextCall::TextCall() : outermost_(g_depth == 0) { ++g_depth; }
 

@@ -54,6 +54,26 @@ class FractionPartScope {
   bool was_;
 };
 
+// Where a stacked fraction stands beside the sign the driver hands the glyph renderer:
+// a sign there is set on the fraction bar's axis and kept clear of the bar's ends,
+// so that it does not read as a step of the bar. Advances are not changed.
+struct FractionBeside {
+  bool before = false;  // a fraction follows the sign
+  bool after = false;   // the sign follows a fraction
+};
+FractionBeside SignBesideFraction();
+
+class SignBesideFractionScope {
+ public:
+  explicit SignBesideFractionScope(FractionBeside beside);
+  ~SignBesideFractionScope();
+  SignBesideFractionScope(const SignBesideFractionScope&) = delete;
+  SignBesideFractionScope& operator=(const SignBesideFractionScope&) = delete;
+
+ private:
+  FractionBeside was_;
+};
+
 // The character of `s` that starts at byte `pos` (one or two bytes; "" at the end).
 Str CharAt(const Str& s, std::size_t pos);
 // Runs `draw` (which reads AA$ at the pen) over `text` as a measuring, so that nothing

@@ -139,7 +139,8 @@ void TriangleAreaTask() {
   Put(0, 44, 170, "x^2-6x+6=0"_sj);
   WaitForAnyKey();
   PutAboveLine(3, 40, 115, "解の公式に"_sj);
-  Put(3, XI2 + 44, 170, "a=1,b=-6,c=6を代入"_sj);
+  // Ends 5 units short of the corner label "P", wherever the learner left P on AB.
+  Put(3, XI2 + 32, 170, "a=1,b=-6,c=6を代入"_sj);
   WaitForAnyKey();
   Put(0, 44, 250, "x=ﾀ-(-6)@!(-6)^2-4*1*6ﾝ/2*1ﾀ"_sj);
   YI1 = 290;

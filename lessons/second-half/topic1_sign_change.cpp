@@ -65,7 +65,7 @@ void ShowProblem() {
 // Left column: XI0 = 40, lines at XI1 = 80; right column: XI0 = 660, XI1 = 700.
 constexpr Piece kExplanationLeft[] = {
     {.key = false, .colour = 3, .at = At::kPlace, .x = 44, .y = 260, .text = "符号を変えればよい。　なぜ？"},
-    {.key = true, .colour = 5, .at = At::kPlace, .x = 40, .y = 310, .text = "① x={1},x={2}が解であること"},
+    {.key = true, .colour = 5, .at = At::kPlace, .x = 40, .y = 313, .text = "① x={1},x={2}が解であること"},
     {.key = true, .colour = 7, .at = At::kPlace, .x = 80, .y = 360, .text = "左辺にx={1}を代入すると、"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 410, .text = "左辺=({1}{3})*({1}{4})"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 168, .y = 460, .text = "=0*{5}=0=右辺"},

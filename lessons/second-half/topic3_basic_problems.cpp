@@ -117,7 +117,7 @@ constexpr Piece kProblem3Screen1[] = {
     {.key = false, .colour = 0, .at = At::kPlace, .x = 704, .y = 350, .text = " =ﾀ6@!40ﾝ/2ﾀ"},
     {.key = false, .colour = 0, .at = At::kPlace, .x = 704, .y = 440, .text = " =ﾀ6@2!10ﾝ/2ﾀ"},
     {.key = false, .colour = 0, .at = At::kPlace, .x = 704, .y = 530, .text = " =ﾀ2(3@!10ﾝ)/2ﾀ"},
-    {.key = false, .colour = 5, .at = At::kPlace, .x = 704, .y = 600, .text = " =3@!10ﾝ"},
+    {.key = false, .colour = 5, .at = At::kPlace, .x = 704, .y = 606, .text = " =3@!10ﾝ"},  // its root bar clear of the "2" above
 };
 
 constexpr Piece kProblem3Screen2[] = {

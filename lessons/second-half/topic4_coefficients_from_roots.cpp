@@ -40,7 +40,7 @@ constexpr Piece kSubstituteEach[] = {
 // Beside the brace.
 constexpr Piece kBracedPair[] = {
     {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 510, .text = "2a+b=-4…①"},
-    {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 560, .text = "3a+b=-9…②"},
+    {.key = false, .colour = 0, .at = At::kPlace, .x = 88, .y = 563, .text = "3a+b=-9…②"},  // "①" and "②" 5 apart
 };
 
 // Right column, under the subtraction: a, then b from ①. The lines stand 24 (the

@@ -48,7 +48,7 @@ struct InkSpan {
 //   than the face itself brings it;
 // - the full-width signs stand 4 units left of the pen, and beside a stacked
 //   fraction they keep clear of its bar (a round cap 2 units past each end); the
-//   plus-minus is about as tall as the formula's plus (10 to 34 down a 48-unit
+//   plus-minus keeps 3 units clear of a bar before or after it, and is about as tall as the formula's plus (10 to 34 down a 48-unit
 //   cell) and stands so that a fraction bar beside it (25.5 down) runs midway
 //   between its cross bar and its lower bar;
 // - the raised digits (the Gothic face at the small size) of a fraction's numerator
@@ -62,7 +62,7 @@ InkSpan InkSpanOf(const Font& font, char32_t cp, bool wide, bool fixed_pitch, do
   constexpr double kInset = 0.5;
   if (!fixed_pitch && font.size <= kSmallLetterSize) return {-1, cell_w * 9 / 16};
   if (fixed_pitch && wide && cp == U'\u00B1')
-    return {cell_w * 15 / 64, cell_w * 57 / 64, cell_h * 6 / 48, cell_h * 36 / 48};
+    return {cell_w * 18 / 64, cell_w * 52 / 64, cell_h * 6 / 48, cell_h * 36 / 48};
   if (fixed_pitch && wide && (cp == U'\u00D7' || cp == U'\u00F7'))
     return {cell_w * 15 / 64, cell_w * 57 / 64};
   if (fixed_pitch && font.size <= kSmallLetterSize) return {kInset, cell_w - kInset, 3, cell_h - kInset};
@@ -156,6 +156,14 @@ double LayOutText(Pt at, int mag_x, int mag_y, const Font& font, const std::stri
       GlyphSource g = FindGlyph(font, cp);
       if (g.face != nullptr) {
         PlacedGlyph placed{g.face, g.index, cell_w, cell_h, x, baseline};
+        if (g.scale != 1) {
+          // A smaller em, its ink where IPAGothic's stands: centred across the cell,
+          // a quarter of the room left above it and three quarters below.
+          placed.em_x = cell_w * g.scale;
+          placed.em_y = cell_h * g.scale;
+          placed.x = x + (w - placed.em_x) / 2;
+          placed.y = at.y + (cell_h - placed.em_y) * 3 / 4 + kAscent * placed.em_y;
+        }
         if (!g.fixed_pitch) {
           // A proportional glyph (the italic letters of formulas) is never stretched
           // wider than it is high, and stands at the left of its cell.

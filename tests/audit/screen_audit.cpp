@@ -18,9 +18,19 @@ using platform::kCanvasWidth;
 using platform::kSamples;
 using platform::Rect;
 
-// Inks closer than one logical unit (three samples) touch: at 1350x720 they share a
-// pixel or stand in neighbouring ones, and read as one mark.
+// Glyphs set at their advances (one text, or two texts going on along one line) touch
+// when their inks come within one logical unit (three samples) each way: at 1350x720
+// they share a pixel or stand in neighbouring ones, and read as one mark.
 constexpr int kTouch = kSamples;
+// Pieces placed apart (texts on texts, texts on figures, frames and dots) need a
+// clear gap of four units between their inks, each way, to read as two; a sign and
+// the fraction bar or root bar beside it, three: a minus a unit above the end of a
+// bar reads as a step of it.
+constexpr int kApart = 4 * kSamples;
+constexpr int kSignToBar = 3 * kSamples;
+// A stroke of a text this thick (in samples) or thicker is a sign ("-", "+", drawn
+// with a pen of 5); a thinner level one is a bar (fractions' 4, roots' 3).
+constexpr int kSignStroke = 5 * kSamples - 1;
 // What lies this far (in samples) around a piece's ink is what it is read against.
 constexpr int kAround = 2;
 // A colour counts as behind a piece when at least this share of its surroundings has it.
@@ -69,6 +79,13 @@ std::string At(int sx, int sy) { return Format("(%.0f,%.0f)", sx / kSamples, sy 
 std::string Area(const Rect& r) {
   return Format("(%.0f,%.0f)-(%.0f,%.0f)", r.x0 / kSamples, r.y0 / kSamples, (r.x1 - 1) / kSamples,
                 (r.y1 - 1) / kSamples);
+}
+
+bool IsSignGlyph(const std::string& g) {
+  static const char* const kSigns[] = {"+", "-", "=", "\u2212", "\uFF0B", "\uFF0D", "\uFF1D", "\u00B1", "\u00D7", "\u00F7"};
+  for (const char* sign : kSigns)
+    if (g == sign) return true;
+  return false;
 }
 
 Finding NewFinding(Category category, const std::string& where, const std::string& label,
@@ -216,6 +233,7 @@ void ScreenAudit::OnGlyph(int colour, int gx, int gy, const platform::GlyphCache
     p.text = runs_.back().text;
     p.run = static_cast<int>(runs_.size()) - 1;
     if (run_next_char_ < run_chars_.size()) p.glyph = run_chars_[run_next_char_];
+    if (IsSignGlyph(p.glyph)) p.role = Role::kSign;
     p.bounds = Clamp({gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
     id = NewPiece(std::move(p));
     runs_.back().last = id + 1;
@@ -236,6 +254,15 @@ void ScreenAudit::OnShape(const ShapeInk& ink) {
     p.shape = ink.shape;
     p.text = CurrentText();
     p.bounds = ink.bounds;
+    if (p.text >= 0 && p.ink == Ink::kStroke) {
+      // The bounds take a sample more than the pen on each side.
+      const int w = ink.bounds.x1 - ink.bounds.x0 - 2, h = ink.bounds.y1 - ink.bounds.y0 - 2;
+      if (ink.shape == Shape::kPolygon) p.role = Role::kBar;
+      if (ink.shape == Shape::kLine) {
+        if (std::min(w, h) >= kSignStroke) p.role = Role::kSign;
+        else if (w > h) p.role = Role::kBar;
+      }
+    }
     id = NewPiece(std::move(p));
   }
   for (int y = ink.bounds.y0; y < ink.bounds.y1; ++y) {
@@ -323,24 +350,32 @@ void ScreenAudit::Screen(const std::string& where, const std::string& label, con
 void ScreenAudit::FindCollisions(const std::string& where, const std::string& label,
                                  const std::string& keys) {
   if (dirty_.empty()) return;
-  const Rect r = Clamp({dirty_.x0 - kTouch, dirty_.y0 - kTouch, dirty_.x1 + kTouch, dirty_.y1 + kTouch});
+  constexpr int kReach = std::max({kTouch, kApart, kSignToBar});
+  const Rect r = Clamp({dirty_.x0 - kReach, dirty_.y0 - kReach, dirty_.x1 + kReach, dirty_.y1 + kReach});
   for (int y = r.y0; y < r.y1; ++y) {
     const std::uint32_t* row = owner_.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
     for (int x = r.x0; x < r.x1; ++x) {
       const std::uint32_t a = row[x];
       if (!IsInk(a)) continue;
+      // Only the edge of a piece's ink can be nearest to another piece.
+      if (x > 0 && x + 1 < kCanvasWidth && y > 0 && y + 1 < kCanvasHeight && row[x - 1] == a && row[x + 1] == a &&
+          row[x - kCanvasWidth] == a && row[x + kCanvasWidth] == a)
+        continue;
       // The half of the neighbourhood after this sample: each pair of samples once.
-      for (int dy = 0; dy <= kTouch && y + dy < kCanvasHeight; ++dy) {
+      for (int dy = 0; dy <= kReach && y + dy < kCanvasHeight; ++dy) {
         const std::uint32_t* nrow = row + static_cast<std::ptrdiff_t>(dy) * kCanvasWidth;
-        for (int dx = dy == 0 ? 1 : -kTouch; dx <= kTouch; ++dx) {
+        for (int dx = dy == 0 ? 1 : -kReach; dx <= kReach; ++dx) {
           if (x + dx < 0 || x + dx >= kCanvasWidth) continue;
           const std::uint32_t b = nrow[x + dx];
           if (b == a || !IsInk(b)) continue;
           const Piece& pa = pieces_[a];
           const Piece& pb = pieces_[b];
           if (!CanCollide(pa, pb)) continue;
+          const Category category = Classify(a, b);
+          const int gap = Gap(a, b, category);
+          if (std::abs(dx) > gap || dy > gap) continue;
           if (!pairs_seen_.insert({std::min(a, b), std::max(a, b)}).second) continue;
-          Finding f = NewFinding(Classify(a, b), where, label, keys);
+          Finding f = NewFinding(category, where, label, keys);
           const std::string at = " at " + At(x + dx, y + dy);
           if (pa.text == pb.text) {
             f.a = TextOf(a);
@@ -365,14 +400,36 @@ void ScreenAudit::FindCollisions(const std::string& where, const std::string& la
   }
 }
 
+int ScreenAudit::Gap(std::uint32_t a, std::uint32_t b, Category c) const {
+  const Piece& pa = pieces_[a];
+  const Piece& pb = pieces_[b];
+  if ((pa.role == Role::kSign && pb.role == Role::kBar) || (pa.role == Role::kBar && pb.role == Role::kSign))
+    return kSignToBar;
+  if (c == Category::kGlyphs) return kTouch;
+  // An answer box set in a formula's line takes the width the line's advances give
+  // it: the glyphs before and after it stand at those advances, as glyphs do.
+  const Piece& other = pa.ink == Ink::kGlyph ? pb : pa;
+  const Piece& glyph = pa.ink == Ink::kGlyph ? pa : pb;
+  if (glyph.ink == Ink::kGlyph && other.shape == Shape::kBox && other.ink == Ink::kStroke && other.text >= 0 &&
+      other.text != glyph.text &&
+      std::abs(texts_[static_cast<std::size_t>(other.text)].y - texts_[static_cast<std::size_t>(glyph.text)].y) <=
+          kSameLine)
+    return kTouch;
+  return kApart;
+}
+
 // Strokes meet strokes by design: figures, the two of "+" and a root with its bar in
 // one text, the frames of adjoining boxes, a root whose bar the next text draws. What
-// runs into something is a glyph, or the sign of one text on the sign of another.
+// runs into something is a glyph, the sign of one text on the sign of another, or a
+// sign on a bar.
 bool ScreenAudit::CanCollide(const Piece& a, const Piece& b) {
   if (a.text < 0 && b.text < 0) return false;
   if (a.ink == Ink::kGlyph || b.ink == Ink::kGlyph) return true;
-  return a.text != b.text && a.text >= 0 && b.text >= 0 && a.ink == Ink::kStroke && b.ink == Ink::kStroke &&
-         a.shape == Shape::kLine && b.shape == Shape::kLine;
+  if (a.ink != Ink::kStroke || b.ink != Ink::kStroke || a.text < 0 || b.text < 0) return false;
+  // A sign beside a bar, in one text or two: the sign must not read as a step of the bar.
+  if ((a.role == Role::kSign && b.role == Role::kBar) || (a.role == Role::kBar && b.role == Role::kSign))
+    return true;
+  return a.text != b.text && a.shape == Shape::kLine && b.shape == Shape::kLine;
 }
 
 Category ScreenAudit::Classify(std::uint32_t a, std::uint32_t b) const {

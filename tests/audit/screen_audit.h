@@ -2,7 +2,7 @@
 // The screen audit: attached to a canvas, it keeps which draw left which ink (one
 // owner per sample) and, at every screen the learner is shown, measures the texts
 // that screen added: their contrast against what lies behind them, whether their ink
-// comes within a logical unit of another piece's ink, and what erases left behind.
+// comes closer to another piece's ink than the two may come, and what erases left behind.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -19,7 +19,7 @@ enum class Category {
   kContrast,        // a text under its WCAG AA ratio against what is behind it
   kFigureContrast,  // a stroke or dot under 3:1 against what it crosses
   kGlyphs,          // glyphs at their advances: in one text (with its own signs and bars),
-                    // or two texts continuing one line
+                    // or two texts continuing one line; a sign too near a bar
   kTexts,           // two texts the lessons place on each other, or a glyph on a text's box
   kFigure,          // a text and a figure's stroke, box edge or dot
   kLeftover,        // ink an erase was meant to clear, left beside it
@@ -75,11 +75,15 @@ class ScreenAudit : public platform::CanvasObserver {
 
  private:
   enum class Ink : std::uint8_t { kGlyph, kStroke, kDot, kFill };
+  // What a piece of a formula is to the gaps: a sign ("-", "+", "=", "±", "×", "÷"),
+  // a bar (a fraction's bar, a root's sign and bar), or anything else.
+  enum class Role : std::uint8_t { kOther, kSign, kBar };
   // One owner of samples: a glyph, or one pass (outline or fill) of a figure.
   struct Piece {
     Ink ink = Ink::kFill;
     std::uint8_t colour = 15;
     Shape shape = Shape::kLine;
+    Role role = Role::kOther;
     int text = -1;  // the engine text it belongs to; -1: a figure
     int run = -1;   // glyphs: their canvas text
     std::string glyph;  // glyphs: the character (UTF-8)
@@ -110,6 +114,8 @@ class ScreenAudit : public platform::CanvasObserver {
 
   static bool CanCollide(const Piece& a, const Piece& b);
   Category Classify(std::uint32_t a, std::uint32_t b) const;
+  // The least distance (in samples) the inks of two pieces that may collide keep.
+  int Gap(std::uint32_t a, std::uint32_t b, Category c) const;
   void FindCollisions(const std::string& where, const std::string& label, const std::string& keys);
   void MeasureContrast(const std::string& where, const std::string& label, const std::string& keys);
   void FindLeftovers(const std::string& where, const std::string& label, const std::string& keys);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/text/text_call.h"
 #include "platform/canvas/palette.h"
 
 namespace audit {
@@ -112,6 +113,30 @@ TEST_F(ScreenAuditFixture, CollisionsByWhatTouches) {
   EXPECT_EQ(std::count(shown.begin(), shown.end(), Category::kTexts), 1);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), Category::kFigure), 1);
   EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(ScreenAuditFixture, PiecesPlacedApartNeedFourUnits) {
+  // "E" has its ink down to its baseline, 14 units below its cell's top.
+  canvas_->DrawLine({100, 119}, {400, 119}, 0, 1);  // about 2.5 units below the ink
+  Text(140, 102, 0, "E");
+  EXPECT_EQ(Shown(), std::vector<Category>{Category::kFigure});
+  canvas_->DrawLine({100, 322}, {400, 322}, 0, 1);  // about 5.5 units below
+  Text(140, 302, 0, "E");
+  EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(ScreenAuditFixture, ASignKeepsThreeUnitsFromTheBarBesideIt) {
+  // A formula's minus (pen 5) before its fraction bar (pen 4), both of one text.
+  auto formula = [&](float y, float minus_end) {
+    eng::text_detail::TextCall call;
+    audit_.BeginText("DrawMathText", 100, y, 0, "");
+    canvas_->DrawLine({104, y + 25}, {minus_end, y + 25}, 0, 5);
+    canvas_->DrawLine({127, y + 25}, {160, y + 25}, 0, 4);
+  };
+  formula(100, 123);  // to the end of its advance: its round end meets the bar's
+  formula(300, 119);  // 3.5 units clear of it
+  ASSERT_EQ(Shown(), std::vector<Category>{Category::kGlyphs});
+  EXPECT_EQ(audit_.findings()[0].detail, "sign or bar and sign or bar");
 }
 
 TEST_F(ScreenAuditFixture, TwoTextsOnOneLineTouchAtTheirAdvances) {

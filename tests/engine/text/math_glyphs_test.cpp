@@ -66,7 +66,6 @@ TEST_F(MathGlyphs, EachRowPlacesItsGlyph) {
       {"/", 0, 0, 0, 0, "÷", Face::kGothic, 16, false, 2, 3, 96, 200, 27},
       {"@", 0, 0, 0, 0, "±", Face::kGothic, 16, false, 2, 3, 96, 200, 27},
       {"±", 0, 0, 0, 0, "±", Face::kGothic, 16, false, 2, 3, 96, 200, 27},
-      {"@", 1, 0, 0, 0, "±", Face::kGothic, 11, false, 3, 3, 100, 200, 38},
       {"①", 1, 0, 0, 0, "①", Face::kGothic, 11, false, 3, 3, 100, 200, 38},
       {"①", 0, 0, 0, 0, "①", Face::kGothic, 16, false, 2, 3, 100, 200, 34},
       {"タ", 0, 0, 0, 0, "タ", Face::kGothic, 16, false, 2, 3, 100, 200, 34},
@@ -124,6 +123,9 @@ TEST_F(MathGlyphs, MinusAndPlusAreStrokesOfWidthFive) {
       {"+", 0, {{104, 222, 123, 222}, {113, 210, 113, 234}}, 27},
       {"-", 1, {{106, 214, 126, 214}}, 32},
       {"+", 1, {{106, 214, 126, 214}, {116, 204, 116, 224}}, 32},
+      // In fraction parts "±" and "×" are strokes of the same pen, in row 18's cell.
+      {"@", 1, {{107, 209, 126, 209}, {116.5f, 202, 116.5f, 216}, {107, 223, 126, 223}}, 38},
+      {"*", 1, {{109, 206, 124, 221}, {109, 221, 124, 206}}, 38},
   };
   for (const StrokeCase& c : cases) {
     host.calls.clear();

@@ -2,6 +2,11 @@
 // switches carried from one text to the next, re-entrant measuring, the trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
 #include "tests/engine/text/text_test_support.h"
 
 namespace {
@@ -55,6 +60,47 @@ TEST_F(MathText, PenAdvanceOfEachFeature) {
     EXPECT_FLOAT_EQ(DrawMath(c.text), c.end_x) << c.text;
     EXPECT_FLOAT_EQ(Y, 200) << c.text;
     EXPECT_EQ(AA_S, "") << c.text;
+  }
+}
+
+// A minus or plus beside a stacked fraction stands on the axis of its bar (25 below
+// the line's top) with 3.5 units between its round end and the bar's; elsewhere, and
+// in the advances, nothing changes.
+TEST_F(MathText, SignsBesideAFractionStandOnItsBarsAxis) {
+  struct Case {
+    const char* text;
+    std::array<float, 4> sign;  // the first width-5 stroke
+  };
+  const Case cases[] = {
+      {"-ﾀ1/3ﾀ", {104, 225, 119, 225}},                 // before: ends 8 short of the bar
+      {"ﾀ1/3ﾀ-2", {140, 225, 155, 225}},                // after: starts 8 past the bar's end
+      {"ﾀ1/3ﾀ-ﾀ1/3ﾀ", {140, 225, 151, 225}},            // between two
+      {"+ﾀ1/3ﾀ", {104, 225, 119, 225}},                 // and its upright at the middle
+      {"-2", {104, 220, 123, 220}},                     // no fraction: as before
+  };
+  for (const Case& c : cases) {
+    ResetSharedState();
+    CreateSharedArrays();
+    host.calls.clear();
+    const Num end = DrawMath(c.text);
+    std::vector<DrawCall> signs;
+    for (const DrawCall& l : host.Of(DrawCall::kLine))
+      if (l.width == 5) signs.push_back(l);
+    ASSERT_FALSE(signs.empty()) << c.text;
+    EXPECT_FLOAT_EQ(signs[0].points[0].x, c.sign[0]) << c.text;
+    EXPECT_FLOAT_EQ(signs[0].points[0].y, c.sign[1]) << c.text;
+    EXPECT_FLOAT_EQ(signs[0].points[1].x, c.sign[2]) << c.text;
+    EXPECT_FLOAT_EQ(signs[0].points[1].y, c.sign[3]) << c.text;
+    if (std::string(c.text)[0] == '+') {
+      ASSERT_EQ(signs.size(), 2u);
+      EXPECT_FLOAT_EQ(signs[1].points[0].x, 111.5f);
+      EXPECT_FLOAT_EQ(signs[1].points[0].y, 216);
+      EXPECT_FLOAT_EQ(signs[1].points[1].y, 234);
+    }
+    // The sign's advance stays 27.
+    const float fractions = 32.0f * static_cast<float>(std::count(c.text, c.text + std::strlen(c.text), '/'));
+    const float rest = std::string(c.text).back() == '2' ? 27 : 0;
+    EXPECT_FLOAT_EQ(end, 100 + 27 + fractions + rest) << c.text;
   }
 }
 

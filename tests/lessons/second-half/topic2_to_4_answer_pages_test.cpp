@@ -124,7 +124,7 @@ TEST(Topics2To4AnswerPages, SubstituteRootsLayout) {
     const char* text;
     double x, y, colour;
   };
-  for (const Placed& p : {Placed{"3a+b=-9…②", 88, 560, 0}, Placed{"+-  -  +", 572, 177, 3},
+  for (const Placed& p : {Placed{"3a+b=-9…②", 88, 563, 0}, Placed{"+-  -  +", 572, 177, 3},
                           Placed{"-a  =5", 638, 284, 0}, Placed{"a=-5", 660, 330, 3},
                           Placed{"2*(-5)+b=-4", 616, 440, 0}, Placed{"答 ", 572, 590, 3}}) {
     const TraceEvent* t = nullptr;
