@@ -68,7 +68,7 @@ TEST(CorrimelWalk, EveryStepWithItsKeyWaitsAtSeveralTimes) {
     ASSERT_EQ(r.status, 0) << r.stderr_text;
     EXPECT_FALSE(r.ReachedErrorScreen());
     const auto all = Segments(r);
-    ASSERT_TRUE(all.back().ended);
+    ASSERT_TRUE(all.back().program_ended);
     const auto steps = StepSegments(all);
     for (std::size_t i = 0; i < std::size(kSteps); ++i) {
       const StepWalk& step = kSteps[i];

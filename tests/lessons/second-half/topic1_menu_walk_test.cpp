@@ -50,16 +50,29 @@ TEST(FactoringStepMenu, EachEntryOpensItsStepOrDrawsTheLineAgain) {
       {"4/0", "menu line again"},  {"0/0", "menu line again"}, {"5/", "menu line again"}, {"/", "menu line again"},
       {"123456789", "menu line again"},
   };
+  // The refused entries follow one another in one run; each is the next number read,
+  // so none of them reads another, and the goal stays: only the prompt bar is redrawn.
+  std::vector<std::string> again;
   for (const Case& c : cases) {
+    if (c.outcome == "menu line again") {
+      again.push_back(c.typed);
+      continue;
+    }
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
     ReplayResult r = RunTessaro("1\\r" + std::string(c.typed) + "\\r");
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
     EXPECT_EQ(StepOutcome(seg[2]), c.outcome);
     EXPECT_FALSE(r.ReachedErrorScreen());
-    // The goal stays: a refused entry redraws only the prompt bar.
-    if (c.outcome == "menu line again") EXPECT_EQ(seg.size(), 3u);
   }
+  ReplayResult r = RunTessaro("1\\r" + testing_support::Typed(again));
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  EXPECT_EQ(r.status, 2);
+  std::vector<Segment> seg = Segments(r);
+  EXPECT_EQ(seg.size(), 2 + again.size());
+  testing_support::ExpectEachEntryLedTo(
+      seg, 2, again, [](const std::vector<Segment>& s, std::size_t at) { return StepOutcome(s[at]); },
+      "menu line again");
 }
 
 // One visit of every step from the main menu: what is typed, and the key waits the step
@@ -100,7 +113,7 @@ TEST(FactoringTopicWalk, VisitsEveryStepWithItsKeyWaitsAndEnds) {
       EXPECT_EQ(seg[i + 1].key_waits, kWalk[i].key_waits) << "after entry " << i << " \"" << kWalk[i].typed << "\"";
       for (const TraceEvent& t : seg[i + 1].texts) EXPECT_LT(t.Num("y"), kPromptBarTop);
     }
-    EXPECT_TRUE(seg.back().ended);
+    EXPECT_TRUE(seg.back().program_ended);
   }
 }
 

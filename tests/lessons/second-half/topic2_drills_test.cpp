@@ -212,9 +212,9 @@ TEST(RearrangeDrill, TheDivisionLineNamesK) {
     ReplayResult r = RunTessaro("2\\r5\\r" + Keys(7) + "1\\r9\\r6\\r", RearrangeDraws(3, 5, 2, k));
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
-    EXPECT_NE(FindText(seg[2], "両辺を" + std::to_string(k) + "でわる"), nullptr) << k;
-    EXPECT_NE(FindText(seg[2], "ax^2+bx+c=0"), nullptr);
-    EXPECT_NE(FindText(seg[2], " の形に整理する"), nullptr);
+    EXPECT_NE(seg[2].Find("両辺を" + std::to_string(k) + "でわる"), nullptr) << k;
+    EXPECT_NE(seg[2].Find("ax^2+bx+c=0"), nullptr);
+    EXPECT_NE(seg[2].Find(" の形に整理する"), nullptr);
   }
 }
 
@@ -292,7 +292,7 @@ TEST(SubstitutionDrill, MiddleLinesOfTheWorkedExample) {
   std::vector<Segment> seg = Segments(r);
   ASSERT_GE(seg.size(), 3u);
   for (const char* text : {"x-1=M とおくと", "M^2+5M+6=0", "(M+2)(M+3)=0"}) {
-    const TraceEvent* t = FindText(seg[2], text);
+    const TraceEvent* t = seg[2].Find(text);
     ASSERT_NE(t, nullptr) << text;
     EXPECT_EQ(t->Num("x"), 132);
     EXPECT_EQ(t->Num("colour"), 3);
@@ -333,7 +333,7 @@ TEST(MethodChoiceDrills, OnlyOneEndsTheLoop) {
       std::vector<Segment> seg = Segments(r);
       ASSERT_EQ(seg.size(), 7u);
       EXPECT_EQ(seg[3].key_waits, 7);  // a second problem
-      EXPECT_EQ(FindText(seg[3], drill.first_text), nullptr);  // the heading stays, not redrawn
+      EXPECT_EQ(seg[3].Find(drill.first_text), nullptr);  // the heading stays, not redrawn
     }
   }
 }

@@ -57,7 +57,9 @@ TEST_P(Topics2To4WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
       EXPECT_EQ(seg[at].FirstText(), step.first_text);
       EXPECT_EQ(seg[at].key_waits, step.key_waits);
       EXPECT_FALSE(seg[at].error);
-      if (!step.mark.empty()) EXPECT_NE(FindText(seg[at], step.mark), nullptr);
+      if (!step.mark.empty()) {
+        EXPECT_NE(seg[at].Find(step.mark), nullptr);
+      }
       ++at;
       if (IsDrill(walk.main_item, step.item)) {
         // After the 1 that ends the drill: only the substitution drill draws more.
