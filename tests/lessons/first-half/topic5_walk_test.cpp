@@ -65,19 +65,21 @@ void Walk(const std::vector<StepRun>& steps, const std::string& snapshots) {
   }
 }
 
-TEST(QuadraticFormulaWalk, StepsOneToFive) {
-  Walk({{"1", {46}, false}, {"2", {5}, false}, {"3", {3, 8}, true}, {"4", {5}, true}, {"5", {14}, true}},
-       topic5_test::SnapshotDir("walk-1-5"));
+// The steps in four walks, so that they run side by side.
+TEST(QuadraticFormulaWalk, StepsOneAndTwo) {
+  Walk({{"1", {46}, false}, {"2", {5}, false}}, topic5_test::SnapshotDir("walk-1-2"));
 }
 
-TEST(QuadraticFormulaWalk, StepsSixToEleven) {
-  Walk({{"6", {3}, false},
-        {"7", {18}, false},
-        {"8", {16}, true},
-        {"9", {14}, false},
-        {"10", {17}, true},
-        {"11", {30}, false}},
-       topic5_test::SnapshotDir("walk-6-11"));
+TEST(QuadraticFormulaWalk, StepsThreeToFive) {
+  Walk({{"3", {3, 8}, true}, {"4", {5}, true}, {"5", {14}, true}}, topic5_test::SnapshotDir("walk-3-5"));
+}
+
+TEST(QuadraticFormulaWalk, StepsSixToEight) {
+  Walk({{"6", {3}, false}, {"7", {18}, false}, {"8", {16}, true}}, topic5_test::SnapshotDir("walk-6-8"));
+}
+
+TEST(QuadraticFormulaWalk, StepsNineToEleven) {
+  Walk({{"9", {14}, false}, {"10", {17}, true}, {"11", {30}, false}}, topic5_test::SnapshotDir("walk-9-11"));
 }
 
 TEST(QuadraticFormulaWalk, EnteringShowsTheGoalAndTheMenuWithoutAKeyWait) {

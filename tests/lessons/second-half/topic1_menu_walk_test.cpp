@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/lessons/second-half/tessaro_trace.h"
 
@@ -127,15 +129,36 @@ TEST(FactoringTopicWalk, StepsReturnToTheMenuWithTheirPageLeftAndNoGoal) {
 }
 
 // The screens a learner sees at the end of each step, left under the build tree to be
-// looked at (snapshots/tessaro-topic1/NNNN.png, one per wait).
-TEST(FactoringTopicWalk, LeavesAScreenOfEveryWait) {
-  const std::filesystem::path dir = SnapshotDir("tessaro-topic1");
-  ReplayResult r = RunTessaro(WalkKeys(), {}, "10:00:00", dir.string());
+// looked at (snapshots/tessaro-topic1/steps-K-L/NNNN.png, one per wait): steps ① to ③,
+// ④, and ⑤ to ⑦ as three walks from the main menu, so that they run side by side.
+struct WalkPart {
+  const char* steps;         // names the test and the folder
+  std::size_t from, to;      // visits of kWalk, past the topic's own entry
+};
+
+void PrintTo(const WalkPart& part, std::ostream* out) { *out << part.steps; }
+
+class FactoringTopicWalkPart : public testing::TestWithParam<WalkPart> {};
+
+TEST_P(FactoringTopicWalkPart, LeavesAScreenOfEveryWait) {
+  const WalkPart& part = GetParam();
+  std::string keys = "1\\r";
+  for (std::size_t i = part.from; i < part.to; ++i) keys += kWalk[i].typed + "\\r" + Keys(kWalk[i].key_waits);
+  const std::filesystem::path dir = SnapshotDir(std::string("tessaro-topic1/steps-") + part.steps);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ReplayResult r = RunTessaro(keys + "8\\r6\\r", {}, "10:00:00", dir.string());
   EXPECT_EQ(r.status, 0);
-  std::size_t pngs = 0;
+  std::size_t pngs = 0, waits = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) pngs += entry.path().extension() == ".png";
-  EXPECT_GE(pngs, 100u);
+  for (const TraceEvent& e : r.events) waits += e.type == "keywait";
+  EXPECT_EQ(pngs, waits);
+  EXPECT_GE(pngs, 20u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, FactoringTopicWalkPart,
+                         testing::Values(WalkPart{"1to3", 1, 9}, WalkPart{"4", 9, 17}, WalkPart{"5to7", 17, 20}),
+                         [](const testing::TestParamInfo<WalkPart>& info) { return std::string(info.param.steps); });
 
 }  // namespace
 }  // namespace tessaro_test
