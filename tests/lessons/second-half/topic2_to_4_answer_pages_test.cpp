@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,13 @@ std::string StepRun(int topic, int item, int waits) {
 }
 
 TEST(Topics2To4AnswerPages, ShownSolutionsSolveTheirEquations) {
+  // A step shows several answers: each step runs once (the runs are the same).
+  std::map<std::string, ReplayResult> runs;
   for (const AnswerCase& c : kAnswers) {
     SCOPED_TRACE(std::string("topic ") + std::to_string(c.topic) + " item " + std::to_string(c.item) + ": " + c.shown);
-    ReplayResult r = RunTessaro(StepRun(c.topic, c.item, c.waits));
+    const std::string keys = StepRun(c.topic, c.item, c.waits);
+    if (runs.count(keys) == 0) runs[keys] = RunTessaro(keys);
+    const ReplayResult& r = runs[keys];
     ASSERT_EQ(r.status, 0) << r.stderr_text;
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
