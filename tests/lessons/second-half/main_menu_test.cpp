@@ -23,13 +23,6 @@ std::string Outcome(const Segment& s) {
   return "unknown: " + s.FirstText();
 }
 
-// Topics 2 to 4 are built beside this one; until a topic is there its item returns at
-// once, so its rows can only be checked once it draws something of its own.
-bool TopicBuilt(int topic) {
-  std::vector<Segment> seg = Segments(RunTessaro(std::to_string(topic) + "\\r"));
-  return seg.size() > 1 && Outcome(seg[1]) != "menu again";
-}
-
 struct Case {
   const char* typed;
   std::string outcome;
@@ -62,7 +55,6 @@ TEST(TessaroMainMenu, EachEntryLeadsWhereItsValueAndItsTextSay) {
       {"/", "menu again"},
       {"99999999", "menu again"},
   };
-  bool built[5] = {true, true, TopicBuilt(2), TopicBuilt(3), TopicBuilt(4)};
   // The entries that show the menu again follow one another in one run.
   std::vector<std::string> again;
   for (const Case& c : cases) {
@@ -71,8 +63,6 @@ TEST(TessaroMainMenu, EachEntryLeadsWhereItsValueAndItsTextSay) {
       continue;
     }
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-    const int topic = c.outcome.rfind("topic ", 0) == 0 ? c.outcome.back() - '0' : 1;
-    if (!built[topic]) continue;
     ReplayResult r = RunTessaro(std::string(c.typed) + "\\r");
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 2u);
