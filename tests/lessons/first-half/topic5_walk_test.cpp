@@ -65,7 +65,7 @@ void Walk(const std::vector<StepRun>& steps, const std::string& snapshots) {
   }
 }
 
-// The steps in four walks, so that they run side by side.
+// The steps in five walks, so that they run side by side.
 TEST(QuadraticFormulaWalk, StepsOneAndTwo) {
   Walk({{"1", {46}, false}, {"2", {5}, false}}, topic5_test::SnapshotDir("walk-1-2"));
 }
@@ -78,8 +78,12 @@ TEST(QuadraticFormulaWalk, StepsSixToEight) {
   Walk({{"6", {3}, false}, {"7", {18}, false}, {"8", {16}, true}}, topic5_test::SnapshotDir("walk-6-8"));
 }
 
-TEST(QuadraticFormulaWalk, StepsNineToEleven) {
-  Walk({{"9", {14}, false}, {"10", {17}, true}, {"11", {30}, false}}, topic5_test::SnapshotDir("walk-9-11"));
+TEST(QuadraticFormulaWalk, StepsNineAndTen) {
+  Walk({{"9", {14}, false}, {"10", {17}, true}}, topic5_test::SnapshotDir("walk-9-10"));
+}
+
+TEST(QuadraticFormulaWalk, StepEleven) {
+  Walk({{"11", {30}, false}}, topic5_test::SnapshotDir("walk-11"));
 }
 
 TEST(QuadraticFormulaWalk, EnteringShowsTheGoalAndTheMenuWithoutAKeyWait) {
