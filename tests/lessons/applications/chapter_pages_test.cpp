@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/lessons/applications/chapter_trace.h"
 
@@ -62,7 +65,7 @@ TEST(ChapterPagesWalk, EveryPageAndTheEnd) {
       SCOPED_TRACE("topic " + std::to_string(p.topic) + " page " + std::to_string(p.item));
       const Segment& s = seg[at];
       EXPECT_EQ(Outcome(seg, at), "page " + std::to_string(p.item));
-      EXPECT_EQ(s.any_key_waits, p.key_waits);
+      EXPECT_EQ(s.key_waits, p.key_waits);
       ASSERT_FALSE(s.texts.empty());
       EXPECT_EQ(s.texts.back().Get("text"), p.last_text) << "nothing after the last text";
       // The heading box at (block x, 30), the number box 44 right of its 360 width.
@@ -75,7 +78,7 @@ TEST(ChapterPagesWalk, EveryPageAndTheEnd) {
       ++at;
     }
     EXPECT_EQ(Outcome(seg, at), "main menu");
-    EXPECT_TRUE(seg[at + 1].ended);
+    EXPECT_TRUE(seg[at + 1].program_ended);
   }
 }
 
@@ -100,11 +103,25 @@ TEST(ChapterProblemMenus, TypedValues) {
       {6, "/", "redraw"},     {6, "-0.4", "redraw"},
   };
   for (const MenuCase& c : cases) {
+    if (c.outcome == "redraw") continue;
     SCOPED_TRACE("topic " + std::to_string(c.topic) + " typed \"" + c.typed + "\"");
     ReplayResult r = RunCorrimel(std::to_string(c.topic) + "\\r" + c.typed + "\\r" + Keys(25) + "9\\r");
     EXPECT_FALSE(r.ReachedErrorScreen());
     std::vector<Segment> seg = Segments(r);
     EXPECT_EQ(Outcome(seg, 2), c.outcome);
+  }
+  // Each menu's entries that draw the line again follow one another in one run, which
+  // its last item then leaves.
+  for (const auto& [topic, last] : {std::pair{5, "7"}, std::pair{6, "4"}}) {
+    SCOPED_TRACE("topic " + std::to_string(topic));
+    std::vector<std::string> redraws;
+    for (const MenuCase& c : cases)
+      if (c.topic == topic && c.outcome == "redraw") redraws.push_back(c.typed);
+    ReplayResult r = RunCorrimel(std::to_string(topic) + "\\r" + testing_support::Typed(redraws) + last + "\\r");
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    std::vector<Segment> seg = Segments(r);
+    testing_support::ExpectEachEntryLedTo(seg, 2, redraws, Outcome, "redraw");
+    EXPECT_EQ(Outcome(seg, 2 + redraws.size()), "main menu");
   }
 }
 

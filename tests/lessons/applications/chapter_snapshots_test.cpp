@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/lessons/applications/chapter_trace.h"
 
@@ -11,12 +13,13 @@ namespace {
 
 using namespace chapter_test;
 
-TEST(ChapterSnapshots, EveryStepAndPage) {
-  namespace fs = std::filesystem;
-  struct Shot {
-    const char* name;
-    std::string keys;  // ends at the wait whose screen is kept
-  } shots[] = {
+struct Shot {
+  const char* name;  // begins with its topic
+  std::string keys;  // ends at the wait whose screen is kept
+};
+
+const std::vector<Shot>& Shots() {
+  static const std::vector<Shot> shots = {
       {"topic4_step1_k2", "4\\r1\\r  1" + Keys(22)},
       {"topic4_step1_k0", "4\\r1\\r1" + Keys(22)},
       {"topic4_step1_k6", "4\\r1\\r      1" + Keys(22)},
@@ -38,8 +41,17 @@ TEST(ChapterSnapshots, EveryStepAndPage) {
       {"topic6_page2", "6\\r2\\r "},
       {"topic6_page3", "6\\r3\\r" + Keys(5)},
   };
+  return shots;
+}
+
+// One test per topic, so that the topics run side by side.
+class ChapterSnapshots : public testing::TestWithParam<std::string> {};
+
+TEST_P(ChapterSnapshots, EveryStepAndPage) {
+  namespace fs = std::filesystem;
   const fs::path dir = SnapshotDir("corrimel_topics4to6");
-  for (const Shot& s : shots) {
+  for (const Shot& s : Shots()) {
+    if (std::string(s.name).rfind(GetParam() + "_", 0) != 0) continue;
     SCOPED_TRACE(s.name);
     ReplayOptions options = Corrimel(s.keys);
     options.png_path = (dir / (std::string(s.name) + ".png")).string();
@@ -54,5 +66,8 @@ TEST(ChapterSnapshots, EveryStepAndPage) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Topics, ChapterSnapshots, testing::Values("topic4", "topic5", "topic6"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(CorrimelMainMenu, DrawsTheHeadingAndEightItemsOnItsPanel) {
     EXPECT_EQ(t.Num("y"), 120 + 60 * i);
     EXPECT_EQ(t.Num("colour"), i % 2 == 0 ? 13 : 15) << items[i];
   }
-  EXPECT_TRUE(s[1].ended);
+  EXPECT_TRUE(s[1].program_ended);
 }
 
 enum class Outcome { kEnds, kRedraws, kTopic1, kTopic2, kTopic3 };
@@ -61,38 +61,48 @@ const char* GoalLine(Outcome o) {
   }
 }
 
+// The entries that end the program run alone; all others follow one another in one
+// run, each topic left by its end item, and the program ended with 8.
 TEST(CorrimelMainMenu, EveryKindOfEntry) {
+  std::string keys;
   for (const MenuCase& c : kMenuCases) {
-    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-    std::string keys = std::string(c.typed) + "\\r";
-    if (c.outcome == Outcome::kRedraws) keys += "8\\r";
-    if (c.outcome >= Outcome::kTopic1) keys += "3\\r8\\r";  // the topic's end item, then the program's
-    auto r = RunCorrimel(keys);
-    ASSERT_EQ(r.status, 0) << r.stderr_text;
-    const auto s = Segments(r);
-    ASSERT_GE(s.size(), 2u);
-    EXPECT_EQ(s[1].typed, c.typed);
-    switch (c.outcome) {
-      case Outcome::kEnds:
-        EXPECT_TRUE(s[1].ended);
-        EXPECT_TRUE(s[1].texts.empty());
-        break;
-      case Outcome::kRedraws:
-        ASSERT_EQ(s.size(), 3u);
-        EXPECT_EQ(s[1].FirstText(), kMenuHeading);
-        EXPECT_TRUE(s[2].ended);
-        break;
-      default:
-        ASSERT_EQ(s.size(), 4u);
-        ASSERT_EQ(s[1].texts.size(), 2u);
-        EXPECT_EQ(s[1].texts[0].Get("text"), "<めあて>");
-        EXPECT_EQ(s[1].texts[1].Get("text"), GoalLine(c.outcome));
-        EXPECT_EQ(s[1].texts[1].Num("x"), 76);
-        EXPECT_EQ(s[1].texts[1].Num("y"), 305);
-        EXPECT_EQ(s[2].FirstText(), kMenuHeading);  // the step menu's end item
-        EXPECT_TRUE(s[3].ended);
+    if (c.outcome == Outcome::kEnds) {
+      SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+      auto r = RunCorrimel(std::string(c.typed) + "\\r");
+      ASSERT_EQ(r.status, 0) << r.stderr_text;
+      const auto s = Segments(r);
+      ASSERT_EQ(s.size(), 2u);
+      EXPECT_EQ(s[1].typed, c.typed);
+      EXPECT_TRUE(s[1].program_ended);
+      EXPECT_TRUE(s[1].texts.empty());
+      continue;
     }
+    keys += std::string(c.typed) + "\\r";
+    if (c.outcome >= Outcome::kTopic1) keys += "3\\r";  // the topic's end item
   }
+  auto r = RunCorrimel(keys + "8\\r");
+  ASSERT_EQ(r.status, 0) << r.stderr_text;
+  const auto s = Segments(r);
+  std::size_t at = 1;
+  for (const MenuCase& c : kMenuCases) {
+    if (c.outcome == Outcome::kEnds) continue;
+    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+    ASSERT_LT(at + 1, s.size());
+    EXPECT_EQ(s[at].typed, c.typed);
+    if (c.outcome == Outcome::kRedraws) {
+      EXPECT_EQ(s[at].FirstText(), kMenuHeading);
+    } else {
+      ASSERT_EQ(s[at].texts.size(), 2u);
+      EXPECT_EQ(s[at].texts[0].Get("text"), "<めあて>");
+      EXPECT_EQ(s[at].texts[1].Get("text"), GoalLine(c.outcome));
+      EXPECT_EQ(s[at].texts[1].Num("x"), 76);
+      EXPECT_EQ(s[at].texts[1].Num("y"), 305);
+      EXPECT_EQ(s[++at].FirstText(), kMenuHeading);  // the step menu's end item
+    }
+    ++at;
+  }
+  ASSERT_EQ(s.size(), at + 1);
+  EXPECT_TRUE(s[at].program_ended);
 }
 
 // Topics 1 to 3 each have two steps and "③終了". Entries outside 1..3 show the line again
@@ -128,35 +138,46 @@ const TopicSteps kTopics[] = {
     {"3", "<教科書P88 問2解答>", 19},
 };
 
+// Each topic's entries in one run: an entry that shows the line again is followed by
+// the next; a step is answered to its end, back at the step menu; the main menu is
+// answered with the topic's number, which opens it again.
 TEST(CorrimelStepMenus, EveryKindOfEntry) {
   for (const TopicSteps& topic : kTopics) {
+    SCOPED_TRACE(std::string("topic ") + topic.menu_number);
+    const std::string open = std::string(topic.menu_number) + "\\r";
+    std::string keys = open;
     for (const StepCase& c : kStepCases) {
-      SCOPED_TRACE(std::string("topic ") + topic.menu_number + ", typed \"" + c.typed + "\"");
-      std::string keys = std::string(topic.menu_number) + "\\r" + c.typed + "\\r";
-      if (c.outcome == StepOutcome::kLineAgain) keys += "3\\r8\\r";
-      if (c.outcome == StepOutcome::kMainMenu) keys += "8\\r";
-      if (c.outcome == StepOutcome::kStep2) keys += corrimel_test::Keys(topic.step2_waits) + "3\\r8\\r";
-      auto r = RunCorrimel(keys);
-      ASSERT_EQ(r.status, 0) << r.stderr_text;
-      const auto s = Segments(r);
-      ASSERT_GE(s.size(), 3u);
+      keys += std::string(c.typed) + "\\r";
+      if (c.outcome == StepOutcome::kStep2) keys += corrimel_test::Keys(topic.step2_waits);
+      if (c.outcome == StepOutcome::kMainMenu) keys += open;
+    }
+    auto r = RunCorrimel(keys + "3\\r8\\r");
+    ASSERT_EQ(r.status, 0) << r.stderr_text;
+    const auto s = Segments(r);
+    std::size_t at = 2;
+    for (const StepCase& c : kStepCases) {
+      SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+      ASSERT_LT(at + 1, s.size());
+      EXPECT_EQ(s[at].typed, c.typed);
       switch (c.outcome) {
         case StepOutcome::kLineAgain:
-          EXPECT_TRUE(s[2].texts.empty());
-          EXPECT_EQ(s[2].key_waits, 0);
-          EXPECT_EQ(s[3].FirstText(), kMenuHeading);
+          EXPECT_TRUE(s[at].texts.empty());
+          EXPECT_EQ(s[at].key_waits, 0);
           break;
         case StepOutcome::kMainMenu:
-          EXPECT_EQ(s[2].FirstText(), kMenuHeading);
-          EXPECT_TRUE(s[3].ended);
+          EXPECT_EQ(s[at].FirstText(), kMenuHeading);
+          EXPECT_TRUE(s[++at].Has("<めあて>"));  // the topic opened again
           break;
         case StepOutcome::kStep2:
-          EXPECT_EQ(s[2].FirstText(), topic.step2_first);
-          EXPECT_EQ(s[2].key_waits, topic.step2_waits);
-          EXPECT_EQ(s[3].FirstText(), kMenuHeading);
+          EXPECT_EQ(s[at].FirstText(), topic.step2_first);
+          EXPECT_EQ(s[at].key_waits, topic.step2_waits);
           break;
       }
+      ++at;
     }
+    ASSERT_EQ(s.size(), at + 2);
+    EXPECT_EQ(s[at].FirstText(), kMenuHeading);  // the step menu's end item
+    EXPECT_TRUE(s[at + 1].program_ended);
   }
 }
 

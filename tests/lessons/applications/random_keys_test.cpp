@@ -32,7 +32,9 @@ TEST_P(CorrimelRandomKeys, NeverReachTheErrorScreen) {
   // 0: an entry worth 8 (such as 16/2) ended it at the main menu; 2: the keys ran out.
   EXPECT_TRUE(r.status == 0 || r.status == 2) << "seed " << seed << ": status " << r.status << "\n"
                                               << r.stderr_text;
-  if (r.status == 2) EXPECT_GT(r.KeyWaits(), 200) << "seed " << seed;
+  if (r.status == 2) {
+    EXPECT_GT(r.KeyWaits(), 200) << "seed " << seed;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CorrimelRandomKeys, ::testing::Range(1u, 9u));

@@ -24,15 +24,15 @@ TEST(Topic4Walk, BothStepsAndBackToTheMainMenu) {
     ASSERT_EQ(seg.size(), 6u);
     EXPECT_TRUE(seg[1].Has("図形の動点に関する問題を2次方程式を利用して解こう。"));
     EXPECT_EQ(Outcome(seg, 2), "step 1");
-    EXPECT_EQ(seg[2].any_key_waits, 22);
-    EXPECT_EQ(seg[2].animation_waits, 3);
+    EXPECT_EQ(seg[2].key_waits, 22);
+    EXPECT_EQ(seg[2].message_waits, 3);
     EXPECT_TRUE(seg[2].Has("答 (3+!3ﾝ)cm,(3-!3ﾝ)cm"));
     EXPECT_EQ(Outcome(seg, 3), "step 2");
-    EXPECT_EQ(seg[3].any_key_waits, 23);
-    EXPECT_EQ(seg[3].animation_waits, 3);
+    EXPECT_EQ(seg[3].key_waits, 23);
+    EXPECT_EQ(seg[3].message_waits, 3);
     EXPECT_TRUE(seg[3].Has("答 (4+!2ﾝ)cm,(4-!2ﾝ)cm"));
     EXPECT_EQ(Outcome(seg, 4), "main menu");
-    EXPECT_TRUE(seg[5].ended);
+    EXPECT_TRUE(seg[5].program_ended);
   }
 }
 
@@ -46,7 +46,7 @@ TEST(Topic4SquarePoints, EveryStopPositionAndItsBraces) {
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
     const Segment& s = seg[2];
-    EXPECT_EQ(s.animation_waits, moves + 1);
+    EXPECT_EQ(s.message_waits, moves + 1);
     const int k = moves % 7;
     // Every frame's P and Q labels, in order: the positions cycle 0..6.
     std::vector<const TraceEvent*> p = s.All("P"), q = s.All("Q");
@@ -78,7 +78,7 @@ TEST(Topic4SegmentPoint, PMovesAlongABAndComesBackToThreeCells) {
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
     const Segment& s = seg[2];
-    EXPECT_EQ(s.animation_waits, moves + 1);
+    EXPECT_EQ(s.message_waits, moves + 1);
     std::vector<const TraceEvent*> p = s.All("P");
     // The figure draws P twice (before and over the squares), then one per frame, then
     // the closing picture.
@@ -106,7 +106,13 @@ TEST(Topic4StepMenu, TypedValues) {
       {"0.6", "redraw"},     {"-1", "redraw"},  {"", "redraw"},     {"4/0", "redraw"}, {"0/0", "redraw"},
       {"5/", "redraw"},      {"/", "redraw"},   {"999999999", "redraw"},
   };
+  // The entries that draw the line again follow one another in one run, left by 3.
+  std::vector<std::string> redraws;
   for (const MenuCase& c : cases) {
+    if (std::string(c.outcome) == "redraw") {
+      redraws.push_back(c.typed);
+      continue;
+    }
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
     // Enough keys for either step; what is left over lands in the next number read.
     ReplayResult r = RunCorrimel(std::string("4\r") + c.typed + "\r1" + Keys(40) + "3\r");
@@ -114,6 +120,11 @@ TEST(Topic4StepMenu, TypedValues) {
     std::vector<Segment> seg = Segments(r);
     EXPECT_EQ(Outcome(seg, 2), c.outcome);
   }
+  ReplayResult r = RunCorrimel("4\r" + testing_support::Typed(redraws) + "3\r");
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  std::vector<Segment> seg = Segments(r);
+  testing_support::ExpectEachEntryLedTo(seg, 2, redraws, Outcome, "redraw");
+  EXPECT_EQ(Outcome(seg, 2 + redraws.size()), "main menu");
 }
 
 }  // namespace

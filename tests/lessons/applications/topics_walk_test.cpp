@@ -68,7 +68,7 @@ TEST(CorrimelWalk, EveryStepWithItsKeyWaitsAtSeveralTimes) {
     ASSERT_EQ(r.status, 0) << r.stderr_text;
     EXPECT_FALSE(r.ReachedErrorScreen());
     const auto all = Segments(r);
-    ASSERT_TRUE(all.back().ended);
+    ASSERT_TRUE(all.back().program_ended);
     const auto steps = StepSegments(all);
     for (std::size_t i = 0; i < std::size(kSteps); ++i) {
       const StepWalk& step = kSteps[i];
@@ -155,12 +155,21 @@ TEST(CorrimelWalk, BoxTaskBlocksGiveTheirLinesBack) {
   EXPECT_EQ(line->Num("y"), 85);
 }
 
-// The last screen of every step, left as PNGs to look at (under the build tree).
-TEST(CorrimelWalk, SnapshotsOfEveryStepsLastScreen) {
-  const auto dir = corrimel_test::SnapshotDir("topics1to3");
-  auto r = RunCorrimel(WalkKeys(), "10:20:30", dir.string());
+// The screens of every step, left as PNGs to look at (under the build tree, one per
+// wait): one walk per topic, so that the topics run side by side.
+class CorrimelTopicWalk : public testing::TestWithParam<std::string> {};
+
+TEST_P(CorrimelTopicWalk, SnapshotsOfEveryStepsLastScreen) {
+  std::string keys = GetParam() + "\\r";
+  for (const StepWalk& step : kSteps)
+    if (step.topic == GetParam()) keys += std::string(step.step) + "\\r" + Keys(step.key_waits);
+  const auto dir = corrimel_test::SnapshotDir("topics1to3/topic" + GetParam());
+  auto r = RunCorrimel(keys + "3\\r8\\r", "10:20:30", dir.string());
   ASSERT_EQ(r.status, 0) << r.stderr_text;
   EXPECT_FALSE(std::filesystem::is_empty(dir));
 }
+
+INSTANTIATE_TEST_SUITE_P(Topics, CorrimelTopicWalk, testing::Values("1", "2", "3"),
+                         [](const testing::TestParamInfo<std::string>& info) { return "topic" + info.param; });
 
 }  // namespace

@@ -1,17 +1,21 @@
 #pragma once
-// Runs Halvane through lesson-replay and cuts its trace into what the program did
-// after each number it read, which is how a walk through menus and drills is checked.
+// What the tests of Halvane share: a run of it, and what tells its menus and steps
+// apart in the trace (read with the common reader, tests/support/trace.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/replay.h"
+#include "tests/support/trace.h"
 
 namespace halvane_test {
 
+using testing_support::Keys;
+using testing_support::kPromptBarTop;
 using testing_support::ReplayResult;
+using testing_support::Segment;
+using testing_support::Segments;
+using testing_support::SnapshotDir;
 using testing_support::TraceEvent;
 
 inline ReplayResult RunHalvane(const std::string& keys, std::vector<float> random = {},
@@ -26,57 +30,6 @@ inline ReplayResult RunHalvane(const std::string& keys, std::vector<float> rando
   options.snapshots_dir = snapshots_dir;
   return testing_support::Replay(options);
 }
-
-// What the program did after one number read (segment 0: before the first one): the
-// texts it drew above the prompt bar and the key waits, up to the next number read.
-struct Segment {
-  std::vector<TraceEvent> texts;
-  int key_waits = 0;  // WaitForAnyKey's (the number entry's own waits are not counted)
-  bool ended = false;  // the program ended in this segment
-  bool error = false;  // the error screen came up in this segment
-
-  std::string FirstText() const { return texts.empty() ? std::string() : texts.front().Get("text"); }
-  bool Has(const std::string& text) const {
-    for (const TraceEvent& t : texts)
-      if (t.Get("text") == text) return true;
-    return false;
-  }
-  const TraceEvent* Find(const std::string& text) const {
-    for (const TraceEvent& t : texts)
-      if (t.Get("text") == text) return &t;
-    return nullptr;
-  }
-};
-
-inline constexpr double kPromptBarTop = 639;
-
-inline std::vector<Segment> Segments(const ReplayResult& result) {
-  std::vector<Segment> out(1);
-  for (const TraceEvent& e : result.events) {
-    if (e.type == "number") {
-      out.emplace_back();
-    } else if (e.type == "text") {
-      if (e.Num("y") < kPromptBarTop && !e.Get("text").empty()) out.back().texts.push_back(e);
-    } else if (e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") {
-      ++out.back().key_waits;
-    } else if (e.type == "end") {
-      out.back().ended = true;
-    } else if (e.type == "error") {
-      out.back().error = true;
-    }
-  }
-  return out;
-}
-
-// The folder under the build tree where the tests leave the screens to look at.
-inline std::filesystem::path SnapshotDir(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::current_path() / "snapshots" / name;
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-// A key wait answered: a space, which a following number field ignores.
-inline std::string Keys(int waits) { return std::string(static_cast<std::size_t>(waits), ' '); }
 
 // The title is drawn in display glyphs, so its "a" and "l" are not formula letters.
 inline const std::string kMenuHeading = "＜Ｈａｌｖａｎｅ　メニュー＞";
@@ -126,21 +79,31 @@ struct StepMenuCase {
   std::string outcome;
 };
 
-// Opens topic `topic` from the main menu, types each case's entry at its step menu,
-// and then the topic's last item; checks where the entry led.
+// Opens topic `topic` from the main menu and checks where each case's entry at its step
+// menu led. The entries that lead back to the step menu ("redraw") are typed one after
+// another in one run, which then leaves by the last item; every other entry opens a
+// step or the main menu, and runs alone, followed by the last item.
 inline void CheckStepMenu(int topic, int items, const std::vector<std::string>& first_texts,
                           const std::vector<StepMenuCase>& cases) {
-  const std::string last = std::to_string(items);
+  const std::string open = std::to_string(topic) + "\\r";
+  const std::string last = std::to_string(items) + "\\r";
+  std::vector<std::string> redraws;
   for (const StepMenuCase& c : cases) {
-    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-    ReplayResult r = RunHalvane(std::to_string(topic) + "\\r" + c.typed + "\\r" + last + "\\r");
-    EXPECT_FALSE(r.ReachedErrorScreen());
-    std::vector<Segment> seg = Segments(r);
-    EXPECT_EQ(StepMenuOutcome(seg, 2, first_texts), c.outcome);
     if (c.outcome == "redraw") {
-      EXPECT_EQ(StepMenuOutcome(seg, 3, first_texts), "main menu");
+      redraws.push_back(c.typed);
+      continue;
     }
+    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+    ReplayResult r = RunHalvane(open + c.typed + "\\r" + last);
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    EXPECT_EQ(StepMenuOutcome(Segments(r), 2, first_texts), c.outcome);
   }
+  ReplayResult r = RunHalvane(open + testing_support::Typed(redraws) + last);
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  std::vector<Segment> seg = Segments(r);
+  auto outcome = [&](const std::vector<Segment>& s, std::size_t at) { return StepMenuOutcome(s, at, first_texts); };
+  testing_support::ExpectEachEntryLedTo(seg, 2, redraws, outcome, "redraw");
+  EXPECT_EQ(outcome(seg, 2 + redraws.size()), "main menu");
 }
 
 }  // namespace halvane_test

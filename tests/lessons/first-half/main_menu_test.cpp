@@ -73,7 +73,7 @@ const MenuCase kMenuCases[] = {
 };
 
 Outcome Classify(const Segment& s) {
-  if (s.ended) return Outcome::kEnd;
+  if (s.program_ended) return Outcome::kEnd;
   if (s.Has(kTopic1Goal)) return Outcome::kTopic1;
   if (s.Has(kTopic2Goal)) return Outcome::kTopic2;
   if (s.Has("(x+△)^2=○　の形をした2次方程式を解こう。")) return Outcome::kTopic3;
@@ -84,9 +84,15 @@ Outcome Classify(const Segment& s) {
 }
 
 TEST(MainMenu, EachEntryLeadsWhereTheMenuSays) {
+  // The entries that redraw the menu follow one another in one run, ended with 7; each
+  // of the others runs alone, followed by 7.
+  std::vector<std::string> redraws;
   for (const MenuCase& c : kMenuCases) {
+    if (c.outcome == Outcome::kRedraw) {
+      redraws.push_back(c.typed);
+      continue;
+    }
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\", expected " + Name(c.outcome));
-    // After a redraw, 7 ends the program.
     ReplayResult r = RunHalvane(std::string(c.typed) + "\\r7\\r");
     ASSERT_FALSE(r.ReachedErrorScreen());
     std::vector<Segment> s = Segments(r);
@@ -96,12 +102,16 @@ TEST(MainMenu, EachEntryLeadsWhereTheMenuSays) {
       EXPECT_EQ(r.status, 0);
       EXPECT_EQ(s.size(), 2u) << "the program read a number after its end";
     }
-    if (c.outcome == Outcome::kRedraw) {
-      ASSERT_EQ(s.size(), 3u);
-      EXPECT_TRUE(s[2].ended);
-      EXPECT_EQ(r.status, 0);
-    }
   }
+  ReplayResult r = RunHalvane(testing_support::Typed(redraws) + "7\\r");
+  ASSERT_FALSE(r.ReachedErrorScreen());
+  EXPECT_EQ(r.status, 0);
+  std::vector<Segment> s = Segments(r);
+  ASSERT_EQ(s.size(), redraws.size() + 2);
+  testing_support::ExpectEachEntryLedTo(
+      s, 1, redraws, [](const std::vector<Segment>& seg, std::size_t at) { return std::string(Name(Classify(seg[at]))); },
+      Name(Outcome::kRedraw));
+  EXPECT_TRUE(s.back().program_ended);
 }
 
 TEST(MainMenu, ShowsTheTitleAndTheSevenItemsOnItsPanel) {
@@ -200,7 +210,7 @@ TEST_P(HalvaneWalk, EveryStepOfTopics1And2ThenTheEndItem) {
   check(topic2, kTopic2FirstTexts);
   ASSERT_LT(at + 1, seg.size());
   EXPECT_EQ(seg[at].FirstText(), kMenuHeading);  // 5: back to the main menu
-  EXPECT_TRUE(seg[at + 1].ended);
+  EXPECT_TRUE(seg[at + 1].program_ended);
   EXPECT_EQ(seg.size(), at + 2);
 }
 

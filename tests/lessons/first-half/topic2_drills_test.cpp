@@ -156,37 +156,41 @@ const std::vector<KindRange> kKinds = {
     {"⑫ ", 3, 1, {1}, {1}, {2, 3, 5, 7}, {2, 3, 4, 5, 6}},
 };
 
-TEST(Topic2Drills, EveryRevealedAnswerSolvesItsProblem) {
-  for (const KindRange& kind : kKinds) {
-    for (const char* clock : {"08:15:00", "11:42:37", "14:03:51"}) {
-      SCOPED_TRACE(kind.label + std::string(" at ") + clock);
-      ReplayResult r = RunHalvane(DrillKeys(kind.step, kind.kind_in_step, 40), {}, clock);
-      ASSERT_FALSE(r.ReachedErrorScreen());
-      int seen = 0;
-      for (const Drilled& d : Problems(r)) {
-        if (d.label != kind.label) continue;
-        ++seen;
-        SCOPED_TRACE(d.problem + " -> " + d.answer);
-        Problem p = ParseProblem(d.problem);
-        Answer a = ParseAnswer(d.answer);
-        ASSERT_TRUE(p.ok);
-        ASSERT_TRUE(a.ok);
-        // a·(k²·m/d²) = num/den
-        EXPECT_EQ(p.a * a.k * a.k * a.m * p.den, p.num * a.d * a.d);
-        EXPECT_TRUE(SquareFree(a.m));
-        EXPECT_EQ(a.root, a.m > 1);
-        EXPECT_TRUE(kind.a.count(p.a));
-        EXPECT_TRUE(kind.k.count(a.k));
-        EXPECT_TRUE(kind.m.count(a.m));
-        EXPECT_TRUE(kind.d.count(a.d));
-        if (a.d > 1) {
-          EXPECT_NE(a.d, a.m) << "a root over its own radicand";
-        }
+// One test per kind, so that the kinds run side by side.
+class Topic2DrillKind : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(Topic2DrillKind, EveryRevealedAnswerSolvesItsProblem) {
+  const KindRange& kind = kKinds.at(GetParam());
+  for (const char* clock : {"08:15:00", "11:42:37", "14:03:51"}) {
+    SCOPED_TRACE(kind.label + std::string(" at ") + clock);
+    ReplayResult r = RunHalvane(DrillKeys(kind.step, kind.kind_in_step, 40), {}, clock);
+    ASSERT_FALSE(r.ReachedErrorScreen());
+    int seen = 0;
+    for (const Drilled& d : Problems(r)) {
+      if (d.label != kind.label) continue;
+      ++seen;
+      SCOPED_TRACE(d.problem + " -> " + d.answer);
+      Problem p = ParseProblem(d.problem);
+      Answer a = ParseAnswer(d.answer);
+      ASSERT_TRUE(p.ok);
+      ASSERT_TRUE(a.ok);
+      // a·(k²·m/d²) = num/den
+      EXPECT_EQ(p.a * a.k * a.k * a.m * p.den, p.num * a.d * a.d);
+      EXPECT_TRUE(SquareFree(a.m));
+      EXPECT_EQ(a.root, a.m > 1);
+      EXPECT_TRUE(kind.a.count(p.a));
+      EXPECT_TRUE(kind.k.count(a.k));
+      EXPECT_TRUE(kind.m.count(a.m));
+      EXPECT_TRUE(kind.d.count(a.d));
+      if (a.d > 1) {
+        EXPECT_NE(a.d, a.m) << "a root over its own radicand";
       }
-      EXPECT_EQ(seen, 40);
     }
+    EXPECT_EQ(seen, 40);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Topic2DrillKind, testing::Range<std::size_t>(0, kKinds.size()));
 
 TEST(Topic2Drills, KindOnesSquareShowsTheAreaOfItsEquation) {
   ReplayResult r = RunHalvane(DrillKeys(1, 0, 20), {}, "16:30:10");
@@ -291,28 +295,37 @@ TEST(Topic2Drills, OnlyAnEntryWorthOneLeavesAKind) {
       {"-1", false}, {"4/0", false}, {"0/0", false}, {"5/", false},  {"/", false},        {"-", false},
       {".", false},  {"--1", false}, {"0.9", false}, {"1.2", false}, {"123456789", false},
   };
+  // The label of the problem drawn after an entry, with "@x,y" for where it stands.
+  auto outcome = [](const std::vector<Segment>& seg, std::size_t at) {
+    std::string label;
+    for (const TraceEvent& t : seg[at].texts)
+      for (const char* l : {"① ", "② "})
+        if (t.Get("text").rfind(l, 0) == 0) label = l + t.Get("x") + "," + t.Get("y");
+    return label;
+  };
+  // Each entry that leaves the kind runs alone; the others follow one another in one
+  // run, each answered by the one key wait of the new problem.
+  std::vector<std::string> stays;
+  std::string keys = "2\\r1\\r ";
   for (const Entry& e : kEntries) {
+    if (!e.leaves) {
+      stays.push_back(e.typed);
+      keys += std::string(e.typed) + "\\r ";
+      continue;
+    }
     SCOPED_TRACE(std::string("typed \"") + e.typed + "\"");
     ReplayResult r = RunHalvane("2\\r1\\r " + std::string(e.typed) + "\\r");
     EXPECT_FALSE(r.ReachedErrorScreen());
     std::vector<Segment> seg = Segments(r);
     ASSERT_EQ(seg.size(), 4u);  // main menu, step menu, the drill prompt, then keys run out
-    std::string label;
-    double x = 0, y = 0;
-    for (const TraceEvent& t : seg[3].texts)
-      for (const char* l : {"① ", "② "})
-        if (t.Get("text").rfind(l, 0) == 0) {
-          label = l;
-          x = t.Num("x");
-          y = t.Num("y");
-        }
-    EXPECT_EQ(label, e.leaves ? "② " : "① ");
-    // A new problem of the same kind stands where the last one stood.
-    if (!e.leaves) {
-      EXPECT_EQ(x, 44);
-      EXPECT_EQ(y, 110);
-    }
+    EXPECT_EQ(outcome(seg, 3).rfind("② ", 0), 0u) << outcome(seg, 3);
   }
+  ReplayResult r = RunHalvane(keys);
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  std::vector<Segment> seg = Segments(r);
+  EXPECT_EQ(seg.size(), 3 + stays.size());
+  // A new problem of the same kind stands where the last one stood.
+  testing_support::ExpectEachEntryLedTo(seg, 3, stays, outcome, "① 44,110");
 }
 
 // ---- last screens -------------------------------------------------------------------

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/replay.h"
+#include "tests/support/trace.h"
 
 namespace topic3_test {
 
+using testing_support::PageTexts;
 using testing_support::ReplayOptions;
 using testing_support::ReplayResult;
 using testing_support::TraceEvent;
@@ -57,13 +58,6 @@ inline bool IsPerfectSquare(int n) {
   return r * r == n;
 }
 
-// The texts drawn above the prompt bar, in order.
-inline std::vector<TraceEvent> PageTexts(const ReplayResult& r) {
-  std::vector<TraceEvent> out;
-  for (const auto& e : r.Texts())
-    if (e.Num("y") < 639) out.push_back(e);
-  return out;
-}
 
 inline bool IsBox(const TraceEvent& e) { return e.Get("routine").find("Box") != std::string::npos; }
 

@@ -12,13 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/replay.h"
+#include "tests/support/trace.h"
 
 namespace {
 
 using testing_support::Replay;
 using testing_support::ReplayOptions;
 using testing_support::ReplayResult;
+using testing_support::Segment;
+using testing_support::Segments;
 using testing_support::TraceEvent;
 
 std::string Repeat(const std::string& keys, int times) {
@@ -226,7 +228,7 @@ testing::AssertionResult HasRoots(const std::string& line, std::vector<double> e
 // A text of the page: the formula drawer's, or a box's (traced at the box's corner).
 bool IsPageText(const TraceEvent& t) {
   const std::string r = t.Get("routine");
-  return (r == "DrawMathText" || r == "DrawTextBoxOnLine" || r == "DrawTextBoxAt") && t.Num("y") < 639;
+  return (r == "DrawMathText" || r == "DrawTextBoxOnLine" || r == "DrawTextBoxAt") && t.Num("y") < testing_support::kPromptBarTop;
 }
 
 // What one problem showed: the texts drawn after one number was read and before the next.
@@ -268,16 +270,15 @@ struct Problem {
   }
 };
 
-// Splits a run at its number reads; keeps the parts that drew a text beginning with `label`.
+// The parts of a run between its number reads that drew a text beginning with `label`.
 std::vector<Problem> ProblemsLabelled(const ReplayResult& run, const std::string& label) {
-  std::vector<Problem> parts(1);
-  for (const TraceEvent& e : run.events) {
-    if (e.type == "number") parts.emplace_back();
-    if (e.type == "text") parts.back().texts.push_back(e);
-  }
   std::vector<Problem> out;
-  for (Problem& p : parts)
+  for (const Segment& s : Segments(run)) {
+    Problem p;
+    for (const TraceEvent& e : s.events)
+      if (e.type == "text") p.texts.push_back(e);
     if (p.Shows(label)) out.push_back(std::move(p));
+  }
   return out;
 }
 
@@ -288,7 +289,7 @@ int Int(const std::string& s) { return std::stoi(s); }
 void ExpectHiddenPiecesRevealedInPlace(const Problem& p) {
   for (std::size_t i = 0; i < p.texts.size(); ++i) {
     const TraceEvent& h = p.texts[i];
-    if (h.Num("colour") != 15 || h.Num("y") >= 639 || h.Get("routine") != "DrawMathText") continue;
+    if (h.Num("colour") != 15 || h.Num("y") >= testing_support::kPromptBarTop || h.Get("routine") != "DrawMathText") continue;
     bool revealed = false;
     for (std::size_t j = i + 1; j < p.texts.size() && !revealed; ++j) {
       const TraceEvent& v = p.texts[j];
@@ -626,7 +627,8 @@ void ExpectWorkedExamples(const std::string& keys, const std::vector<float>& ran
   }
 }
 
-// q = 5, a = 3 in every kind: the Parts' example, answers in their boxes.
+// q = 5, a = 3 in every kind: each kind worked through with these numbers, answers in
+// their boxes.
 TEST(CompleteSquareDrill, WorkedExampleOfEveryKind) {
   const float q = RndFor(5, 9, 1), a = RndFor(3, 8, 1);
   ExpectWorkedExamples(kEnterTopic + "1\r" + Repeat(" ", 8) + "1\r" + Repeat(" ", 8) + "1\r" + Repeat(" ", 12) + "1\r",

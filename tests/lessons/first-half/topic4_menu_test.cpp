@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/replay.h"
+#include "tests/support/trace.h"
 
 namespace {
 
 using testing_support::Replay;
 using testing_support::ReplayOptions;
 using testing_support::ReplayResult;
+using testing_support::Keys;
+using testing_support::Segment;
+using testing_support::Segments;
 using testing_support::TraceEvent;
 
 ReplayResult RunHalvane(const std::string& keys, std::vector<float> random = {}, std::string png = "",
@@ -28,41 +31,22 @@ ReplayResult RunHalvane(const std::string& keys, std::vector<float> random = {},
   return Replay(o);
 }
 
-std::string Keys(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 const std::string kMenuLineStart = " ①完平(図は５）";
 
-// What happened after each number read: the key waits and texts until the next one.
-struct AfterNumber {
-  std::string typed;
-  int key_waits = 0;
-  std::vector<TraceEvent> texts;
-  bool Drew(const std::string& prefix) const {
-    for (const TraceEvent& t : texts)
-      if (t.Get("text").rfind(prefix, 0) == 0) return true;
-    return false;
-  }
-  // Whether anything was drawn right of x 616, where step ①'s figure stands.
-  bool DrewInFigureArea() const {
-    for (const TraceEvent& t : texts)
-      if (t.Num("x") >= 616 && t.Num("y") < 639) return true;
-    return false;
-  }
-};
+// Whether a text beginning with `prefix` was drawn, above the prompt bar or in it.
+bool Drew(const Segment& s, const std::string& prefix) {
+  for (const TraceEvent& t : s.texts)
+    if (t.Get("text").rfind(prefix, 0) == 0) return true;
+  for (const std::string& t : s.bar)
+    if (t.rfind(prefix, 0) == 0) return true;
+  return false;
+}
 
-std::vector<AfterNumber> SplitAtNumbers(const ReplayResult& run) {
-  std::vector<AfterNumber> out;
-  for (const TraceEvent& e : run.events) {
-    if (e.type == "number") {
-      out.emplace_back();
-      out.back().typed = e.Get("typed");
-    } else if (!out.empty() && e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") {
-      ++out.back().key_waits;
-    } else if (!out.empty() && e.type == "text") {
-      out.back().texts.push_back(e);
-    }
-  }
-  return out;
+// Whether anything was drawn right of x 616, where step ①'s figure stands.
+bool DrewInFigureArea(const Segment& s) {
+  for (const TraceEvent& t : s.texts)
+    if (t.Num("x") >= 616) return true;
+  return false;
 }
 
 const std::string kWalk =
@@ -78,13 +62,13 @@ TEST(CompletingSquareTopic, WalkThroughEveryStep) {
   ReplayResult run = RunHalvane(kWalk, {}, "", "09:15:00");
   EXPECT_EQ(run.status, 0) << run.stderr_text;
   EXPECT_FALSE(run.ReachedErrorScreen());
-  auto parts = SplitAtNumbers(run);
+  auto parts = Segments(run);
   // The goal comes with the topic, under it the step menu.
-  ASSERT_FALSE(parts.empty());
-  EXPECT_TRUE(parts[0].Drew("<めあて>"));
-  EXPECT_TRUE(parts[0].Drew("x^2+px+q=0 の形をした2次方程式を"));
-  EXPECT_TRUE(parts[0].Drew("(x+△)^2=○　に変形して解こう。"));
-  EXPECT_TRUE(parts[0].Drew(kMenuLineStart));
+  ASSERT_GT(parts.size(), 1u);
+  EXPECT_TRUE(Drew(parts[1], "<めあて>"));
+  EXPECT_TRUE(Drew(parts[1], "x^2+px+q=0 の形をした2次方程式を"));
+  EXPECT_TRUE(Drew(parts[1], "(x+△)^2=○　に変形して解こう。"));
+  EXPECT_TRUE(Drew(parts[1], kMenuLineStart));
   // Each step ends at the step menu: its line is drawn again after the step.
   struct Expected {
     std::string typed;
@@ -96,18 +80,18 @@ TEST(CompletingSquareTopic, WalkThroughEveryStep) {
       {"7", 14, "課4 次の方程式を解きなさい。"},        {"8", 6, "問6 解答"},
   };
   int menus_after_steps = 0;
-  for (const AfterNumber& part : parts)
-    if (part.Drew(kMenuLineStart)) ++menus_after_steps;
+  for (const Segment& part : parts)
+    if (Drew(part, kMenuLineStart)) ++menus_after_steps;
   // Once with the goal and once after each of the eight steps.
   EXPECT_EQ(menus_after_steps, 9);
   for (const Expected& e : steps) {
     bool found = false;
-    for (const AfterNumber& part : parts) {
-      if (part.typed != e.typed || !part.Drew(e.first_text)) continue;
+    for (const Segment& part : parts) {
+      if (part.typed != e.typed || !Drew(part, e.first_text)) continue;
       found = true;
       EXPECT_EQ(part.key_waits, e.key_waits) << "step " << e.typed;
       if (e.typed != "1") {
-        EXPECT_TRUE(part.Drew(kMenuLineStart)) << "step " << e.typed << " returns to its step menu";
+        EXPECT_TRUE(Drew(part, kMenuLineStart)) << "step " << e.typed << " returns to its step menu";
       }
     }
     EXPECT_TRUE(found) << "step " << e.typed;
@@ -138,26 +122,42 @@ TEST(CompletingSquareStepMenu, TypedValues) {
       {"/", "again"},
       {"9/2", "step:問4 解答"},  // 4.5
   };
-  for (const Case& c : cases) {
+  // Each entry that shows the menu line again is followed by the next in the same run;
+  // any other entry runs alone.
+  std::vector<const Case*> again;
+  std::string again_keys;
+  auto check = [](const Case& c, const Segment& after) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
+    EXPECT_EQ(after.typed, c.typed);
+    if (c.what == "main menu") {
+      EXPECT_TRUE(Drew(after, "＜")) << "the main menu's heading";
+      EXPECT_FALSE(Drew(after, kMenuLineStart));
+    } else if (c.what == "again") {
+      EXPECT_TRUE(Drew(after, kMenuLineStart));
+      for (const TraceEvent& t : after.texts) ADD_FAILURE() << "something changed above the prompt bar: " << t.Get("text");
+    } else {
+      EXPECT_TRUE(Drew(after, c.what.substr(5)));
+    }
+  };
+  for (const Case& c : cases) {
+    if (c.what == "again") {
+      again.push_back(&c);
+      again_keys += c.typed + "\r";
+      continue;
+    }
     ReplayResult run = RunHalvane("4\r" + c.typed + "\r");
     EXPECT_EQ(run.status, 2) << run.stderr_text;
     EXPECT_FALSE(run.ReachedErrorScreen());
-    auto parts = SplitAtNumbers(run);
-    ASSERT_EQ(parts.size(), 2u);
-    const AfterNumber& after = parts[1];
-    EXPECT_EQ(after.typed, c.typed);
-    if (c.what == "main menu") {
-      EXPECT_TRUE(after.Drew("＜")) << "the main menu's heading";
-      EXPECT_FALSE(after.Drew(kMenuLineStart));
-    } else if (c.what == "again") {
-      EXPECT_TRUE(after.Drew(kMenuLineStart));
-      for (const TraceEvent& t : after.texts)
-        EXPECT_GE(t.Num("y"), 639) << "nothing changes above the prompt bar: " << t.Get("text");
-    } else {
-      EXPECT_TRUE(after.Drew(c.what.substr(5)));
-    }
+    auto parts = Segments(run);
+    ASSERT_EQ(parts.size(), 3u) << c.typed;
+    check(c, parts[2]);
   }
+  ReplayResult run = RunHalvane("4\r" + again_keys);
+  EXPECT_EQ(run.status, 2) << run.stderr_text;
+  EXPECT_FALSE(run.ReachedErrorScreen());
+  auto parts = Segments(run);
+  ASSERT_EQ(parts.size(), 2 + again.size());
+  for (std::size_t i = 0; i < again.size(); ++i) check(*again[i], parts[2 + i]);
 }
 
 // At the next-step prompts of the drills an entry with a bad quotient is a number
@@ -180,15 +180,15 @@ TEST(CompletingSquareDrills, OddEntriesAtTheNextStepPrompt) {
     SCOPED_TRACE("step " + d.step);
     EXPECT_FALSE(run.ReachedErrorScreen());
     EXPECT_EQ(run.status, 2) << run.stderr_text;
-    auto parts = SplitAtNumbers(run);
+    auto parts = Segments(run);
     int checked = 0;
-    for (const AfterNumber& part : parts) {
+    for (const Segment& part : parts) {
       if (std::find(std::begin(odd), std::end(odd), part.typed) == std::end(odd)) continue;
       ++checked;
-      EXPECT_TRUE(part.Drew(d.label)) << "a new problem after \"" << part.typed << "\"";
+      EXPECT_TRUE(Drew(part, d.label)) << "a new problem after \"" << part.typed << "\"";
       EXPECT_EQ(part.key_waits, d.keys_after);
       if (d.step == "1") {
-        EXPECT_FALSE(part.DrewInFigureArea()) << "no figure after \"" << part.typed << "\"";
+        EXPECT_FALSE(DrewInFigureArea(part)) << "no figure after \"" << part.typed << "\"";
       }
     }
     EXPECT_EQ(checked, 4);
@@ -215,23 +215,23 @@ TEST(CompleteSquareDrill, FigureKeyCounts) {
   }
   ReplayResult run = RunHalvane(keys + Keys(1) + "9\r7\r");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
-  auto parts = SplitAtNumbers(run);
-  // parts[1] follows the "1" that opened the step: the first problem of kind (1).
-  std::size_t i = 1;
+  auto parts = Segments(run);
+  // parts[2] follows the "1" that opened the step: the first problem of kind (1).
+  std::size_t i = 2;
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(kinds[k]);
     ASSERT_LT(i, parts.size());
-    EXPECT_TRUE(parts[i].Drew(kinds[k]));
+    EXPECT_TRUE(Drew(parts[i], kinds[k]));
     EXPECT_EQ(parts[i].key_waits, with_figure[k]) << "the first problem shows the figure";
-    EXPECT_TRUE(parts[i].DrewInFigureArea());
+    EXPECT_TRUE(DrewInFigureArea(parts[i]));
     for (const Entry& e : plan[k]) {
       ++i;
       ASSERT_LT(i, parts.size());
       EXPECT_EQ(parts[i].typed, e.typed);
       if (e.typed == "1") break;
-      EXPECT_TRUE(parts[i].Drew(kinds[k]));
+      EXPECT_TRUE(Drew(parts[i], kinds[k]));
       EXPECT_EQ(parts[i].key_waits, e.key_waits) << "after \"" << e.typed << "\"";
-      EXPECT_EQ(parts[i].DrewInFigureArea(), e.figure) << "after \"" << e.typed << "\"";
+      EXPECT_EQ(DrewInFigureArea(parts[i]), e.figure) << "after \"" << e.typed << "\"";
     }
   }
 }

@@ -34,12 +34,12 @@ std::ostream& operator<<(std::ostream& o, const Shown& s) {
 }
 
 // The texts drawn above the prompt bar after the `number`-th number read, up to the next.
-std::vector<Shown> PageAfterNumber(const ReplayResult& run, int number) {
+std::vector<Shown> PageAfterNumber(const ReplayResult& run, std::size_t number) {
+  std::vector<Segment> seg = Segments(run);
   std::vector<Shown> out;
-  int numbers = 0, keys = 0;
-  for (const TraceEvent& e : run.events) {
-    if (e.type == "number") ++numbers;
-    if (numbers != number) continue;
+  if (number >= seg.size()) return out;
+  int keys = 0;
+  for (const TraceEvent& e : seg[number].events) {
     if (e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") ++keys;
     if (e.type != "text" || e.Num("y") >= kPromptBarTop || e.Get("text").empty()) continue;
     if (e.Get("routine") == "DrawPlainText") continue;

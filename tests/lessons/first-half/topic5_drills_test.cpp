@@ -18,9 +18,9 @@ using namespace topic5_test;
 std::string Bracketed(int v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
 
 // The answers filled into boxes: the texts of the last `n` boxes of a pass.
-std::vector<std::string> LastAnswers(const std::vector<TraceEvent>& piece, std::size_t n) {
+std::vector<std::string> LastAnswers(const std::vector<TraceEvent>& segment, std::size_t n) {
   std::vector<std::string> all;
-  for (const auto& t : piece) {
+  for (const auto& t : segment) {
     const std::string routine = t.Get("routine");
     if (t.type == "text" && (routine == "DrawTextBoxAt" || routine == "DrawTextBoxOnLine")) all.push_back(t.Get("text"));
   }
@@ -34,12 +34,12 @@ std::vector<double> Values(const std::string& s) { return MarkupValue::Of(s); }
 // and result lines are the roots of the equation shown.
 TEST(SolveByFormulaDrill, EveryRowAndManyDrawsShowTheRoots) {
   const int problems = 40;
-  auto pieces = RunFormulaDrill("5", 14, problems, "solve");
-  ASSERT_EQ(pieces.size(), 2u + problems + 1);
+  auto segments = RunFormulaDrill("5", 14, problems, "solve");
+  ASSERT_EQ(segments.size(), 2u + problems + 1);
   for (int i = 0; i < problems; ++i) {
     SCOPED_TRACE("problem " + std::to_string(i + 1));
-    const auto& piece = pieces[static_cast<std::size_t>(2 + i)];
-    RevealedProblem p = ReadCheckedProblem(piece, i, halvane::SolveProblemTable);
+    const auto& segment = segments[static_cast<std::size_t>(2 + i)];
+    RevealedProblem p = ReadCheckedProblem(segment, i, halvane::SolveProblemTable);
     auto [a, b, c] = p.coefficients;
     EXPECT_EQ(p.equation.Num("x"), 44);
     const auto roots = Roots(a, b, c);
@@ -56,10 +56,10 @@ TEST(SolveByFormulaDrill, EveryRowAndManyDrawsShowTheRoots) {
       EXPECT_EQ(p.after[0].Num("colour"), 0);
       EXPECT_NE(p.after[1].Get("text").find("@3!5"), std::string::npos);
     }
-    EXPECT_EQ(CountKeyWaits(piece), simplifies ? 14 : 13);
+    EXPECT_EQ(segment.key_waits, simplifies ? 14 : 13);
   }
   // The closing lines after 1 is typed.
-  auto closing = PageTexts(pieces[2 + problems]);
+  auto closing = MathTexts(segments[2 + problems].events);
   ASSERT_GE(closing.size(), 2u);
   EXPECT_EQ(closing[0].Get("text"), "教科書P79");
   EXPECT_EQ(closing[1].Get("text"), "問１,問2　をしなさい。");
@@ -76,19 +76,19 @@ TEST(FillInCoefficientsDrill, BoxesHoldTheCoefficientsAndTheFormula) {
   ReplayResult r = RunHalvane(keys, {}, "09:08:07", LastScreenPng("fill-in-coefficients"));
   ASSERT_EQ(r.status, 2) << r.stderr_text;  // the keys run out at the step menu
   EXPECT_TRUE(EndsAtStepMenu(r.events));
-  auto pieces = SplitAtNumbers(r.events);
-  ASSERT_EQ(pieces.size(), 2u + 2 * passes + 1);
+  auto segments = Segments(r);
+  ASSERT_EQ(segments.size(), 2u + 2 * passes + 1);
   for (int i = 0; i < 2 * passes; ++i) {
     const bool second = i >= passes;
     SCOPED_TRACE((second ? "question 2, pass " : "question 1, pass ") + std::to_string(i % passes + 1));
-    const auto& piece = pieces[static_cast<std::size_t>(2 + i)];
-    EXPECT_EQ(CountKeyWaits(piece), second ? 8 : 3);
+    const auto& segment = segments[static_cast<std::size_t>(2 + i)];
+    EXPECT_EQ(segment.key_waits, second ? 8 : 3);
     TraceEvent equation;
-    for (const auto& t : PageTexts(piece))
+    for (const auto& t : MathTexts(segment.events))
       if (t.Num("colour") == 3 && t.Get("text").rfind(second ? "(2)" : "(1)", 0) == 0) equation = t;
     EXPECT_EQ(equation.Num("y"), second ? 300 : 105);
     auto [a, b, c] = ParseEquation(equation.Get("text"));
-    auto answers = LastAnswers(piece, second ? 8 : 3);
+    auto answers = LastAnswers(segment.events, second ? 8 : 3);
     ASSERT_EQ(answers.size(), second ? 8u : 3u);
     EXPECT_EQ(answers[0], std::to_string(a));
     EXPECT_EQ(answers[1], std::to_string(b));
@@ -116,16 +116,16 @@ TEST(FillInFormulaBlanksDrill, LayoutsAlternateAndFillTheFormula) {
   const std::string snapshots = SnapshotDir("fill-in-blanks").string();
   ReplayResult r = RunHalvane(keys, {}, "08:07:06", "", snapshots);
   ASSERT_EQ(r.status, 0) << r.stderr_text;
-  auto pieces = SplitAtNumbers(r.events);
-  ASSERT_EQ(pieces.size(), 2u + passes + 2 + 3);
+  auto segments = Segments(r);
+  ASSERT_EQ(segments.size(), 2u + passes + 2 + 3);
   std::vector<std::size_t> passes_at;
   for (int i = 0; i < passes; ++i) passes_at.push_back(static_cast<std::size_t>(2 + i));
   passes_at.push_back(static_cast<std::size_t>(2 + passes + 1));
   const int want_layouts[] = {1, 2, 1, 2, 1, 2, 1, 1};
   for (std::size_t n = 0; n < passes_at.size(); ++n) {
     SCOPED_TRACE("pass " + std::to_string(n + 1));
-    const auto& piece = pieces[passes_at[n]];
-    auto texts = PageTexts(piece);
+    const auto& segment = segments[passes_at[n]];
+    auto texts = MathTexts(segment.events);
     TraceEvent equation, x_equals, minus, root;
     for (const auto& t : texts) {
       if (t.Num("colour") == 3 && t.Num("y") == 100) equation = t;
@@ -137,13 +137,13 @@ TEST(FillInFormulaBlanksDrill, LayoutsAlternateAndFillTheFormula) {
     auto [a, b, c] = ParseEquation(equation.Get("text"));
     const int layout = root.Get("text") == "@! " + kRootEnd ? 2 : 1;
     EXPECT_EQ(layout, want_layouts[n]);
-    EXPECT_EQ(CountKeyWaits(piece), layout == 1 ? 5 : 4);
+    EXPECT_EQ(segment.key_waits, layout == 1 ? 5 : 4);
     // The numerator starts where "x=" ends (x 27 + "=" 32), each piece after the last.
     EXPECT_EQ(x_equals.Num("x"), 88);
     EXPECT_EQ(x_equals.Num("y"), 320);
     EXPECT_EQ(minus.Num("x"), 88 + 27 + 32);
 
-    auto answers = LastAnswers(piece, layout == 1 ? 5 : 4);
+    auto answers = LastAnswers(segment.events, layout == 1 ? 5 : 4);
     ASSERT_FALSE(answers.empty());
     EXPECT_EQ(answers[0], std::to_string(a));
     EXPECT_EQ(answers[1], std::to_string(b));

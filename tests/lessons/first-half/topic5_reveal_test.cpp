@@ -124,7 +124,9 @@ std::vector<std::vector<DrawCall>> SplitAtKeyPrompts(const std::vector<DrawCall>
 class RevealTest : public ::testing::TestWithParam<std::tuple<Row, VariantCase>> {};
 
 TEST_P(RevealTest, PartsLandOnTheirHiddenCopiesAndTheExitStateHolds) {
-  const auto& [row, vc] = GetParam();
+  // Named, not bound: clang 14 lets no lambda capture a structured binding.
+  const Row& row = std::get<0>(GetParam());
+  const VariantCase& vc = std::get<1>(GetParam());
   testing_support::EngineFixture fixture;
   halvane::ProblemTable one{};
   one.fill({row.a, row.b, row.c});

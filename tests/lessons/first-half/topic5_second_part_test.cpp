@@ -21,13 +21,13 @@ using namespace topic5_test;
 
 TEST(ReduceRootsDrill, EveryLineTakesTheRootsAndTheLastIsInLowestTerms) {
   const int problems = 40;
-  auto pieces = RunFormulaDrill("8", 16, problems, "reduce");
-  ASSERT_EQ(pieces.size(), 2u + problems + 1);
+  auto segments = RunFormulaDrill("8", 16, problems, "reduce");
+  ASSERT_EQ(segments.size(), 2u + problems + 1);
   for (int i = 0; i < problems; ++i) {
     SCOPED_TRACE("problem " + std::to_string(i + 1));
-    const auto& piece = pieces[static_cast<std::size_t>(2 + i)];
-    EXPECT_EQ(CountKeyWaits(piece), 16);
-    RevealedProblem p = ReadCheckedProblem(piece, i, halvane::ReduceProblemTable);
+    const auto& segment = segments[static_cast<std::size_t>(2 + i)];
+    EXPECT_EQ(segment.key_waits, 16);
+    RevealedProblem p = ReadCheckedProblem(segment, i, halvane::ReduceProblemTable);
     auto [a, b, c] = p.coefficients;
     EXPECT_EQ(p.equation.Num("x"), 88);
     const auto roots = Roots(a, b, c);
@@ -63,7 +63,7 @@ TEST(ReduceRootsDrill, EveryLineTakesTheRootsAndTheLastIsInLowestTerms) {
       EXPECT_EQ(line3, "=" + kFrac + "2(-2@3!2" + kRootEnd + ")/4" + kFrac);  // row 10: k/g = 3
     }
   }
-  auto closing = PageTexts(pieces[2 + problems]);
+  auto closing = MathTexts(segments[2 + problems].events);
   ASSERT_FALSE(closing.empty());
   EXPECT_EQ(closing[0].Get("text"), "教科書P76 問3　をしなさい。");
   EXPECT_EQ(closing[0].Num("x"), 50);
@@ -84,8 +84,8 @@ void ExpectReducedRoot(const std::string& root) {
 
 TEST(RationalRootsDrill, EveryTextTakesTheRootsAndTheAnswerIsReduced) {
   const int problems = 40;
-  auto pieces = RunFormulaDrill("10", 17, problems, "rational");
-  ASSERT_EQ(pieces.size(), 2u + problems + 1);
+  auto segments = RunFormulaDrill("10", 17, problems, "rational");
+  ASSERT_EQ(segments.size(), 2u + problems + 1);
   const std::map<int, std::string> answers_of_rows = {
       {1, "x=4,x=-3"},
       {2, "x=" + kFrac + "3/2" + kFrac + ",x=-" + kFrac + "1/2" + kFrac},
@@ -93,9 +93,9 @@ TEST(RationalRootsDrill, EveryTextTakesTheRootsAndTheAnswerIsReduced) {
   };
   for (int i = 0; i < problems; ++i) {
     SCOPED_TRACE("problem " + std::to_string(i + 1));
-    const auto& piece = pieces[static_cast<std::size_t>(2 + i)];
-    EXPECT_EQ(CountKeyWaits(piece), 17);
-    RevealedProblem p = ReadCheckedProblem(piece, i, halvane::RationalProblemTable);
+    const auto& segment = segments[static_cast<std::size_t>(2 + i)];
+    EXPECT_EQ(segment.key_waits, 17);
+    RevealedProblem p = ReadCheckedProblem(segment, i, halvane::RationalProblemTable);
     auto [a, b, c] = p.coefficients;
     const auto roots = Roots(a, b, c);
     // " =" stands on the "x=" line, level with the first numerator, after the radicand.
@@ -120,7 +120,7 @@ TEST(RationalRootsDrill, EveryTextTakesTheRootsAndTheAnswerIsReduced) {
       EXPECT_EQ(answer, answers_of_rows.at(i + 1));
     }
   }
-  auto closing = PageTexts(pieces[2 + problems]);
+  auto closing = MathTexts(segments[2 + problems].events);
   ASSERT_FALSE(closing.empty());
   EXPECT_EQ(closing[0].Get("text"), "教科書P80 問4　をしなさい。");
   EXPECT_EQ(closing[0].Num("x"), 88);
@@ -159,11 +159,11 @@ TEST(QuadraticFormulaAnswerPages, AnswersSolveTheirEquations) {
                                 LastScreenPng(std::string("answers-") + page.item));
     EXPECT_EQ(r.status, 2) << r.stderr_text;  // the keys run out at the step menu
     EXPECT_TRUE(EndsAtStepMenu(r.events));
-    auto pieces = SplitAtNumbers(r.events);
-    ASSERT_GE(pieces.size(), 3u);
-    EXPECT_EQ(CountKeyWaits(pieces[2]), page.keys);
+    auto segments = Segments(r);
+    ASSERT_GE(segments.size(), 3u);
+    EXPECT_EQ(segments[2].key_waits, page.keys);
     std::vector<std::string> shown;
-    for (const auto& t : PageTexts(pieces[2]))
+    for (const auto& t : MathTexts(segments[2].events))
       if (t.Num("colour") == 5) shown.push_back(t.Get("text"));
     ASSERT_EQ(shown.size(), page.answers.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of topic 5 share: an evaluator of the formula markup that a drill
 // shows (±, roots, stacked fractions, brackets, squares), the roots of an equation
-// worked out independently, and readers of the replay trace.
+// worked out independently, and what a drill's part of the trace shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +14,14 @@
 
 #include "lessons/first-half/topic5.h"
 #include "tests/lessons/first-half/halvane_trace.h"
-#include "tests/support/replay.h"
 
 namespace topic5_test {
 
 using halvane_test::Keys;
 using halvane_test::RunHalvane;
 using halvane_test::SnapshotDir;
+using testing_support::Segment;
+using testing_support::Segments;
 using testing_support::TraceEvent;
 
 // The markup's fraction and root-end characters in UTF-8, as the trace writes them.
@@ -212,25 +213,11 @@ inline Coefficients ParseEquation(std::string text) {
           std::stoi(text.substr(x + 1, eq - x - 1))};
 }
 
-// The DrawMathText events of the trace.
-inline std::vector<TraceEvent> PageTexts(const std::vector<TraceEvent>& events) {
+// The DrawMathText events among these.
+inline std::vector<TraceEvent> MathTexts(const std::vector<TraceEvent>& events) {
   std::vector<TraceEvent> out;
   for (const auto& e : events)
     if (e.type == "text" && e.Get("routine") == "DrawMathText") out.push_back(e);
-  return out;
-}
-
-// The trace cut into pieces at every number read: piece i holds what came after the
-// i-th number and before the next one (piece 0: before the first).
-inline std::vector<std::vector<TraceEvent>> SplitAtNumbers(const std::vector<TraceEvent>& events) {
-  std::vector<std::vector<TraceEvent>> out(1);
-  for (const auto& e : events) {
-    if (e.type == "number") {
-      out.emplace_back();
-    } else {
-      out.back().push_back(e);
-    }
-  }
   return out;
 }
 
@@ -249,12 +236,6 @@ inline bool EndsAtStepMenu(const std::vector<TraceEvent>& events) {
   return false;
 }
 
-inline int CountKeyWaits(const std::vector<TraceEvent>& events, const std::string& routine = "WaitForAnyKey") {
-  int n = 0;
-  for (const auto& e : events) n += e.type == "keywait" && e.Get("routine") == routine;
-  return n;
-}
-
 // One problem of a whole-formula drill as the trace shows it: the equation, both
 // fractions (the hidden text and the parts revealed over it), the "=" between them and
 // every text after the second radicand.
@@ -269,8 +250,8 @@ struct RevealedProblem {
   std::vector<TraceEvent> after;
 };
 
-inline RevealedProblem ReadRevealedProblem(const std::vector<TraceEvent>& piece) {
-  auto texts = PageTexts(piece);
+inline RevealedProblem ReadRevealedProblem(const Segment& segment) {
+  auto texts = MathTexts(segment.events);
   RevealedProblem p;
   std::size_t i = 0;
   auto next = [&](int colour) -> TraceEvent {
@@ -310,8 +291,8 @@ inline std::string LastScreenPng(const std::string& name) {
 // RND, then ordinary draws, `keys_per_problem` Spaces for each problem, a new problem
 // asked for with 0 and the last left with 1, the run ending at the step menu with the
 // drill's last screen kept as `png_name`. The run's trace, cut at its numbers.
-inline std::vector<std::vector<TraceEvent>> RunFormulaDrill(const char* item, int keys_per_problem, int problems,
-                                                            const std::string& png_name) {
+inline std::vector<Segment> RunFormulaDrill(const char* item, int keys_per_problem, int problems,
+                                            const std::string& png_name) {
   std::vector<float> random;
   for (int row = 1; row <= 10; ++row) random.push_back((row - 0.5f) / 10);
   std::string keys = std::string("5\r") + item + "\r";
@@ -320,14 +301,14 @@ inline std::vector<std::vector<TraceEvent>> RunFormulaDrill(const char* item, in
   EXPECT_EQ(r.status, 2) << r.stderr_text;  // the keys run out at the step menu
   EXPECT_FALSE(r.ReachedErrorScreen());
   EXPECT_TRUE(EndsAtStepMenu(r.events));
-  return SplitAtNumbers(r.events);
+  return Segments(r);
 }
 
 // Problem i (from 0) of a drill run by RunFormulaDrill: its equation is row i+1 of the
 // table for the first ten, and both its fractions stand for its roots.
-inline RevealedProblem ReadCheckedProblem(const std::vector<TraceEvent>& piece, int i,
+inline RevealedProblem ReadCheckedProblem(const Segment& segment, int i,
                                           const halvane::ProblemTable& table) {
-  RevealedProblem p = ReadRevealedProblem(piece);
+  RevealedProblem p = ReadRevealedProblem(segment);
   auto [a, b, c] = p.coefficients;
   if (i < 10) {
     const auto& row = table[static_cast<std::size_t>(i)];

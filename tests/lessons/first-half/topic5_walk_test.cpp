@@ -11,16 +11,15 @@ namespace {
 
 using testing_support::ReplayResult;
 using testing_support::TraceEvent;
-using topic5_test::CountKeyWaits;
 using topic5_test::RunHalvane;
-using topic5_test::PageTexts;
+using topic5_test::MathTexts;
 using topic5_test::Keys;
-using topic5_test::SplitAtNumbers;
+using testing_support::Segments;
 
 const std::string kMenuMark = "①公式作";
 
-bool ShowsStepMenu(const std::vector<TraceEvent>& piece) {
-  for (const auto& e : piece)
+bool ShowsStepMenu(const std::vector<TraceEvent>& segment) {
+  for (const auto& e : segment)
     if (e.type == "text" && e.Get("text").find(kMenuMark) != std::string::npos) return true;
   return false;
 }
@@ -44,13 +43,13 @@ void Walk(const std::vector<StepRun>& steps, const std::string& snapshots) {
   EXPECT_EQ(r.status, 0) << r.stderr_text;
   EXPECT_FALSE(r.ReachedErrorScreen());
 
-  auto pieces = SplitAtNumbers(r.events);
-  std::size_t p = 2;  // piece 1 is the goal screen and the first step menu
+  auto segments = Segments(r);
+  std::size_t p = 2;  // segment 1 is the goal screen and the first step menu
   for (const auto& s : steps) {
     SCOPED_TRACE(std::string("item ") + s.item);
     for (int want : s.key_waits) {
-      ASSERT_LT(p, pieces.size());
-      int got = CountKeyWaits(pieces[p]);
+      ASSERT_LT(p, segments.size());
+      int got = segments[p].key_waits;
       // Step ⑤ takes a key more when the root of its problem simplifies.
       if (std::string(s.item) == "5") {
         EXPECT_TRUE(got == want || got == want - 1) << got;
@@ -61,32 +60,38 @@ void Walk(const std::vector<StepRun>& steps, const std::string& snapshots) {
     }
     // A page returns after its last key; a drill after the 1 typed at its last prompt.
     if (s.drill) ++p;
-    ASSERT_LE(p, pieces.size());
-    EXPECT_TRUE(ShowsStepMenu(pieces[p - 1])) << "back at the step menu";
+    ASSERT_LE(p, segments.size());
+    EXPECT_TRUE(ShowsStepMenu(segments[p - 1].events)) << "back at the step menu";
   }
 }
 
-TEST(QuadraticFormulaWalk, StepsOneToFive) {
-  Walk({{"1", {46}, false}, {"2", {5}, false}, {"3", {3, 8}, true}, {"4", {5}, true}, {"5", {14}, true}},
-       topic5_test::SnapshotDir("walk-1-5"));
+// The steps in five walks, so that they run side by side.
+TEST(QuadraticFormulaWalk, StepsOneAndTwo) {
+  Walk({{"1", {46}, false}, {"2", {5}, false}}, topic5_test::SnapshotDir("walk-1-2"));
 }
 
-TEST(QuadraticFormulaWalk, StepsSixToEleven) {
-  Walk({{"6", {3}, false},
-        {"7", {18}, false},
-        {"8", {16}, true},
-        {"9", {14}, false},
-        {"10", {17}, true},
-        {"11", {30}, false}},
-       topic5_test::SnapshotDir("walk-6-11"));
+TEST(QuadraticFormulaWalk, StepsThreeToFive) {
+  Walk({{"3", {3, 8}, true}, {"4", {5}, true}, {"5", {14}, true}}, topic5_test::SnapshotDir("walk-3-5"));
+}
+
+TEST(QuadraticFormulaWalk, StepsSixToEight) {
+  Walk({{"6", {3}, false}, {"7", {18}, false}, {"8", {16}, true}}, topic5_test::SnapshotDir("walk-6-8"));
+}
+
+TEST(QuadraticFormulaWalk, StepsNineAndTen) {
+  Walk({{"9", {14}, false}, {"10", {17}, true}}, topic5_test::SnapshotDir("walk-9-10"));
+}
+
+TEST(QuadraticFormulaWalk, StepEleven) {
+  Walk({{"11", {30}, false}}, topic5_test::SnapshotDir("walk-11"));
 }
 
 TEST(QuadraticFormulaWalk, EnteringShowsTheGoalAndTheMenuWithoutAKeyWait) {
   ReplayResult r = RunHalvane("5\r", {}, "10:20:30");
   EXPECT_EQ(r.status, 2);
-  auto pieces = SplitAtNumbers(r.events);
-  ASSERT_GE(pieces.size(), 2u);
-  auto texts = PageTexts(pieces[1]);
+  auto segments = Segments(r);
+  ASSERT_GE(segments.size(), 2u);
+  auto texts = MathTexts(segments[1].events);
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[0].Get("text"), "<めあて>");
   EXPECT_EQ(texts[0].Num("x"), 44);
@@ -94,8 +99,8 @@ TEST(QuadraticFormulaWalk, EnteringShowsTheGoalAndTheMenuWithoutAKeyWait) {
   EXPECT_EQ(texts[1].Get("text"), "解の公式を使って、2次方程式を解こう。");
   EXPECT_EQ(texts[1].Num("x"), 76);
   EXPECT_EQ(texts[1].Num("y"), 305);
-  EXPECT_EQ(CountKeyWaits(pieces[1]), 0);
-  EXPECT_TRUE(ShowsStepMenu(pieces[1]));
+  EXPECT_EQ(segments[1].key_waits, 0);
+  EXPECT_TRUE(ShowsStepMenu(segments[1].events));
 }
 
 // What the step menu does with a typed value: redraw itself, open a step, or go back
@@ -113,19 +118,23 @@ TEST(QuadraticFormulaStepMenu, TypedValues) {
       {"0/0", kRedraw},     {"5/", kRedraw},      {"/", kRedraw},       {"1.2", kStepOne},
       {"12.4", kRedraw},  {"12", kMainMenu},    {"2.5", kStepThree},  {"5/2", kStepThree},
   };
+  // The entries that redraw the menu are typed one after another in one run.
+  std::vector<std::string> redraws;
   for (const Case& c : cases) {
+    if (c.effect == kRedraw) {
+      redraws.push_back(c.typed);
+      continue;
+    }
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
     ReplayResult r = RunHalvane(std::string("5\r") + c.typed + "\r", {}, "10:20:30");
     EXPECT_EQ(r.status, 2) << r.stderr_text;
     EXPECT_FALSE(r.ReachedErrorScreen());
-    auto pieces = SplitAtNumbers(r.events);
-    ASSERT_EQ(pieces.size(), 3u);
-    const auto& after = pieces[2];
-    auto texts = PageTexts(after);
+    auto segments = Segments(r);
+    ASSERT_EQ(segments.size(), 3u);
+    const auto& after = segments[2];
+    auto texts = MathTexts(after.events);
     switch (c.effect) {
       case kRedraw:
-        EXPECT_TRUE(texts.empty()) << texts.front().Get("text");
-        EXPECT_TRUE(ShowsStepMenu(after));
         break;
       case kStepOne:
         ASSERT_FALSE(texts.empty());
@@ -138,11 +147,23 @@ TEST(QuadraticFormulaStepMenu, TypedValues) {
         EXPECT_EQ(texts[0].Num("x"), 836);
         break;
       case kMainMenu:
-        EXPECT_FALSE(ShowsStepMenu(after));
-        EXPECT_EQ(CountKeyWaits(after), 0);
+        EXPECT_FALSE(ShowsStepMenu(after.events));
+        EXPECT_EQ(after.key_waits, 0);
         break;
     }
   }
+  ReplayResult r = RunHalvane("5\r" + testing_support::Typed(redraws), {}, "10:20:30");
+  EXPECT_EQ(r.status, 2) << r.stderr_text;
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  auto segments = Segments(r);
+  EXPECT_EQ(segments.size(), 2 + redraws.size());
+  // Redrawn: nothing drawn above the menu line, which is drawn again.
+  auto outcome = [](const std::vector<testing_support::Segment>& seg, std::size_t at) {
+    auto texts = MathTexts(seg[at].events);
+    if (!texts.empty()) return "drew " + texts.front().Get("text");
+    return std::string(ShowsStepMenu(seg[at].events) ? "redraw" : "no menu line");
+  };
+  testing_support::ExpectEachEntryLedTo(segments, 2, redraws, outcome, "redraw");
 }
 
 // A value the number reader cannot divide, typed at a drill's next-step prompt, draws
@@ -171,7 +192,7 @@ TEST(QuadraticFormulaDrills, UndividableEntriesDrawANewProblem) {
     EXPECT_FALSE(r.ReachedErrorScreen());
     // Five problems: the equation line is drawn five times.
     int equations = 0;
-    for (const auto& t : PageTexts(r.events)) equations += t.Num("y") == c.equation_y && t.Num("colour") == 3;
+    for (const auto& t : MathTexts(r.events)) equations += t.Num("y") == c.equation_y && t.Num("colour") == 3;
     EXPECT_EQ(equations, 5);
   }
 }

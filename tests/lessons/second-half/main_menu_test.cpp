@@ -14,20 +14,13 @@ const char* const kTopic4Goal = "x^2+ax+b=0 の解からa,bの値を求めよう
 
 std::string Outcome(const Segment& s) {
   if (s.error) return "error screen";
-  if (s.ended) return "end";
+  if (s.program_ended) return "end";
   if (s.Has(kFactoringGoal)) return "topic 1";
   if (s.Has(kTopic2Goal)) return "topic 2";
   if (s.BarHas(kTopic3Menu)) return "topic 3";
   if (s.Has(kTopic4Goal)) return "topic 4";
   if (s.FirstText() == kMenuHeading) return "menu again";
   return "unknown: " + s.FirstText();
-}
-
-// Topics 2 to 4 are built beside this one; until a topic is there its item returns at
-// once, so its rows can only be checked once it draws something of its own.
-bool TopicBuilt(int topic) {
-  std::vector<Segment> seg = Segments(RunTessaro(std::to_string(topic) + "\\r"));
-  return seg.size() > 1 && Outcome(seg[1]) != "menu again";
 }
 
 struct Case {
@@ -62,11 +55,14 @@ TEST(TessaroMainMenu, EachEntryLeadsWhereItsValueAndItsTextSay) {
       {"/", "menu again"},
       {"99999999", "menu again"},
   };
-  bool built[5] = {true, true, TopicBuilt(2), TopicBuilt(3), TopicBuilt(4)};
+  // The entries that show the menu again follow one another in one run.
+  std::vector<std::string> again;
   for (const Case& c : cases) {
+    if (c.outcome == "menu again") {
+      again.push_back(c.typed);
+      continue;
+    }
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-    const int topic = c.outcome.rfind("topic ", 0) == 0 ? c.outcome.back() - '0' : 1;
-    if (!built[topic]) continue;
     ReplayResult r = RunTessaro(std::string(c.typed) + "\\r");
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 2u);
@@ -74,6 +70,13 @@ TEST(TessaroMainMenu, EachEntryLeadsWhereItsValueAndItsTextSay) {
     EXPECT_FALSE(r.ReachedErrorScreen());
     EXPECT_EQ(r.status, c.outcome == "end" ? 0 : 2);
   }
+  ReplayResult r = RunTessaro(testing_support::Typed(again));
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  EXPECT_EQ(r.status, 2);
+  std::vector<Segment> seg = Segments(r);
+  EXPECT_EQ(seg.size(), 1 + again.size());
+  testing_support::ExpectEachEntryLedTo(
+      seg, 1, again, [](const std::vector<Segment>& s, std::size_t at) { return Outcome(s[at]); }, "menu again");
 }
 
 TEST(TessaroMainMenu, DrawsItsHeadingAndSixItemsOnThePanel) {
@@ -99,7 +102,7 @@ TEST(TessaroMainMenu, DrawsItsHeadingAndSixItemsOnThePanel) {
     EXPECT_EQ(t.Num("colour"), items[i].colour);
   }
   EXPECT_TRUE(menu.BarHas("番号を入力して下さい。"));
-  EXPECT_TRUE(seg[1].ended);
+  EXPECT_TRUE(seg[1].program_ended);
 }
 
 TEST(TessaroMainMenu, ReturnsFromTheFactoringTopicAndOpensItAgainWithItsGoal) {
@@ -109,7 +112,7 @@ TEST(TessaroMainMenu, ReturnsFromTheFactoringTopicAndOpensItAgainWithItsGoal) {
   EXPECT_EQ(Outcome(seg[1]), "topic 1");
   EXPECT_EQ(seg[2].FirstText(), kMenuHeading);
   EXPECT_EQ(Outcome(seg[3]), "topic 1");
-  EXPECT_TRUE(seg[5].ended);
+  EXPECT_TRUE(seg[5].program_ended);
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ TEST_P(TessaroRandomKeys, NeverReachTheErrorScreen) {
   // 0: the end item; 2: the keys ran out at a wait.
   EXPECT_TRUE(r.status == 0 || r.status == 2) << "seed " << seed << ": status " << r.status << "\n"
                                               << r.stderr_text;
-  if (r.status == 2) EXPECT_GT(r.KeyWaits(), 100) << "seed " << seed;
+  if (r.status == 2) {
+    EXPECT_GT(r.KeyWaits(), 100) << "seed " << seed;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TessaroRandomKeys, ::testing::Range(1u, 9u));

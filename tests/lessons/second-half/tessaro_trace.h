@@ -1,21 +1,26 @@
 #pragma once
-// Runs Tessaro through lesson-replay and cuts its trace into what the program did after
-// each number it read; also reads the equations and roots the pages show back as numbers.
+// What the tests of Tessaro share: a run of it, what tells its menus and steps apart in
+// the trace (read with the common reader, tests/support/trace.h), and the equations and
+// roots its pages show read back as numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/support/replay.h"
+#include "tests/support/trace.h"
 
 namespace tessaro_test {
 
+using testing_support::Keys;
+using testing_support::kPromptBarTop;
 using testing_support::ReplayResult;
+using testing_support::Segment;
+using testing_support::Segments;
+using testing_support::SnapshotDir;
 using testing_support::TraceEvent;
 
 inline ReplayResult RunTessaro(const std::string& keys, std::vector<float> random = {},
@@ -28,70 +33,6 @@ inline ReplayResult RunTessaro(const std::string& keys, std::vector<float> rando
   options.snapshots_dir = snapshots_dir;
   return testing_support::Replay(options);
 }
-
-inline constexpr double kPromptBarTop = 639;
-
-// What the program did after one number read (segment 0: before the first one).
-struct Segment {
-  std::vector<TraceEvent> texts;  // drawn above the prompt bar, not empty
-  std::vector<std::string> bar;   // texts drawn in the prompt bar
-  int key_waits = 0;              // WaitForAnyKey's only
-  bool ended = false;             // the program ended here (not: the keys ran out)
-  bool error = false;
-  std::string typed;              // the entry that opened this segment
-
-  std::string FirstText() const { return texts.empty() ? std::string() : texts.front().Get("text"); }
-  bool Has(const std::string& text) const {
-    for (const TraceEvent& t : texts)
-      if (t.Get("text") == text) return true;
-    return false;
-  }
-  bool BarHas(const std::string& text) const {
-    for (const std::string& t : bar)
-      if (t == text) return true;
-    return false;
-  }
-  // The texts drawn by one routine, in order.
-  std::vector<std::string> By(const std::string& routine) const {
-    std::vector<std::string> out;
-    for (const TraceEvent& t : texts)
-      if (t.Get("routine") == routine) out.push_back(t.Get("text"));
-    return out;
-  }
-};
-
-inline std::vector<Segment> Segments(const ReplayResult& result) {
-  std::vector<Segment> out(1);
-  for (const TraceEvent& e : result.events) {
-    if (e.type == "number") {
-      out.emplace_back();
-      out.back().typed = e.Get("typed");
-    } else if (e.type == "text") {
-      if (e.Num("y") >= kPromptBarTop) {
-        out.back().bar.push_back(e.Get("text"));
-      } else if (!e.Get("text").empty()) {
-        out.back().texts.push_back(e);
-      }
-    } else if (e.type == "keywait" && e.Get("routine") == "WaitForAnyKey") {
-      ++out.back().key_waits;
-    } else if (e.type == "end") {
-      out.back().ended = e.Num("status") == 0;
-    } else if (e.type == "error") {
-      out.back().error = true;
-    }
-  }
-  return out;
-}
-
-// The folder under the build tree where the tests leave the screens to look at.
-inline std::filesystem::path SnapshotDir(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::current_path() / "snapshots" / name;
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-// Key waits answered with spaces, which a following number field ignores.
-inline std::string Keys(int waits) { return std::string(static_cast<std::size_t>(waits), ' '); }
 
 // RND values that make INT(RND*n + k) give `value`.
 inline float Rnd(int value, int n, int k) { return (static_cast<float>(value - k) + 0.5f) / static_cast<float>(n); }

@@ -347,18 +347,37 @@ TEST(FactoringDrills, OnlyAnEntryWorthOneEndsTheDrill) {
   const Case cases[] = {{"1", true},   {"2/2", true},  {"1.0", true},  {"0", false}, {"", false},
                         {"2", false},  {"-1", false},  {"4/0", false}, {"0/0", false}, {"5/", false},
                         {"/", false},  {"0.5", false}, {"1.4", false}, {"99999999", false}};
+  // Each entry that asks for a new problem is answered through it and followed by the
+  // next in the same run; each entry that ends the drill runs alone after the first problem.
   for (const Drill& d : drills) {
+    SCOPED_TRACE(std::string("step ") + d.step);
+    const std::string open = "1\\r" + std::string(d.step) + "\\r" + Keys(d.waits);
+    // A new problem erases below the heading and draws itself; an end explains or
+    // closes the step instead.
+    auto outcome = [&](const std::vector<Segment>& seg, std::size_t at) {
+      const bool new_problem = !seg[at].texts.empty() && seg[at].FirstText().rfind(d.first, 0) == 0;
+      return std::string(new_problem ? "new problem" : "end: ") + (new_problem ? "" : seg[at].FirstText());
+    };
+    std::vector<std::string> again;
+    std::string keys = open;
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string("step ") + d.step + ", typed \"" + c.typed + "\"");
-      ReplayResult r = RunTessaro("1\\r" + std::string(d.step) + "\\r" + Keys(d.waits) + c.typed + "\\r");
-      EXPECT_FALSE(r.ReachedErrorScreen());
-      std::vector<Segment> seg = Segments(r);
-      ASSERT_EQ(seg.size(), 4u);
-      // A new problem erases below the heading and draws itself; an end explains or
-      // closes the step instead.
-      const bool new_problem = !seg[3].texts.empty() && seg[3].FirstText().rfind(d.first, 0) == 0;
-      EXPECT_EQ(new_problem, !c.ends) << seg[3].FirstText();
+      if (c.ends) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        ReplayResult r = RunTessaro(open + c.typed + "\\r");
+        EXPECT_FALSE(r.ReachedErrorScreen());
+        std::vector<Segment> seg = Segments(r);
+        ASSERT_EQ(seg.size(), 4u);
+        EXPECT_NE(outcome(seg, 3), "new problem");
+        continue;
+      }
+      again.push_back(c.typed);
+      keys += std::string(c.typed) + "\\r" + Keys(d.waits);
     }
+    ReplayResult r = RunTessaro(keys);
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    std::vector<Segment> seg = Segments(r);
+    EXPECT_EQ(seg.size(), 3 + again.size());
+    testing_support::ExpectEachEntryLedTo(seg, 3, again, outcome, "new problem");
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/lessons/second-half/tessaro_trace.h"
 
@@ -50,16 +52,29 @@ TEST(FactoringStepMenu, EachEntryOpensItsStepOrDrawsTheLineAgain) {
       {"4/0", "menu line again"},  {"0/0", "menu line again"}, {"5/", "menu line again"}, {"/", "menu line again"},
       {"123456789", "menu line again"},
   };
+  // The refused entries follow one another in one run; each is the next number read,
+  // so none of them reads another, and the goal stays: only the prompt bar is redrawn.
+  std::vector<std::string> again;
   for (const Case& c : cases) {
+    if (c.outcome == "menu line again") {
+      again.push_back(c.typed);
+      continue;
+    }
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
     ReplayResult r = RunTessaro("1\\r" + std::string(c.typed) + "\\r");
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
     EXPECT_EQ(StepOutcome(seg[2]), c.outcome);
     EXPECT_FALSE(r.ReachedErrorScreen());
-    // The goal stays: a refused entry redraws only the prompt bar.
-    if (c.outcome == "menu line again") EXPECT_EQ(seg.size(), 3u);
   }
+  ReplayResult r = RunTessaro("1\\r" + testing_support::Typed(again));
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  EXPECT_EQ(r.status, 2);
+  std::vector<Segment> seg = Segments(r);
+  EXPECT_EQ(seg.size(), 2 + again.size());
+  testing_support::ExpectEachEntryLedTo(
+      seg, 2, again, [](const std::vector<Segment>& s, std::size_t at) { return StepOutcome(s[at]); },
+      "menu line again");
 }
 
 // One visit of every step from the main menu: what is typed, and the key waits the step
@@ -100,7 +115,7 @@ TEST(FactoringTopicWalk, VisitsEveryStepWithItsKeyWaitsAndEnds) {
       EXPECT_EQ(seg[i + 1].key_waits, kWalk[i].key_waits) << "after entry " << i << " \"" << kWalk[i].typed << "\"";
       for (const TraceEvent& t : seg[i + 1].texts) EXPECT_LT(t.Num("y"), kPromptBarTop);
     }
-    EXPECT_TRUE(seg.back().ended);
+    EXPECT_TRUE(seg.back().program_ended);
   }
 }
 
@@ -114,15 +129,36 @@ TEST(FactoringTopicWalk, StepsReturnToTheMenuWithTheirPageLeftAndNoGoal) {
 }
 
 // The screens a learner sees at the end of each step, left under the build tree to be
-// looked at (snapshots/tessaro-topic1/NNNN.png, one per wait).
-TEST(FactoringTopicWalk, LeavesAScreenOfEveryWait) {
-  const std::filesystem::path dir = SnapshotDir("tessaro-topic1");
-  ReplayResult r = RunTessaro(WalkKeys(), {}, "10:00:00", dir.string());
+// looked at (snapshots/tessaro-topic1/steps-K-L/NNNN.png, one per wait): steps ① to ③,
+// ④, and ⑤ to ⑦ as three walks from the main menu, so that they run side by side.
+struct WalkPart {
+  const char* steps;         // names the test and the folder
+  std::size_t from, to;      // visits of kWalk, past the topic's own entry
+};
+
+void PrintTo(const WalkPart& part, std::ostream* out) { *out << part.steps; }
+
+class FactoringTopicWalkPart : public testing::TestWithParam<WalkPart> {};
+
+TEST_P(FactoringTopicWalkPart, LeavesAScreenOfEveryWait) {
+  const WalkPart& part = GetParam();
+  std::string keys = "1\\r";
+  for (std::size_t i = part.from; i < part.to; ++i) keys += kWalk[i].typed + "\\r" + Keys(kWalk[i].key_waits);
+  const std::filesystem::path dir = SnapshotDir(std::string("tessaro-topic1/steps-") + part.steps);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ReplayResult r = RunTessaro(keys + "8\\r6\\r", {}, "10:00:00", dir.string());
   EXPECT_EQ(r.status, 0);
-  std::size_t pngs = 0;
+  std::size_t pngs = 0, waits = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) pngs += entry.path().extension() == ".png";
-  EXPECT_GE(pngs, 100u);
+  for (const TraceEvent& e : r.events) waits += e.type == "keywait";
+  EXPECT_EQ(pngs, waits);
+  EXPECT_GE(pngs, 20u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, FactoringTopicWalkPart,
+                         testing::Values(WalkPart{"1to3", 1, 9}, WalkPart{"4", 9, 17}, WalkPart{"5to7", 17, 20}),
+                         [](const testing::TestParamInfo<WalkPart>& info) { return std::string(info.param.steps); });
 
 }  // namespace
 }  // namespace tessaro_test

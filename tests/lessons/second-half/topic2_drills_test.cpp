@@ -212,9 +212,9 @@ TEST(RearrangeDrill, TheDivisionLineNamesK) {
     ReplayResult r = RunTessaro("2\\r5\\r" + Keys(7) + "1\\r9\\r6\\r", RearrangeDraws(3, 5, 2, k));
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
-    EXPECT_NE(FindText(seg[2], "両辺を" + std::to_string(k) + "でわる"), nullptr) << k;
-    EXPECT_NE(FindText(seg[2], "ax^2+bx+c=0"), nullptr);
-    EXPECT_NE(FindText(seg[2], " の形に整理する"), nullptr);
+    EXPECT_NE(seg[2].Find("両辺を" + std::to_string(k) + "でわる"), nullptr) << k;
+    EXPECT_NE(seg[2].Find("ax^2+bx+c=0"), nullptr);
+    EXPECT_NE(seg[2].Find(" の形に整理する"), nullptr);
   }
 }
 
@@ -292,7 +292,7 @@ TEST(SubstitutionDrill, MiddleLinesOfTheWorkedExample) {
   std::vector<Segment> seg = Segments(r);
   ASSERT_GE(seg.size(), 3u);
   for (const char* text : {"x-1=M とおくと", "M^2+5M+6=0", "(M+2)(M+3)=0"}) {
-    const TraceEvent* t = FindText(seg[2], text);
+    const TraceEvent* t = seg[2].Find(text);
     ASSERT_NE(t, nullptr) << text;
     EXPECT_EQ(t->Num("x"), 132);
     EXPECT_EQ(t->Num("colour"), 3);
@@ -323,18 +323,25 @@ TEST(MethodChoiceDrills, OnlyOneEndsTheLoop) {
   const std::vector<const char*> zero_divisors = {"4/0", "0/0", "5/", "/"};
   std::vector<const char*> others = {"", "0", "2", "-1", "1.5", "0.9"};
   others.insert(others.end(), zero_divisors.begin(), zero_divisors.end());
+  // Each drill's entries follow one another in one run, each answered through its new
+  // problem, and the drill is then left with 1.
   for (const StepInfo& drill : {kTopic2Steps[4], kTopic2Steps[5], kTopic2Steps[6]}) {
-    for (const char* typed : drill.item == 5 ? others : zero_divisors) {
-      SCOPED_TRACE("item " + std::to_string(drill.item) + ", typed \"" + typed + "\"");
-      ReplayResult r = RunTessaro("2\\r" + std::to_string(drill.item) + "\\r" + Keys(7) + typed + "\\r" + Keys(7) +
-                                  "1\\r9\\r6\\r");
-      EXPECT_EQ(r.status, 0);
-      EXPECT_FALSE(r.ReachedErrorScreen());
-      std::vector<Segment> seg = Segments(r);
-      ASSERT_EQ(seg.size(), 7u);
-      EXPECT_EQ(seg[3].key_waits, 7);  // a second problem
-      EXPECT_EQ(FindText(seg[3], drill.first_text), nullptr);  // the heading stays, not redrawn
-    }
+    SCOPED_TRACE("item " + std::to_string(drill.item));
+    const std::vector<const char*>& typed = drill.item == 5 ? others : zero_divisors;
+    const std::vector<std::string> entries(typed.begin(), typed.end());
+    std::string keys = "2\\r" + std::to_string(drill.item) + "\\r" + Keys(7);
+    for (const std::string& e : entries) keys += e + "\\r" + Keys(7);
+    ReplayResult r = RunTessaro(keys + "1\\r9\\r6\\r");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    std::vector<Segment> seg = Segments(r);
+    ASSERT_EQ(seg.size(), 6 + entries.size());
+    // A second problem, under the heading that stays, not redrawn.
+    auto outcome = [&](const std::vector<Segment>& s, std::size_t at) {
+      if (s[at].Find(drill.first_text) != nullptr) return std::string("heading redrawn");
+      return std::to_string(s[at].key_waits) + " key waits";
+    };
+    testing_support::ExpectEachEntryLedTo(seg, 3, entries, outcome, "7 key waits");
   }
 }
 

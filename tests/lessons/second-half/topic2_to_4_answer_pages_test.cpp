@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,13 +60,17 @@ std::string StepRun(int topic, int item, int waits) {
 }
 
 TEST(Topics2To4AnswerPages, ShownSolutionsSolveTheirEquations) {
+  // A step shows several answers: each step runs once (the runs are the same).
+  std::map<std::string, ReplayResult> runs;
   for (const AnswerCase& c : kAnswers) {
     SCOPED_TRACE(std::string("topic ") + std::to_string(c.topic) + " item " + std::to_string(c.item) + ": " + c.shown);
-    ReplayResult r = RunTessaro(StepRun(c.topic, c.item, c.waits));
+    const std::string keys = StepRun(c.topic, c.item, c.waits);
+    if (runs.count(keys) == 0) runs[keys] = RunTessaro(keys);
+    const ReplayResult& r = runs[keys];
     ASSERT_EQ(r.status, 0) << r.stderr_text;
     std::vector<Segment> seg = Segments(r);
     ASSERT_GE(seg.size(), 3u);
-    EXPECT_NE(FindText(seg[2], c.shown), nullptr);
+    EXPECT_NE(seg[2].Find(c.shown), nullptr);
     for (double x : c.roots) EXPECT_NEAR(c.a * x * x + c.b * x + c.c, 0, 1e-9) << "x=" << x;
     const double discriminant = c.b * c.b - 4 * c.a * c.c;
     ASSERT_GE(discriminant, 0);
@@ -88,7 +93,7 @@ TEST(Topics2To4AnswerPages, Problem1LeftSidesAtThree) {
   std::vector<Segment> seg = Segments(r);
   ASSERT_GE(seg.size(), 3u);
   for (const LeftSide& side : sides) {
-    EXPECT_NE(FindText(seg[2], side.shown), nullptr) << side.shown;
+    EXPECT_NE(seg[2].Find(side.shown), nullptr) << side.shown;
     // The sum the line ends on, and whether it says that 3 solves the equation.
     const std::string value = std::to_string(static_cast<int>(side.value));
     const std::string ending = side.value == 0 ? "=" + value + "=右辺" : "=" + value + "≠右辺";

@@ -21,7 +21,7 @@ std::string Outcome(const std::vector<Segment>& seg, std::size_t at, const std::
   if (s.texts.empty()) return at + 1 < seg.size() ? "redraw" : "nothing";
   for (const StepInfo& step : steps) {
     if (s.FirstText() != step.first_text) continue;
-    if (!step.mark.empty() && FindText(s, step.mark) == nullptr) continue;
+    if (!step.mark.empty() && s.Find(step.mark) == nullptr) continue;
     return "item " + std::to_string(step.item);
   }
   return "unknown: " + s.FirstText();
@@ -32,18 +32,29 @@ struct MenuCase {
   std::string outcome;
 };
 
+// An entry that opens a step or the main menu runs alone, followed by the last item;
+// the entries that draw the line again follow one another in one run, which then leaves
+// by the last item: each is the next number read, and the menu still leads out after them.
 void CheckMenu(int topic, int last, const std::vector<StepInfo>& steps, const std::vector<MenuCase>& cases) {
+  const std::string open = std::to_string(topic) + "\\r", leave = std::to_string(last) + "\\r";
+  std::vector<std::string> redraws;
   for (const MenuCase& c : cases) {
-    SCOPED_TRACE(std::string("topic ") + std::to_string(topic) + ", typed \"" + c.typed + "\"");
-    ReplayResult r = RunTessaro(std::to_string(topic) + "\\r" + c.typed + "\\r" + std::to_string(last) + "\\r");
-    EXPECT_FALSE(r.ReachedErrorScreen());
-    std::vector<Segment> seg = Segments(r);
-    EXPECT_EQ(Outcome(seg, 2, steps), c.outcome);
     if (c.outcome == "redraw") {
-      // The line came back and the last item still leads out.
-      EXPECT_EQ(Outcome(seg, 3, steps), "main menu");
+      redraws.push_back(c.typed);
+      continue;
     }
+    SCOPED_TRACE(std::string("topic ") + std::to_string(topic) + ", typed \"" + c.typed + "\"");
+    ReplayResult r = RunTessaro(open + c.typed + "\\r" + leave);
+    EXPECT_FALSE(r.ReachedErrorScreen());
+    EXPECT_EQ(Outcome(Segments(r), 2, steps), c.outcome);
   }
+  SCOPED_TRACE(std::string("topic ") + std::to_string(topic));
+  ReplayResult r = RunTessaro(open + testing_support::Typed(redraws) + leave);
+  EXPECT_FALSE(r.ReachedErrorScreen());
+  std::vector<Segment> seg = Segments(r);
+  auto outcome = [&](const std::vector<Segment>& s, std::size_t at) { return Outcome(s, at, steps); };
+  testing_support::ExpectEachEntryLedTo(seg, 2, redraws, outcome, "redraw");
+  EXPECT_EQ(outcome(seg, 2 + redraws.size()), "main menu");
 }
 
 // Entries that no menu takes, whatever its size.

@@ -35,7 +35,9 @@ TEST_P(RandomKeysInTopics2To4, NeverReachTheErrorScreen) {
   EXPECT_FALSE(r.ReachedErrorScreen()) << "seed " << seed;
   // 0: the main menu's end item came up; 2: the keys ran out at a wait.
   EXPECT_TRUE(r.status == 0 || r.status == 2) << "seed " << seed << ": status " << r.status << "\n" << r.stderr_text;
-  if (r.status == 2) EXPECT_GT(r.KeyWaits(), 100) << "seed " << seed;
+  if (r.status == 2) {
+    EXPECT_GT(r.KeyWaits(), 100) << "seed " << seed;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeysInTopics2To4, ::testing::Range(1u, 10u));

@@ -57,7 +57,9 @@ TEST_P(Topics2To4WalkAtTime, EveryStepWithItsKeyWaitsThenTheEndItem) {
       EXPECT_EQ(seg[at].FirstText(), step.first_text);
       EXPECT_EQ(seg[at].key_waits, step.key_waits);
       EXPECT_FALSE(seg[at].error);
-      if (!step.mark.empty()) EXPECT_NE(FindText(seg[at], step.mark), nullptr);
+      if (!step.mark.empty()) {
+        EXPECT_NE(seg[at].Find(step.mark), nullptr);
+      }
       ++at;
       if (IsDrill(walk.main_item, step.item)) {
         // After the 1 that ends the drill: only the substitution drill draws more.
@@ -97,20 +99,27 @@ TEST(Topics2To4Walk, EveryTextStartsAboveThePromptBar) {
   }
 }
 
-// The last screen of every step, as it stands under its menu line, for the eye.
-TEST(Topics2To4Walk, SnapshotsOfEveryStepsLastScreen) {
+// The last screen of every step, as it stands under its menu line, for the eye: one
+// test per topic, so that the topics run side by side.
+class Topics2To4Snapshots : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(Topics2To4Snapshots, EveryStepsLastScreen) {
   const std::filesystem::path dir = SnapshotDir("tessaro_topics_2_to_4");
-  for (const TopicWalk& walk : kWalks) {
-    for (const StepInfo& step : *walk.steps) {
-      const std::string name = "topic" + std::to_string(walk.main_item) + "_item" + std::to_string(step.item) + ".png";
-      const std::string keys = std::to_string(walk.main_item) + "\\r" + StepKeys(walk.main_item, step);
-      ReplayResult r = RunTessaroToPng(keys, (dir / name).string());
-      EXPECT_EQ(r.status, 2) << name;  // waits at the step menu again
-      EXPECT_FALSE(r.ReachedErrorScreen()) << name;
-      EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
-    }
+  const TopicWalk& walk = kWalks.at(GetParam());
+  for (const StepInfo& step : *walk.steps) {
+    const std::string name = "topic" + std::to_string(walk.main_item) + "_item" + std::to_string(step.item) + ".png";
+    const std::string keys = std::to_string(walk.main_item) + "\\r" + StepKeys(walk.main_item, step);
+    ReplayResult r = RunTessaroToPng(keys, (dir / name).string());
+    EXPECT_EQ(r.status, 2) << name;  // waits at the step menu again
+    EXPECT_FALSE(r.ReachedErrorScreen()) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Topics, Topics2To4Snapshots, testing::Range<std::size_t>(0, kWalks.size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                           return "topic" + std::to_string(kWalks.at(info.param).main_item);
+                         });
 
 }  // namespace
 }  // namespace tessaro_test

@@ -10,13 +10,6 @@
 
 namespace tessaro_test {
 
-// The first text of a segment with this text, or nullptr.
-inline const TraceEvent* FindText(const Segment& s, const std::string& text) {
-  for (const TraceEvent& t : s.texts)
-    if (t.Get("text") == text) return &t;
-  return nullptr;
-}
-
 // A run whose last screen is written to `png`.
 inline ReplayResult RunTessaroToPng(const std::string& keys, const std::string& png) {
   testing_support::ReplayOptions options;
