@@ -650,19 +650,30 @@ Rect Downsampler::WorkRect(const Rect& changed) const {
 }
 
 Rect Downsampler::OutputRect(const Rect& changed) const {
-  auto lo = [](int s, int samples, int pixels) {
-    return static_cast<int>(static_cast<long long>(s) * pixels / samples);
+  // The pixels whose samples reach into `changed`: a pixel's first and last samples
+  // grow with it, so they are those from the first whose samples end after
+  // changed.x0 to the last whose samples begin before changed.x1. (Where the picture
+  // is larger than the canvas, a pixel holding no sample centre shows the next sample:
+  // it lies before that sample's own pixels.)
+  auto span = [](const std::vector<int>& start, int samples, int pixels, int s0, int s1) {
+    const auto first = [&](auto&& past) {  // the first pixel p for which past(p)
+      int lo = 0, hi = pixels;
+      while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (past(mid))
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      return lo;
+    };
+    const int p0 = first([&](int p) { return SampleRange(start, p, samples).second > s0; });
+    const int p1 = first([&](int p) { return SampleRange(start, p, samples).first >= s1; });
+    return std::pair{p0, std::max(p0, p1)};
   };
-  auto hi = [](int s, int samples, int pixels) {
-    return static_cast<int>((static_cast<long long>(s) * pixels + samples - 1) / samples);
-  };
-  Rect r{lo(changed.x0, kCanvasWidth, out_w_), lo(changed.y0, kCanvasHeight, out_h_),
-         hi(changed.x1, kCanvasWidth, out_w_), hi(changed.y1, kCanvasHeight, out_h_)};
-  r.x0 = std::clamp(r.x0, 0, out_w_);
-  r.x1 = std::clamp(r.x1, 0, out_w_);
-  r.y0 = std::clamp(r.y0, 0, out_h_);
-  r.y1 = std::clamp(r.y1, 0, out_h_);
-  return r;
+  const auto [x0, x1] = span(col_start_, kCanvasWidth, out_w_, changed.x0, changed.x1);
+  const auto [y0, y1] = span(row_start_, kCanvasHeight, out_h_, changed.y0, changed.y1);
+  return Rect{x0, y0, x1, y1};
 }
 
 void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
@@ -897,17 +908,25 @@ void Downsampler::RenderAnySizePlain(const Canvas& canvas, const Rect& out, std:
 }
 
 std::uint32_t Downsampler::PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const {
+  // One row's spread colours fit their 21-bit fields (a row holds at most
+  // kCanvasWidth samples of 255 at most each); the rows' sums are added channel by
+  // channel, which no pixel's size can overflow.
+  static_assert(static_cast<std::uint64_t>(kCanvasWidth) * 255 <= kField);
   const auto& spread = Spread();
-  std::uint64_t s = 0;
+  std::uint64_t sum[3] = {0, 0, 0};
   for (int sy = sy0; sy < sy1; ++sy) {
     const std::uint8_t* row = canvas.Row(sy);
+    std::uint64_t s = 0;
     for (int sx = sx0; sx < sx1; ++sx) s += spread[row[sx]];
+    sum[0] += s & kField;
+    sum[1] += (s >> kShiftG) & kField;
+    sum[2] += s >> kShiftB;
   }
   const int n = (sx1 - sx0) * (sy1 - sy0);
-  if (const std::uint8_t* mean = MeanTable(n)) return PixelOf(s, mean);
+  const std::uint8_t* mean = MeanTable(n);
   const double inverse = 1.0 / n;
-  return (RoundedMean(s & kField, inverse) << 16) | (RoundedMean((s >> kShiftG) & kField, inverse) << 8) |
-         RoundedMean(s >> kShiftB, inverse);
+  const auto channel = [&](std::uint64_t c) { return mean != nullptr ? mean[c] : RoundedMean(c, inverse); };
+  return (channel(sum[0]) << 16) | (channel(sum[1]) << 8) | channel(sum[2]);
 }
 
 void Downsampler::RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
