@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
@@ -49,6 +51,14 @@ void SetSamples(std::uint8_t* p, int n, std::uint8_t value) {
 
 }  // namespace
 
+bool PlainPipeline() {
+  static const bool plain = [] {
+    const char* value = std::getenv("LESSONS_PLAIN_PIPELINE");
+    return value != nullptr && std::string_view(value) == "1";
+  }();
+  return plain;
+}
+
 cairo_t* CreateSampleContext(cairo_surface_t* surface) {
   cairo_t* cr = cairo_create(surface);
   // Without anti-aliasing every sample is either the colour drawn or untouched, and
@@ -60,7 +70,7 @@ cairo_t* CreateSampleContext(cairo_surface_t* surface) {
   return cr;
 }
 
-Canvas::Canvas() {
+Canvas::Canvas(bool plain) : plain_(plain) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, kCanvasWidth);
   samples_ = LargeBuffer(static_cast<std::size_t>(stride) * kCanvasHeight);
   surface_ = cairo_image_surface_create_for_data(samples_.data(), CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight, stride);
@@ -344,7 +354,7 @@ void Canvas::WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint
 
 bool Canvas::StampStroke(const Pt* points, std::size_t n, int colour, int width) {
   // The observer is told each pass's samples from Cairo's own drawing.
-  if (observer_ != nullptr) return false;
+  if (observer_ != nullptr || plain_) return false;
   int ox = 0, oy = 0;
   const GlyphCache::Image* stamp = strokes_->Get(points, n, width, &ox, &oy);
   if (stamp == nullptr) return false;
@@ -454,7 +464,7 @@ void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float st
 bool Canvas::StampCircle(Pt centre, float radius, int colour, int width, float start, float end, bool filled,
                          int fill) {
   // The observer is told each pass's samples from Cairo's own drawing.
-  if (observer_ != nullptr) return false;
+  if (observer_ != nullptr || plain_) return false;
   const CircleStamps::Stamp* stamp = circles_->Get(centre, radius, width, start, end, filled);
   if (stamp == nullptr) return false;
   // Cairo's context is left alone: its round cap was set when this circle was first
@@ -524,6 +534,12 @@ void Canvas::Clear() {
   // Every sample is the background again: those drawn since the last clear are set
   // back (when drawing begins or they are read), and the rest had been since.
   std::memset(uniform_, kBackground + kStoredOffset, sizeof uniform_);
+  if (plain_) {
+    pending_.Take();
+    cairo_surface_flush(surface_);
+    FillSamples({0, 0, kCanvasWidth, kCanvasHeight}, kBackground + kStoredOffset);
+    cairo_surface_mark_dirty(surface_);
+  }
   cleared_ = true;
   changed_.Take();
   if (observer_ != nullptr) observer_->OnClear();

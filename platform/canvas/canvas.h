@@ -39,6 +39,14 @@ inline constexpr int kSamples = 3;
 inline constexpr int kCanvasWidth = kLogicalWidth * kSamples;
 inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;
 
+// Whether the whole pipeline runs the plain way: the environment variable
+// LESSONS_PLAIN_PIPELINE set to 1 when the program starts (read once). Plain: Cairo
+// draws every figure (no stamps), a clear sets every sample back at once, the filter
+// writes the whole picture by its plain loops on the drawing thread, and the window
+// sends the whole window. The pictures are the same; the plain way is the reference
+// that the fast one is tested against (see README.md).
+bool PlainPipeline();
+
 // A Cairo context drawing on `surface` as on the canvas: logical units scaled to
 // samples, no anti-aliasing, colours written rather than blended, the text options of
 // fonts.h. The caller destroys it.
@@ -81,7 +89,8 @@ class CanvasObserver {
 
 class Canvas {
  public:
-  Canvas();  // cleared to the background
+  // Cleared to the background. `plain`: no stamps, and an eager clear.
+  explicit Canvas(bool plain = PlainPipeline());
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -213,6 +222,7 @@ class Canvas {
                    int fill);
   void WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint8_t value);
 
+  bool plain_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   LargeBuffer samples_;  // what surface_ draws on

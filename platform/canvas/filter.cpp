@@ -240,15 +240,16 @@ std::pair<int, int> SampleRange(const std::vector<int>& start, int p, int sample
 
 }  // namespace
 
-Downsampler::Downsampler(int out_width, int out_height)
+Downsampler::Downsampler(int out_width, int out_height, bool plain)
     : out_w_(std::max(out_width, 1)),
       out_h_(std::max(out_height, 1)),
+      plain_(plain),
       col_start_(Starts(kCanvasWidth, out_w_)),
       row_start_(Starts(kCanvasHeight, out_h_)) {
   if (kCanvasWidth % out_w_ == 0 && kCanvasHeight % out_h_ == 0 &&
       kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
     factor_ = kCanvasWidth / out_w_;
-  spread_ = 2LL * out_w_ * out_h_ >= static_cast<long long>(kCanvasWidth) * kCanvasHeight;
+  spread_ = !plain_ && 2LL * out_w_ * out_h_ >= static_cast<long long>(kCanvasWidth) * kCanvasHeight;
   drawn_.assign(1, Rect{0, 0, out_w_, out_h_});
   // The sample columns of each output column, worked out once, and for pixels up to 3
   // samples wide (every screen up to twice the canvas's width in pixels) the mask and
@@ -562,6 +563,10 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
 std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
   // A program waiting for a key presents again and again with nothing new.
   if (!canvas.HasChanges()) return {};
+  if (plain_) {
+    RenderAll(canvas, pixels, stride_words);
+    return {Rect{0, 0, out_w_, out_h_}};
+  }
   if (diff && shown_.valid()) return UpdateShown(canvas, pixels, stride_words);
   if (!diff) shown_.Forget();
   Canvas::Changes changes = canvas.TakeChanged();
@@ -622,6 +627,7 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
 void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
   canvas.TakeChanged();
   const Rect all{0, 0, out_w_, out_h_};
+  if (plain_) return RenderAnySizePlain(canvas, all, pixels, stride_words);
   RenderBands(canvas, {all}, pixels, stride_words);
   drawn_.assign(1, all);
   if (shown_.valid()) shown_.Keep(canvas);

@@ -17,7 +17,10 @@ namespace platform {
 
 class Downsampler {
  public:
-  explicit Downsampler(int out_width = kLogicalWidth, int out_height = kLogicalHeight);
+  // `plain` (see PlainPipeline): every update filters the whole picture by the plain
+  // loops on the caller's thread and returns it whole.
+  explicit Downsampler(int out_width = kLogicalWidth, int out_height = kLogicalHeight,
+                       bool plain = PlainPipeline());
   int width() const { return out_w_; }
   int height() const { return out_h_; }
 
@@ -90,6 +93,7 @@ class Downsampler {
   const std::uint8_t* MeanTable(int n) const;
 
   int out_w_, out_h_;
+  bool plain_;
   int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
   // Whether the comparison and the filter are shared with the helper threads (see
   // workers.h): only where a pixel takes about one sample (a 4K screen's window).
