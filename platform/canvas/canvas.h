@@ -114,11 +114,6 @@ class Canvas {
     if (!pending_.empty()) SetBack();
     return data_ + sy * stride_;
   }
-  // Sets back now what a clear left to be set back: before several threads read the
-  // samples at once.
-  void SetBackNow() const {
-    if (!pending_.empty()) SetBack();
-  }
   // Samples hold the palette index plus one: Cairo takes a colour of alpha 0 as a
   // clearing operation and rasterises some glyphs a little differently for it, so
   // colour 0 would leave a different set of samples than colour 15 erases.

@@ -14,7 +14,6 @@
 
 #include "platform/canvas/filter_simd.h"
 #include "platform/canvas/palette.h"
-#include "platform/canvas/workers.h"
 
 namespace platform {
 
@@ -249,7 +248,6 @@ Downsampler::Downsampler(int out_width, int out_height, bool plain)
   if (kCanvasWidth % out_w_ == 0 && kCanvasHeight % out_h_ == 0 &&
       kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
     factor_ = kCanvasWidth / out_w_;
-  spread_ = !plain_ && 2LL * out_w_ * out_h_ >= static_cast<long long>(kCanvasWidth) * kCanvasHeight;
   drawn_.assign(1, Rect{0, 0, out_w_, out_h_});
   // The sample columns of each output column, worked out once, and for pixels up to 3
   // samples wide (every screen up to twice the canvas's width in pixels) the mask and
@@ -415,14 +413,9 @@ void Downsampler::NoteDiffering(Rect& box, int y, std::pair<int, int> written) {
 
 namespace {
 
-// Output pixels below which a pass is left to the caller's thread: waking the helpers
-// costs more than they save on a cursor's blink or an echoed digit.
-constexpr long long kSpreadPixels = 16 * 1024;
-
-// The bands of kBandRows rows that `outs` reach, [first, last), and the pixels they hold.
+// The bands of kBandRows rows that `outs` reach, [first, last), and the widest of them.
 struct Bands {
   int first = 0, last = 0;
-  long long pixels = 0;
   int widest = 0;
 };
 
@@ -434,29 +427,16 @@ Bands BandsOf(const std::vector<Rect>& outs) {
     top = std::min(top, r.y0);
     bottom = std::max(bottom, r.y1);
     b.widest = std::max(b.widest, r.x1 - r.x0);
-    b.pixels += Area(r);
   }
   b.first = top / kBandRows;
   b.last = (bottom + kBandRows - 1) / kBandRows;
   return b;
 }
 
-// Runs band(i, lane) for the bands [0, count): spread over the workers when `spread`
-// and the pixels are many enough.
-template <typename F>
-void ForEachBand(bool spread, int count, long long pixels, F&& band) {
-  if (!spread || pixels < kSpreadPixels) {
-    for (int i = 0; i < count; ++i) band(i, 0);
-    return;
-  }
-  Workers::Shared().Run(count, band);
-}
-
 }  // namespace
 
 void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
                               int stride_words) const {
-  canvas.SetBackNow();  // not from several threads at once
   const Bands bands = BandsOf(outs);
   const int count = bands.last - bands.first;
   // Each band's rectangles (the indices of those reaching into band i are
@@ -479,13 +459,13 @@ void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& out
     const auto [b0, b1] = band_range(outs[i]);
     for (int b = b0; b < b1; ++b) in_band[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = static_cast<int>(i);
   }
-  ForEachBand(spread_, count, bands.pixels, [&](int i, int) {
+  for (int i = 0; i < count; ++i) {
     const int y = (bands.first + i) * kBandRows;
     for (int k = start[static_cast<std::size_t>(i)]; k < start[static_cast<std::size_t>(i) + 1]; ++k) {
       const Rect& r = outs[static_cast<std::size_t>(in_band[static_cast<std::size_t>(k)])];
       Render(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
     }
-  });
+  }
 }
 
 void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels,
@@ -548,7 +528,7 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   // slanting line's tiles leave out most of what it passes by) and sent in the few
   // rectangles the tiles make up (the pixels between are sent as they were). The work
   // is widened to the kernels' blocks; the pixels it adds are as shown already.
-  for (const Rect& samples : shown_.TakeDiffering(canvas, look, spread_, &tight_)) {
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look, &tight_)) {
     const Rect out = OutputRect(samples);
     if (!out.empty()) differing_.push_back(out);
   }

@@ -73,7 +73,7 @@ class Downsampler {
   // Renders `outs` into a band a few rows at a time and puts each row where it differs.
   void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
   std::vector<std::uint32_t> band_;
-  // Renders `outs` (possibly overlapping) band by band, spread over the workers.
+  // Renders `outs` (possibly overlapping) band by band.
   void RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
                    int stride_words) const;
   // What changed since the last TakeDiffering: the boxes of what Put wrote, and the
@@ -95,13 +95,6 @@ class Downsampler {
   int out_w_, out_h_;
   bool plain_;
   int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
-  // Whether the comparison and the filter are shared with the helper threads (see
-  // workers.h): only where a pixel takes about one sample (a 4K screen's window).
-  // There the passes' cost is writing megabytes of pixels, which the helpers share
-  // well; where a pixel takes many samples it is reading samples the drawing thread
-  // has just written, which other cores fetch from its cache at a cost that ate the
-  // gain, and left the next page's drawing slower too.
-  bool spread_ = false;
   std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
   std::vector<int> row_start_;
   // Per output column: its samples [col_s0_, col_s1_), and for pixels up to 3 samples

@@ -21,7 +21,6 @@
 #include "platform/canvas/filter_simd.h"
 #include "platform/run.h"
 #include "platform/canvas/palette.h"
-#include "platform/canvas/workers.h"
 #include "platform/recorder.h"
 #include "tests/support/image_compare.h"
 
@@ -71,19 +70,6 @@ std::uint32_t MeanOfSamples(const platform::Canvas& canvas, int x, int y, int w,
 }
 
 class FilterTest : public testing_support::HeadlessFixture, public ::testing::Test {};
-
-// The filter's passes on the caller's thread alone and spread over three helpers,
-// whatever the machine has (the 4K window's passes are spread): the pixels must not
-// depend on which thread did which band.
-const int kHelperCounts[] = {0, 3};
-
-class WithHelpers {
- public:
-  explicit WithHelpers(int helpers) { platform::Workers::Shared().SetHelpers(helpers); }
-  ~WithHelpers() { platform::Workers::Shared().SetHelpers(platform::Workers::DefaultHelpers()); }
-  WithHelpers(const WithHelpers&) = delete;
-  WithHelpers& operator=(const WithHelpers&) = delete;
-};
 
 struct Size {
   int w, h;
@@ -154,10 +140,8 @@ TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
         S_PsCIRCLE(300, 300, 40, 3, 0, 0, 1, 13);
       },
   };
-  for (const int helpers : kHelperCounts)
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}}) {
-    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << helpers << " helpers");
-    const WithHelpers with(helpers);
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
     S_PsCLS();
     platform::Downsampler down(size.w, size.h);
     std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
@@ -203,38 +187,29 @@ TEST_F(FilterTest, WritingOnlyDifferingPixelsKeepsThePictureAndReportsEveryChang
   // The picture-sized buffers are made once per size.
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{337, 180}, Size{1351, 721},
                            Size{5000, 2667}, Size{5120, 2880}, Size{7680, 4320}}) {
-    std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h), afresh(kept.size()),
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    S_PsCLS();
+    platform::Downsampler down(size.w, size.h);
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF), afresh(kept),
         before(kept.size());
     std::vector<std::uint8_t> reported(kept.size(), 0);
-    // Both thread counts where the passes are spread (pictures of at least half the
-    // canvas's pixels); the caller's thread alone elsewhere.
-    const bool spread = 2LL * size.w * size.h >= static_cast<long long>(kCanvasWidth) * kCanvasHeight;
-    for (const int helpers : kHelperCounts) {
-      if (helpers != 0 && !spread) continue;
-      SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << helpers << " helpers");
-      const WithHelpers with(helpers);
-      S_PsCLS();
-      platform::Downsampler down(size.w, size.h);
-      std::fill(kept.begin(), kept.end(), 0xDEADBEEF);
-      std::fill(afresh.begin(), afresh.end(), 0xDEADBEEF);
-      for (std::size_t step = 0; step < steps.size(); ++step) {
-        before.swap(afresh);  // the picture after the step before: kept equalled it
-        steps[step]();
-        const std::vector<platform::Rect> rects = down.UpdateDiffering(canvas, kept.data(), size.w);
-        down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, afresh.data(), size.w);
-        ASSERT_EQ(kept, afresh) << "after step " << step;
-        for (const platform::Rect& r : rects)
-          for (int y = r.y0; y < r.y1; ++y)
-            std::fill_n(reported.begin() + static_cast<std::ptrdiff_t>(y) * size.w + r.x0, r.x1 - r.x0, 1);
-        for (std::size_t i = 0; i < kept.size(); ++i)
-          if (kept[i] != before[i] && reported[i] == 0)
-            FAIL() << "pixel (" << i % size.w << ", " << i / size.w << ") changed unreported after step " << step;
-        for (const platform::Rect& r : rects)
-          for (int y = r.y0; y < r.y1; ++y)
-            std::fill_n(reported.begin() + static_cast<std::ptrdiff_t>(y) * size.w + r.x0, r.x1 - r.x0, 0);
-        if (step + 1 == steps.size()) {
-          EXPECT_TRUE(rects.empty()) << "the same page again sent " << rects.size() << " rectangles";
-        }
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      before.swap(afresh);  // the picture after the step before: kept equalled it
+      steps[step]();
+      const std::vector<platform::Rect> rects = down.UpdateDiffering(canvas, kept.data(), size.w);
+      down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, afresh.data(), size.w);
+      ASSERT_EQ(kept, afresh) << "after step " << step;
+      for (const platform::Rect& r : rects)
+        for (int y = r.y0; y < r.y1; ++y)
+          std::fill_n(reported.begin() + static_cast<std::ptrdiff_t>(y) * size.w + r.x0, r.x1 - r.x0, 1);
+      for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] != before[i] && reported[i] == 0)
+          FAIL() << "pixel (" << i % size.w << ", " << i / size.w << ") changed unreported after step " << step;
+      for (const platform::Rect& r : rects)
+        for (int y = r.y0; y < r.y1; ++y)
+          std::fill_n(reported.begin() + static_cast<std::ptrdiff_t>(y) * size.w + r.x0, r.x1 - r.x0, 0);
+      if (step + 1 == steps.size()) {
+        EXPECT_TRUE(rects.empty()) << "the same page again sent " << rects.size() << " rectangles";
       }
     }
   }
