@@ -298,17 +298,9 @@ void Canvas::SetBackRows(int sy0, int sy1) {
 }
 
 void Canvas::FillSamples(const Rect& samples, std::uint8_t value) const {
-  for (int y = samples.y0; y < samples.y1; ++y) {
-    // The row after next is asked for now, to be written: the rows of a page's pieces
-    // are short and a page (4 KB) apart, too far for the processor to guess.
-    if (y + 2 < samples.y1) {
-      const std::uint8_t* next = data_ + static_cast<std::ptrdiff_t>(y + 2) * stride_;
-      for (int x = samples.x0; x < samples.x1; x += 64) __builtin_prefetch(next + x, 1);
-      __builtin_prefetch(next + samples.x1 - 1, 1);
-    }
+  for (int y = samples.y0; y < samples.y1; ++y)
     std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + samples.x0, value,
                 static_cast<std::size_t>(samples.x1 - samples.x0));
-  }
 }
 
 Rect Canvas::SampleRect(float x0, float y0, float x1, float y1) {

@@ -483,14 +483,6 @@ void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, 
   for (int y = bands.first * kBandRows; y < bands.last * kBandRows; y += kBandRows)
     for (std::size_t i = 0; i < outs.size(); ++i) {
       const Rect& r = outs[i];
-      // The pixels kept that the next band compares, asked for now: scattered short
-      // pieces of rows each missed the caches.
-      const Rect next{r.x0, std::max(y + kBandRows, r.y0), r.x1, std::min(y + 2 * kBandRows, r.y1)};
-      for (int row = next.y0; row < next.y1; ++row) {
-        const std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(row) * stride_words;
-        for (int x = next.x0; x < next.x1; x += 16) __builtin_prefetch(p + x);
-        __builtin_prefetch(p + next.x1 - 1);
-      }
       const Rect band{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
       if (band.empty()) continue;
       const int w = band.x1 - band.x0;
@@ -690,16 +682,6 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
   for (int py = out.y0; py < out.y1; ++py) {
     const std::uint8_t* rows[kFactor];
     for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
-    // The samples of the row after next are asked for now: a page's rectangles are
-    // short pieces of rows a page (4 KB) apart, too short for the processor to see
-    // where the reads go next.
-    if (py + 2 < out.y1) {
-      for (int k = 0; k < kFactor; ++k) {
-        const std::uint8_t* next = canvas.Row((py + 2) * kFactor + k);
-        for (int s = out.x0 * kFactor; s < out.x1 * kFactor; s += 64) __builtin_prefetch(next + s);
-        __builtin_prefetch(next + out.x1 * kFactor - 1);
-      }
-    }
     // Pixel x of the row is dst[x - out.x0].
     std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
     const int x_at = out.x0;
