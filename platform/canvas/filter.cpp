@@ -151,20 +151,6 @@ wide::ThirdsKernel WideThirds() {
   return exact ? wide::Thirds() : nullptr;
 }
 
-// The wide kernel for pixels at most 2 x 2 samples, where its integer means are the
-// tables' rounding.
-wide::PairsKernel WidePairs() {
-  static const bool exact = [] {
-    for (int n : {1, 2, 4})
-      for (int sum = 0; sum <= n * 255; ++sum)
-        if (static_cast<std::uint32_t>(wide::MeanOfPairs(sum, n)) !=
-            RoundedMean(static_cast<std::uint64_t>(sum), 1.0 / n))
-          return false;
-    return true;
-  }();
-  return exact ? wide::Pairs() : nullptr;
-}
-
 // Whether the n bytes at p all equal v: most of a page is runs of one colour (the
 // background, box fills), whose pixels need no filtering.
 bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
@@ -267,7 +253,6 @@ Downsampler::Downsampler(int out_width, int out_height, bool plain)
       col_sums_[c] = LeadingSums(s1 - s0);
     }
   }
-  pair_groups_ = wide::PairGroups(col_s0_, col_s1_, kCanvasWidth);
   // The sample counts that occur: a pixel is one of at most two widths by one of at
   // most two heights.
   std::vector<int> widths, heights;
@@ -619,8 +604,8 @@ Rect Downsampler::WorkRect(const Rect& changed) const {
       out.x0 = out_w_ - width;
       out.x1 = out_w_;
     }
-  } else if (factor_ == 0 && (WidePairs() != nullptr || wide::Triples() != nullptr)) {
-    const int group = wide::kPairGroupPixels;
+  } else if (factor_ == 0 && wide::Triples() != nullptr) {
+    const int group = wide::kGroupPixels;
     out.x0 = out.x0 / group * group;
     out.x1 = std::min((out.x1 + group - 1) / group * group, out_w_);
   }
@@ -747,15 +732,14 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
   }
 }
 
-// Rows of pixels go to a wide kernel group by group (pixels at most 2 x 2 samples to
-// the one for pairs, else at most 3 x 3 to the one for triples), the pixels before the
-// first whole group, after the last and in groups it cannot take to the plain loops.
+// Rows of pixels up to 3 x 3 samples go to the wide kernel group by group; the pixels
+// before the first whole group, after the last and in groups it cannot take go to the
+// plain loops.
 void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at,
                                 int stride_words) const {
-  const wide::PairsKernel pairs = WidePairs();
   const wide::TriplesKernel triples = wide::Triples();
-  if (pairs == nullptr && triples == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
-  constexpr int kGroup = wide::kPairGroupPixels;
+  if (triples == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
+  constexpr int kGroup = wide::kGroupPixels;
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
     // Pixel x of the row is dst[x - out.x0].
@@ -764,31 +748,21 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
       if (x1 > x0) RenderAnySizePlain(canvas, Rect{x0, py, x1, py + 1}, dst + (x0 - out.x0), stride_words);
     };
     const int h = sy1 - sy0;
-    const bool by_pairs = pairs != nullptr && h <= 2;
-    const bool by_triples = triples != nullptr && h <= 3;
     const std::uint8_t* const rows[3] = {canvas.Row(sy0), canvas.Row(std::min(sy0 + 1, sy1 - 1)), canvas.Row(sy1 - 1)};
     const auto taken = [&](int g) {
-      const auto i = static_cast<std::size_t>(g);
-      if (by_pairs && pair_groups_[i].base >= 0) return 1;
-      if (by_triples && (triple_groups_[i].heights >> h & 1u) != 0) return 2;
-      return 0;
+      return h <= 3 && (triple_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
     };
     int x = out.x0;
     const int g_end = out.x1 / kGroup;
     for (int g = (out.x0 + kGroup - 1) / kGroup; g < g_end;) {
-      const int kind = taken(g);
-      if (kind == 0) {
+      if (!taken(g)) {
         ++g;
         continue;
       }
       int run_end = g + 1;
-      while (run_end < g_end && taken(run_end) == kind) ++run_end;
+      while (run_end < g_end && taken(run_end)) ++run_end;
       plain(x, g * kGroup);
-      const auto i = static_cast<std::size_t>(g);
-      if (kind == 1)
-        pairs(rows, h, &pair_groups_[i], run_end - g, dst + (g * kGroup - out.x0));
-      else
-        triples(rows, h, &triple_groups_[i], run_end - g, dst + (g * kGroup - out.x0));
+      triples(rows, h, &triple_groups_[static_cast<std::size_t>(g)], run_end - g, dst + (g * kGroup - out.x0));
       x = run_end * kGroup;
       g = run_end;
     }

@@ -102,9 +102,8 @@ class Downsampler {
   std::vector<int> col_s0_, col_s1_;
   std::vector<std::uint32_t> col_mask_;
   std::vector<const std::uint64_t*> col_sums_;
-  // The output columns 8 by 8 for the wide kernels (all left to the plain loops where
-  // the pixels are too wide for them).
-  std::vector<wide::PairGroup> pair_groups_;
+  // The output columns 8 by 8 for the wide kernel (all left to the plain loops where
+  // the pixels are too wide for it).
   std::vector<wide::TripleGroup> triple_groups_;
   // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
   std::vector<std::vector<std::uint8_t>> mean_;

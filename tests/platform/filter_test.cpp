@@ -302,13 +302,10 @@ void DrawSpeckles(platform::Canvas& canvas) {
 }
 
 // The wide kernels' integer means round as the filter's mean tables do, for every sum
-// of the sample counts they take (3 x 3, and 1 to 2 each way).
+// of the sample counts they take (1 to 3 each way).
 TEST(FilterWideKernels, TheIntegerMeansAreTheTablesRounding) {
   auto table = [](int sum, int n) { return static_cast<int>(sum * (1.0 / n) + 0.5); };
   for (int sum = 0; sum <= 9 * 255; ++sum) ASSERT_EQ(platform::wide::MeanOfNine(sum), table(sum, 9)) << "sum " << sum;
-  for (int n : {1, 2, 4})
-    for (int sum = 0; sum <= n * 255; ++sum)
-      ASSERT_EQ(platform::wide::MeanOfPairs(sum, n), table(sum, n)) << "sum " << sum << " of " << n;
   // Pixels of 1 to 3 x 1 to 3 samples: a division is found for every count (else the
   // wide kernel would be left unused), and none for a table it cannot give.
   for (int n = 1; n <= 9; ++n) {
