@@ -81,7 +81,6 @@ Canvas::Canvas(bool plain) : plain_(plain) {
   stride_ = cairo_image_surface_get_stride(surface_);
   glyphs_ = std::make_unique<GlyphCache>();
   strokes_ = std::make_unique<StrokeStamps>();
-  circles_ = std::make_unique<CircleStamps>();
   since_clear_.MarkAll();  // whatever the new surface holds
   Clear();
 }
@@ -436,42 +435,19 @@ void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float st
                         bool filled, int fill) {
   const float m = radius + static_cast<float>(PenWidth(width)) / 2 + 1;
   const Rect bounds = SampleRect(centre.x - m, centre.y - m, centre.x + m, centre.y + m);
-  if (!StampCircle(centre, radius, colour, width, start, end, filled, fill)) {
-    const double cx = centre.x + kCentre, cy = centre.y + kCentre;
-    SetBack();
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    if (filled) {
-      SetColour(fill);
-      CirclePath(cr_, cx, cy, radius, start, end, true);
-      Fill(CanvasObserver::Shape::kCircle, radius);
-    }
-    SetColour(colour);
-    CirclePath(cr_, cx, cy, radius, start, end, filled);
-    Stroke(width, CanvasObserver::Shape::kCircle, radius);
-  }
-  MarkChangedSamples(bounds);
-}
-
-bool Canvas::StampCircle(Pt centre, float radius, int colour, int width, float start, float end, bool filled,
-                         int fill) {
-  // The observer is told each pass's samples from Cairo's own drawing.
-  if (observer_ != nullptr || plain_) return false;
-  const CircleStamps::Stamp* stamp = circles_->Get(centre, radius, width, start, end, filled);
-  if (stamp == nullptr) return false;
-  // Cairo's context is left alone: its round cap was set when this circle was first
-  // drawn, and every drawing through Cairo sets its own join, pen and colour (a new
-  // colour is an allocation, and a blink of the entry field's dot has no other).
-  cairo_surface_flush(surface_);
-  const int oy = stamp->oy;
+  const double cx = centre.x + kCentre, cy = centre.y + kCentre;
+  SetBack();
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   if (filled) {
-    SetBackRows(oy + stamp->fill.y0, oy + stamp->fill.y1);
-    WriteRuns(stamp->fill, stamp->ox, oy, static_cast<std::uint8_t>(fill + kStoredOffset));
+    SetColour(fill);
+    CirclePath(cr_, cx, cy, radius, start, end, true);
+    Fill(CanvasObserver::Shape::kCircle, radius);
   }
-  SetBackRows(oy + stamp->outline.y0, oy + stamp->outline.y1);
-  WriteRuns(stamp->outline, stamp->ox, oy, static_cast<std::uint8_t>(colour + kStoredOffset));
-  cairo_surface_mark_dirty(surface_);
-  return true;
+  SetColour(colour);
+  CirclePath(cr_, cx, cy, radius, start, end, filled);
+  Stroke(width, CanvasObserver::Shape::kCircle, radius);
+  MarkChangedSamples(bounds);
 }
 
 void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, bool filled,

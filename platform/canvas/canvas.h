@@ -20,7 +20,6 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace platform {
 
 class StrokeStamps;
-class CircleStamps;
 
 inline constexpr int kLogicalWidth = 1350;
 inline constexpr int kLogicalHeight = 720;
@@ -212,9 +211,6 @@ class Canvas {
   void Stroke(int width, CanvasObserver::Shape shape, float radius = 0);
   // Writes an open stroke's samples from its stamp; false where Cairo must stroke it.
   bool StampStroke(const Pt* points, std::size_t n, int colour, int width);
-  // Writes a circle's samples from its stamp; false where Cairo must draw it.
-  bool StampCircle(Pt centre, float radius, int colour, int width, float start, float end, bool filled,
-                   int fill);
   void WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint8_t value);
 
   bool plain_;
@@ -243,7 +239,6 @@ class Canvas {
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<StrokeStamps> strokes_;
-  std::unique_ptr<CircleStamps> circles_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
   int colour_ = 0;                   // of the source, for the observer
   CanvasObserver* observer_ = nullptr;
