@@ -56,15 +56,15 @@ void ShownSamples::Keep(const Canvas& canvas) {
     }
     if (kWhole < kBlocksPerRow) PackTail(row + kWhole * kBlock, kCanvasWidth - kWhole * kBlock, out + kWhole * kPacked);
   }
-  for (int ty = 0; ty < Canvas::Tiles::kRows; ++ty)
-    for (int tx = 0; tx < Canvas::Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
+  for (int ty = 0; ty < Tiles::kRows; ++ty)
+    for (int tx = 0; tx < Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
 }
 
 std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates,
                                               std::vector<Rect>* tight) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
-  constexpr int kTile = Canvas::Tiles::kSize;
+  constexpr int kTile = Tiles::kSize;
   // The pieces: each rectangle's band of one row of tiles; each tile's find has its
   // slot in found_.
   struct Piece {

@@ -33,7 +33,7 @@ class ShownSamples {
   // Samples compared together: a differing sample marks its whole block of the row.
   // Three blocks make one of the canvas's tiles.
   static constexpr int kBlock = 16;
-  static_assert(Canvas::Tiles::kSize % kBlock == 0);
+  static_assert(Tiles::kSize % kBlock == 0);
   static constexpr int kBlocksPerRow = (kCanvasWidth + kBlock - 1) / kBlock;
   static constexpr int kRowBytes = kBlocksPerRow * kBlock / 2;
 
@@ -41,9 +41,9 @@ class ShownSamples {
   LargeBuffer packed_;  // row y's block b at y * kRowBytes + b * kBlock / 2
   // Per tile, the one value all its kept samples hold, where known (else 0): a tile
   // the canvas knows to hold that value still needs no comparing.
-  std::uint8_t uniform_[Canvas::Tiles::kRows][Canvas::Tiles::kColumns] = {};
+  std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};
   // TakeDiffering's working sets, empty between calls (kept: they are 15 KB each).
-  Canvas::Tiles look_, differing_;
+  Tiles look_, differing_;
   std::vector<Rect> found_;  // per tile compared, what differed in it
   std::vector<std::pair<int, int>> spans_;  // the blocks of a piece to compare
 };
