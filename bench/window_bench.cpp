@@ -47,9 +47,12 @@ std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").stri
 
 using bench::DrawFullPage;
 
-// Lets the window settle at the size it takes on this screen (maximised by a window
-// manager, or filling the screen by itself).
+// Makes `host` the runtime's and lets its window settle at the size it takes on this
+// screen (maximised by a window manager, or filling the screen by itself).
 void Settle(platform::WindowHost& host) {
+  platform::SetHost(&host);
+  ResetRuntime();
+  FE_S_SETDRAWWIDTH(3);
   for (auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end;) {
     host.WaitForInput(20);
     host.TakeKey();
@@ -62,9 +65,6 @@ void Settle(platform::WindowHost& host) {
 void TurnPages(benchmark::State& state, bool alternate) {
   if (NoDisplay(state)) return;
   platform::WindowHost host("Bench");
-  platform::SetHost(&host);
-  ResetRuntime();
-  FE_S_SETDRAWWIDTH(3);
   Settle(host);
   int page = 0;
   for (auto _ : state) {
@@ -99,9 +99,6 @@ void PushDigit() {
 void BM_KeyToPresent(benchmark::State& state) {
   if (NoDisplay(state)) return;
   platform::WindowHost host("Bench");
-  platform::SetHost(&host);
-  ResetRuntime();
-  FE_S_SETDRAWWIDTH(3);
   Settle(host);
   DrawFullPage(0);
   host.Present();
