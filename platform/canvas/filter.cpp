@@ -4,12 +4,7 @@
 #include "platform/canvas/filter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>  // every x86-64 has it
-#endif
 
 #include "platform/canvas/palette.h"
 
@@ -56,12 +51,14 @@ void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
   }
 }
 
-std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
-  return Update(canvas, pixels, stride_words, false);
-}
-
 std::vector<Rect> Downsampler::UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
-  return Update(canvas, pixels, stride_words, true);
+  // A program waiting for a key presents again and again with nothing new.
+  if (!canvas.HasChanges()) return {};
+  if (plain_ || !shown_.valid()) {
+    RenderAll(canvas, pixels, stride_words);
+    return {Rect{0, 0, out_w_, out_h_}};
+  }
+  return UpdateShown(canvas, pixels, stride_words);
 }
 
 namespace {
@@ -71,54 +68,6 @@ namespace {
 constexpr int kBandRows = 16;
 
 }  // namespace
-
-namespace {
-
-// The first of the n pixels at a and b that differ (n when none does).
-int FirstDiffering(const std::uint32_t* a, const std::uint32_t* b, int n) {
-  int i = 0;
-#if defined(__SSE2__)
-  for (; i + 4 <= n; i += 4) {
-    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
-    if (_mm_movemask_epi8(same) != 0xFFFF) break;
-  }
-#endif
-  while (i < n && a[i] == b[i]) ++i;
-  return i;
-}
-
-// One past the last of the n pixels at a and b that differ (0 when none does).
-int LastDiffering(const std::uint32_t* a, const std::uint32_t* b, int n) {
-  int i = n;
-#if defined(__SSE2__)
-  for (; i >= 4; i -= 4) {
-    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i - 4)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i - 4)));
-    if (_mm_movemask_epi8(same) != 0xFFFF) break;
-  }
-#endif
-  while (i > 0 && a[i - 1] == b[i - 1]) --i;
-  return i;
-}
-
-}  // namespace
-
-std::pair<int, int> Downsampler::Put(std::uint32_t* pixels, int stride_words, int y, int x, int n,
-                                     const std::uint32_t* src) {
-  std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(y) * stride_words + x;
-  const int first = FirstDiffering(dst, src, n);
-  if (first == n) return {0, 0};
-  const int last = first + LastDiffering(dst + first, src + first, n - first);
-  std::memcpy(dst + first, src + first, static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
-  return {x + first, x + last};
-}
-
-void Downsampler::NoteDiffering(Rect& box, int y, std::pair<int, int> written) {
-  if (written.first >= written.second) return;
-  const Rect row{written.first, y, written.second, y + 1};
-  box = box.empty() ? row : Bounds(box, row);
-}
 
 namespace {
 
@@ -177,33 +126,6 @@ void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& out
   }
 }
 
-void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels,
-                                  int stride_words) {
-  if (outs.empty()) return;
-  // Band by band across all the rectangles, left to right: the pixels kept and the
-  // samples read stay within a few rows at a time instead of running down the whole
-  // height of the screen once per rectangle (a page of scattered changes missed the
-  // caches and the address translations at every row). Only a window's first present
-  // comes here: on the caller's thread alone.
-  std::sort(outs.begin(), outs.end(), [](const Rect& a, const Rect& b) { return a.x0 < b.x0; });
-  const Bands bands = BandsOf(outs);
-  band_.resize(static_cast<std::size_t>(bands.widest) * kBandRows);
-  std::vector<Rect> found(outs.size());  // in each rectangle, what differed
-  for (int y = bands.first * kBandRows; y < bands.last * kBandRows; y += kBandRows)
-    for (std::size_t i = 0; i < outs.size(); ++i) {
-      const Rect& r = outs[i];
-      const Rect band{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
-      if (band.empty()) continue;
-      const int w = band.x1 - band.x0;
-      RenderAt(canvas, band, band_.data(), w);
-      for (int row = band.y0; row < band.y1; ++row)
-        NoteDiffering(found[i], row,
-                      Put(pixels, stride_words, row, band.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - band.y0) * w));
-    }
-  for (const Rect& f : found)
-    if (!f.empty()) differing_.push_back(f);
-}
-
 // What was written since the last call, each piece as the box of its differing pixels
 // (a page's scattered changes are sent as themselves, not as the rows they span).
 std::vector<Rect> Downsampler::TakeDiffering() {
@@ -241,15 +163,14 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   return TakeDiffering();
 }
 
-std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
+std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
   // A program waiting for a key presents again and again with nothing new.
   if (!canvas.HasChanges()) return {};
   if (plain_) {
     RenderAll(canvas, pixels, stride_words);
     return {Rect{0, 0, out_w_, out_h_}};
   }
-  if (diff && shown_.valid()) return UpdateShown(canvas, pixels, stride_words);
-  if (!diff) shown_.Forget();
+  shown_.Forget();
   Canvas::Changes changes = canvas.TakeChanged();
   std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
@@ -266,7 +187,6 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
     std::vector<std::pair<int, int>> spans;
     std::vector<const Rect*> over;  // the new rectangles that overlap the old one
     for (const Rect& old : drawn_) {
-      Rect found;  // what differed of it, when only differing pixels are written
       over.clear();
       for (const Rect& out : drawn)
         if (out.y1 > old.y0 && out.y0 < old.y1 && out.x1 > old.x0 && out.x0 < old.x1) over.push_back(&out);
@@ -276,32 +196,18 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
           if (y >= out->y0 && y < out->y1) spans.emplace_back(out->x0, out->x1);
         std::sort(spans.begin(), spans.end());
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
-        auto fill = [&](int from, int to) {
-          if (!diff) return std::fill(row + from, row + to, background);
-          if (band_.size() < static_cast<std::size_t>(to - from)) band_.resize(static_cast<std::size_t>(to - from));
-          std::fill(band_.begin(), band_.begin() + (to - from), background);
-          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, band_.data()));
-        };
         int x = old.x0;
         for (const auto& [x0, x1] : spans) {
-          if (x0 > x) fill(x, x0);
+          if (x0 > x) std::fill(row + x, row + x0, background);
           x = std::max(x, x1);
         }
-        if (x < old.x1) fill(x, old.x1);
+        if (x < old.x1) std::fill(row + x, row + old.x1, background);
       }
-      if (!found.empty()) differing_.push_back(found);
     }
     written.swap(drawn_);
   }
-  if (diff)
-    RenderDiffering(canvas, drawn, pixels, stride_words);
-  else
-    RenderBands(canvas, drawn, pixels, stride_words);
+  RenderBands(canvas, drawn, pixels, stride_words);
   NoteDrawn(drawn);
-  if (diff) {
-    shown_.Keep(canvas);
-    return TakeDiffering();
-  }
   written.insert(written.end(), drawn.begin(), drawn.end());
   return written;
 }
@@ -312,7 +218,7 @@ void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_wo
   if (plain_) return RenderAnySizePlain(canvas, all, pixels, stride_words);
   RenderBands(canvas, {all}, pixels, stride_words);
   drawn_.assign(1, all);
-  if (shown_.valid()) shown_.Keep(canvas);
+  shown_.Keep(canvas);
 }
 
 }  // namespace platform
