@@ -183,10 +183,11 @@ TEST_F(FilterTest, WritingOnlyDifferingPixelsKeepsThePictureAndReportsEveryChang
       PanelPage,  // the same page again
   };
   // The windows of common screens, an odd one, a tiny picture, and pictures larger
-  // than the canvas (screens above 4K, where some pixels hold no sample of their own).
-  // The picture-sized buffers are made once per size.
+  // than the canvas (screens above 4K, where some pixels hold no sample of their own;
+  // the PlainPath test walks a 5120x2880 window). The picture-sized buffers are made
+  // once per size.
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{337, 180}, Size{1351, 721},
-                           Size{5000, 2667}, Size{5120, 2880}, Size{7680, 4320}}) {
+                           Size{5000, 2667}, Size{7680, 4320}}) {
     SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
     S_PsCLS();
     platform::Downsampler down(size.w, size.h);
