@@ -27,26 +27,24 @@ for size in 1920x1080 3840x2160; do
     sleep 1
   fi
   echo "== screen $size ($([ $wm = 1 ] && echo openbox || echo no window manager)) on $display" >&2
-  DISPLAY=$display "$build/bench/window_bench" --benchmark_repetitions=5 --benchmark_format=csv "$@" \
-    >"$out/$size.csv" 2>/dev/null
+  DISPLAY=$display "$build/bench/window_bench" --benchmark_repetitions=5 \
+    --benchmark_out="$out/$size.json" --benchmark_out_format=json "$@" >&2
   [ -n "$wm_pid" ] && kill "$wm_pid"
   kill "$xvfb"
   wait 2>/dev/null
 done
 python3 - "$out" <<'EOF'
-import csv, statistics, sys
+import json, statistics, sys
 out = sys.argv[1]
 
 def rows(size, name):
     # Each repetition's row of one benchmark (not the aggregates).
-    found = []
-    with open(f"{out}/{size}.csv") as f:
-        lines = [l for l in f if l.startswith('name,') or l.startswith('"')]
-    for r in csv.DictReader(lines):
-        n = r["name"]
-        if n.split("/")[0] == name and not n.endswith(("_mean", "_median", "_stddev", "_cv")):
-            found.append(r)
-    return found
+    try:
+        with open(f"{out}/{size}.json") as f:
+            runs = json.load(f)["benchmarks"]
+    except (OSError, ValueError, KeyError):
+        return []
+    return [r for r in runs if r["name"].split("/")[0] == name and r.get("run_type") == "iteration"]
 
 def spread(values, unit, scale=1.0):
     v = [x * scale for x in values]
