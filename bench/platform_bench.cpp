@@ -12,7 +12,6 @@
 #include "bench/full_page.h"
 #include "engine/engine.h"
 #include "platform/canvas/filter.h"
-#include "platform/canvas/workers.h"
 #include "platform/headless/headless_host.h"
 #include "platform/run.h"
 #include "platform/window/window_host.h"
@@ -72,8 +71,7 @@ BENCHMARK(BM_HeadlessFullPage)->Unit(benchmark::kMillisecond);
 // brought up to date in the pixels of a letterboxed area (1920x1024 of a 1920x1080
 // screen, 3840x2048 of a 3840x2160 one) the way the window does, only where they
 // differ. Third argument 1: turns between two pages on the same panel; 0: the same
-// page again. Fourth: the helper threads that share the passes (-1: as many as the
-// programs start).
+// page again.
 void BM_PageTurnFiltered(benchmark::State& state) {
   platform::HeadlessHost host;
   platform::SetHost(&host);
@@ -85,23 +83,18 @@ void BM_PageTurnFiltered(benchmark::State& state) {
   DrawFullPage(1);
   down.RenderAll(host.canvas(), pixels.data(), w);
   int page = 0;
-  const int helpers = static_cast<int>(state.range(3));
-  platform::Workers::Shared().SetHelpers(helpers < 0 ? platform::Workers::DefaultHelpers() : helpers);
   for (auto _ : state) {
     DrawFullPage(page);
     benchmark::DoNotOptimize(down.UpdateDiffering(host.canvas(), pixels.data(), w));
     if (state.range(2) != 0) page = 1 - page;
   }
-  platform::Workers::Shared().SetHelpers(platform::Workers::DefaultHelpers());
   platform::SetHost(nullptr);
 }
 BENCHMARK(BM_PageTurnFiltered)
-    ->Args({1920, 1024, 0, -1})
-    ->Args({1920, 1024, 1, -1})
-    ->Args({1920, 1024, 1, 0})
-    ->Args({3840, 2048, 0, -1})
-    ->Args({3840, 2048, 1, -1})
-    ->Args({3840, 2048, 1, 0})
+    ->Args({1920, 1024, 0})
+    ->Args({1920, 1024, 1})
+    ->Args({3840, 2048, 0})
+    ->Args({3840, 2048, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

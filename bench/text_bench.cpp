@@ -60,8 +60,7 @@ std::vector<Str> PageLines() {
   return lines;
 }
 
-// A new page as the lessons make one: erased, drawn, presented. The time is the wall
-// clock's (the filter's helper threads may take part); CPU is the whole process's.
+// A new page as the lessons make one: erased, drawn, presented.
 void BM_DrawFormulaPageAndPresent(benchmark::State& state) {
   platform::HeadlessHost host;
   SetUpEngine(host);

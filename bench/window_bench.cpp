@@ -1,5 +1,7 @@
 // The window's costs on a real X display (run under Xvfb at 1920x1080 and at 3840x2160;
 // bench/window-figures.sh starts the servers and runs this at both sizes):
+// - BM_KeyToPresent: a typed digit echoed, from its event to the present, beside a bare
+//   SDL2 window sending the same change (BM_BareKeyToPresent);
 // - BM_WindowPageTurn: a full page drawn and presented in the window, wall time;
 // - BM_IdleAtMenu: the CPU that halvane spends waiting at its main menu (the entry
 //   field's cursor blinking), as a percentage of one core, beside a bare SDL2 window
@@ -45,9 +47,12 @@ std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").stri
 
 using bench::DrawFullPage;
 
-// Lets the window settle at the size it takes on this screen (maximised by a window
-// manager, or filling the screen by itself).
+// Makes `host` the runtime's and lets its window settle at the size it takes on this
+// screen (maximised by a window manager, or filling the screen by itself).
 void Settle(platform::WindowHost& host) {
+  platform::SetHost(&host);
+  ResetRuntime();
+  FE_S_SETDRAWWIDTH(3);
   for (auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end;) {
     host.WaitForInput(20);
     host.TakeKey();
@@ -60,9 +65,6 @@ void Settle(platform::WindowHost& host) {
 void TurnPages(benchmark::State& state, bool alternate) {
   if (NoDisplay(state)) return;
   platform::WindowHost host("Bench");
-  platform::SetHost(&host);
-  ResetRuntime();
-  FE_S_SETDRAWWIDTH(3);
   Settle(host);
   int page = 0;
   for (auto _ : state) {
@@ -82,6 +84,73 @@ BENCHMARK(BM_WindowPageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 
 void BM_WindowPageTurnToAnotherPage(benchmark::State& state) { TurnPages(state, true); }
 BENCHMARK(BM_WindowPageTurnToAnotherPage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A key typed into the window until the screen shows its echo: the key's event taken
+// from SDL, the digit drawn, the change filtered and sent (what an entry field does for
+// each key), wall time. Beside it a bare SDL2 window taking the same event and sending
+// a square of the digit's size.
+void PushDigit() {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, "5");
+  SDL_PushEvent(&e);
+}
+
+void BM_KeyToPresent(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  platform::WindowHost host("Bench");
+  Settle(host);
+  DrawFullPage(0);
+  host.Present();
+  int column = 0;
+  for (auto _ : state) {
+    PushDigit();
+    host.WaitForInput(0);  // takes the event, as a program waiting for a key does
+    if (host.TakeKey() != "5") state.SkipWithError("the key did not come");
+    // The digit at the next place of a line, the line wiped when it is full.
+    if (column == 0) S_PsLINE(100, 600, 0, 1300, 640, 15, 2, 15);
+    S_PsSYMBOL40(110 + 20.0f * column, 604, 1, 1, 0, "5"_sj);
+    column = (column + 1) % 50;
+    host.Present();
+  }
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_KeyToPresent)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+
+void BM_BareKeyToPresent(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("SDL_Init failed");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  SDL_Rect area{0, 0, 1350, 720};
+  SDL_GetDisplayUsableBounds(0, &area);
+  SDL_Window* window = SDL_CreateWindow("bare", area.x, area.y, area.w, area.h, 0);
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  if (surface != nullptr) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
+    SDL_UpdateWindowSurface(window);
+  }
+  int column = 0;
+  for (auto _ : state) {
+    if (surface == nullptr) break;
+    PushDigit();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
+    // A digit's cell at the window's scale: about 28 x 57 pixels at 1920x1080.
+    SDL_Rect cell{area.w / 12 + 28 * column, area.h * 5 / 6, 28, 57};
+    SDL_FillRect(surface, &cell, SDL_MapRGB(surface->format, 0, 0, (column * 37) & 255));
+    SDL_UpdateWindowSurfaceRects(window, &cell, 1);
+    column = (column + 1) % 50;
+  }
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+BENCHMARK(BM_BareKeyToPresent)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
 // Starts `args` with stdout and stderr to /dev/null.
 pid_t Spawn(const char* path, const char* arg) {

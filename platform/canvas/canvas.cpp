@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
@@ -49,6 +51,14 @@ void SetSamples(std::uint8_t* p, int n, std::uint8_t value) {
 
 }  // namespace
 
+bool PlainPipeline() {
+  static const bool plain = [] {
+    const char* value = std::getenv("LESSONS_PLAIN_PIPELINE");
+    return value != nullptr && std::string_view(value) == "1";
+  }();
+  return plain;
+}
+
 cairo_t* CreateSampleContext(cairo_surface_t* surface) {
   cairo_t* cr = cairo_create(surface);
   // Without anti-aliasing every sample is either the colour drawn or untouched, and
@@ -60,7 +70,7 @@ cairo_t* CreateSampleContext(cairo_surface_t* surface) {
   return cr;
 }
 
-Canvas::Canvas() {
+Canvas::Canvas(bool plain) : plain_(plain) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, kCanvasWidth);
   samples_ = LargeBuffer(static_cast<std::size_t>(stride) * kCanvasHeight);
   surface_ = cairo_image_surface_create_for_data(samples_.data(), CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight, stride);
@@ -71,7 +81,6 @@ Canvas::Canvas() {
   stride_ = cairo_image_surface_get_stride(surface_);
   glyphs_ = std::make_unique<GlyphCache>();
   strokes_ = std::make_unique<StrokeStamps>();
-  circles_ = std::make_unique<CircleStamps>();
   since_clear_.MarkAll();  // whatever the new surface holds
   Clear();
 }
@@ -172,107 +181,6 @@ void Canvas::MarkUniform(const Rect& samples, std::uint8_t value) {
   Tiles::ForEachInside(samples, [&](int tx, int ty) { uniform_[ty][tx] = value; });
 }
 
-void Canvas::Tiles::Mark(const Rect& samples) {
-  if (samples.empty()) return;
-  const int tx1 = std::min((samples.x1 + kSize - 1) / kSize, kColumns);
-  const int ty1 = std::min((samples.y1 + kSize - 1) / kSize, kRows);
-  const int tx0 = samples.x0 / kSize;
-  if (tx0 >= tx1) return;
-  for (int ty = samples.y0 / kSize; ty < ty1; ++ty) {
-    const int top = ty * kSize;
-    const auto y0 = static_cast<std::uint8_t>(std::max(samples.y0 - top, 0));
-    const auto y1 = static_cast<std::uint8_t>(std::min(samples.y1 - top, kSize));
-    const bool none = row_count_[ty] == 0;
-    first_[ty] = static_cast<std::uint8_t>(none ? tx0 : std::min<int>(first_[ty], tx0));
-    end_[ty] = static_cast<std::uint8_t>(none ? tx1 : std::max<int>(end_[ty], tx1));
-    for (int tx = tx0; tx < tx1; ++tx) {
-      const int left = tx * kSize;
-      Box& box = marked_[ty][tx];
-      if (box.x1 == 0) {
-        ++count_;
-        ++row_count_[ty];
-      }
-      box.x0 = std::min(box.x0, static_cast<std::uint8_t>(std::max(samples.x0 - left, 0)));
-      box.x1 = std::max(box.x1, static_cast<std::uint8_t>(std::min(samples.x1 - left, kSize)));
-      box.y0 = std::min(box.y0, y0);
-      box.y1 = std::max(box.y1, y1);
-    }
-  }
-}
-
-std::vector<Rect> Canvas::Tiles::Take() { return TakeRows(0, kRows); }
-
-std::vector<Rect> Canvas::Tiles::TakeRows(int ty0, int ty1) {
-  std::vector<Rect> rects;
-  ty0 = std::max(ty0, 0);
-  ty1 = std::min(ty1, kRows);
-  if (count_ == 0 || ty0 >= ty1) return rects;
-  // The rectangles reaching down to the row above and to this one, with the columns of
-  // tiles each was made of.
-  struct Open {
-    std::size_t rect;
-    int tx0, tx1;
-  };
-  std::vector<Open> above, here;
-  for (int ty = ty0; ty < ty1; ++ty) {
-    const int top = ty * kSize;
-    here.clear();
-    if (row_count_[ty] == 0) {
-      above.clear();
-      continue;
-    }
-    count_ -= row_count_[ty];
-    row_count_[ty] = 0;
-    const int last = end_[ty];
-    for (int tx = first_[ty]; tx < last;) {
-      if (marked_[ty][tx].x1 == 0) {
-        ++tx;
-        continue;
-      }
-      int end = tx;
-      int y0 = kSize, y1 = 0;
-      for (; end < last && marked_[ty][end].x1 != 0; ++end) {
-        y0 = std::min(y0, static_cast<int>(marked_[ty][end].y0));
-        y1 = std::max(y1, static_cast<int>(marked_[ty][end].y1));
-      }
-      // The first tile holds the leftmost marks, the last the rightmost.
-      const Rect run{tx * kSize + marked_[ty][tx].x0, top + y0,
-                     std::min((end - 1) * kSize + marked_[ty][end - 1].x1, kCanvasWidth),
-                     std::min(top + y1, kCanvasHeight)};
-      std::fill(&marked_[ty][tx], &marked_[ty][end], Box{});
-      auto same = std::find_if(above.begin(), above.end(),
-                               [&](const Open& o) { return o.tx0 == tx && o.tx1 == end; });
-      if (same != above.end()) {
-        rects[same->rect] = Union(rects[same->rect], run);
-        here.push_back(*same);
-      } else {
-        here.push_back({rects.size(), tx, end});
-        rects.push_back(run);
-      }
-      tx = end;
-    }
-    above.swap(here);
-  }
-  return rects;
-}
-
-bool Canvas::Tiles::AnyInRows(int ty0, int ty1) const {
-  if (count_ == 0) return false;
-  for (int ty = std::max(ty0, 0); ty < std::min(ty1, kRows); ++ty)
-    if (row_count_[ty] != 0) return true;
-  return false;
-}
-
-void Canvas::Tiles::DropInside(const Rect& samples) {
-  if (count_ == 0) return;
-  ForEachInside(samples, [&](int tx, int ty) {
-    if (marked_[ty][tx].x1 == 0) return;
-    marked_[ty][tx] = Box{};
-    --count_;
-    --row_count_[ty];
-  });
-}
-
 void Canvas::SetBack(const Rect& filled_over) const {
   if (pending_.empty()) return;
   pending_.DropInside(filled_over);
@@ -288,17 +196,9 @@ void Canvas::SetBackRows(int sy0, int sy1) {
 }
 
 void Canvas::FillSamples(const Rect& samples, std::uint8_t value) const {
-  for (int y = samples.y0; y < samples.y1; ++y) {
-    // The row after next is asked for now, to be written: the rows of a page's pieces
-    // are short and a page (4 KB) apart, too far for the processor to guess.
-    if (y + 2 < samples.y1) {
-      const std::uint8_t* next = data_ + static_cast<std::ptrdiff_t>(y + 2) * stride_;
-      for (int x = samples.x0; x < samples.x1; x += 64) __builtin_prefetch(next + x, 1);
-      __builtin_prefetch(next + samples.x1 - 1, 1);
-    }
+  for (int y = samples.y0; y < samples.y1; ++y)
     std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + samples.x0, value,
                 static_cast<std::size_t>(samples.x1 - samples.x0));
-  }
 }
 
 Rect Canvas::SampleRect(float x0, float y0, float x1, float y1) {
@@ -344,7 +244,7 @@ void Canvas::WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint
 
 bool Canvas::StampStroke(const Pt* points, std::size_t n, int colour, int width) {
   // The observer is told each pass's samples from Cairo's own drawing.
-  if (observer_ != nullptr) return false;
+  if (observer_ != nullptr || plain_) return false;
   int ox = 0, oy = 0;
   const GlyphCache::Image* stamp = strokes_->Get(points, n, width, &ox, &oy);
   if (stamp == nullptr) return false;
@@ -434,42 +334,19 @@ void Canvas::DrawCircle(Pt centre, float radius, int colour, int width, float st
                         bool filled, int fill) {
   const float m = radius + static_cast<float>(PenWidth(width)) / 2 + 1;
   const Rect bounds = SampleRect(centre.x - m, centre.y - m, centre.x + m, centre.y + m);
-  if (!StampCircle(centre, radius, colour, width, start, end, filled, fill)) {
-    const double cx = centre.x + kCentre, cy = centre.y + kCentre;
-    SetBack();
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    if (filled) {
-      SetColour(fill);
-      CirclePath(cr_, cx, cy, radius, start, end, true);
-      Fill(CanvasObserver::Shape::kCircle, radius);
-    }
-    SetColour(colour);
-    CirclePath(cr_, cx, cy, radius, start, end, filled);
-    Stroke(width, CanvasObserver::Shape::kCircle, radius);
-  }
-  MarkChangedSamples(bounds);
-}
-
-bool Canvas::StampCircle(Pt centre, float radius, int colour, int width, float start, float end, bool filled,
-                         int fill) {
-  // The observer is told each pass's samples from Cairo's own drawing.
-  if (observer_ != nullptr) return false;
-  const CircleStamps::Stamp* stamp = circles_->Get(centre, radius, width, start, end, filled);
-  if (stamp == nullptr) return false;
-  // Cairo's context is left alone: its round cap was set when this circle was first
-  // drawn, and every drawing through Cairo sets its own join, pen and colour (a new
-  // colour is an allocation, and a blink of the entry field's dot has no other).
-  cairo_surface_flush(surface_);
-  const int oy = stamp->oy;
+  const double cx = centre.x + kCentre, cy = centre.y + kCentre;
+  SetBack();
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   if (filled) {
-    SetBackRows(oy + stamp->fill.y0, oy + stamp->fill.y1);
-    WriteRuns(stamp->fill, stamp->ox, oy, static_cast<std::uint8_t>(fill + kStoredOffset));
+    SetColour(fill);
+    CirclePath(cr_, cx, cy, radius, start, end, true);
+    Fill(CanvasObserver::Shape::kCircle, radius);
   }
-  SetBackRows(oy + stamp->outline.y0, oy + stamp->outline.y1);
-  WriteRuns(stamp->outline, stamp->ox, oy, static_cast<std::uint8_t>(colour + kStoredOffset));
-  cairo_surface_mark_dirty(surface_);
-  return true;
+  SetColour(colour);
+  CirclePath(cr_, cx, cy, radius, start, end, filled);
+  Stroke(width, CanvasObserver::Shape::kCircle, radius);
+  MarkChangedSamples(bounds);
 }
 
 void Canvas::DrawPolygon(const std::vector<Pt>& points, int colour, int width, bool filled,
@@ -524,6 +401,12 @@ void Canvas::Clear() {
   // Every sample is the background again: those drawn since the last clear are set
   // back (when drawing begins or they are read), and the rest had been since.
   std::memset(uniform_, kBackground + kStoredOffset, sizeof uniform_);
+  if (plain_) {
+    pending_.Take();
+    cairo_surface_flush(surface_);
+    FillSamples({0, 0, kCanvasWidth, kCanvasHeight}, kBackground + kStoredOffset);
+    cairo_surface_mark_dirty(surface_);
+  }
   cleared_ = true;
   changed_.Take();
   if (observer_ != nullptr) observer_->OnClear();

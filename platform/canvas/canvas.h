@@ -12,6 +12,7 @@
 
 #include "platform/canvas/glyphs.h"
 #include "platform/canvas/large_buffer.h"
+#include "platform/canvas/tiles.h"
 #include "platform/host.h"
 
 typedef struct _cairo cairo_t;
@@ -20,35 +21,19 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace platform {
 
 class StrokeStamps;
-class CircleStamps;
 
-inline constexpr int kLogicalWidth = 1350;
-inline constexpr int kLogicalHeight = 720;
-
-// Samples per logical unit, each way. 3 was chosen over 2 and 4:
-// - a window of 1920x1080 shows a logical unit as 1.42 pixels and a 4K screen as
-//   2.84; at 3 every display up to 4K gets at least one sample per pixel (2 would
-//   stretch samples on 4K screens and leave edges stair-stepped), and the headless
-//   1350x720 picture gets 9 samples a pixel, 10 levels of edge coverage;
-// - 4 (5400x2880, 15.6 MB) shows no gain below 4K and costs more for every page
-//   that changes all over. Measured (CPU time of BM_HeadlessFullPage, a cleared page
-//   with a panel, 20 lines and 60 glyphs, and of BM_DrawFormulaPageAndPresent, 30
-//   formula lines, each drawn and filtered to 1350x720): 2: 1.3 and 1.8 ms,
-//   3: 2.7 and 3.0 ms, 4: 4.5 and 4.2 ms. 3 keeps both within their 5 ms.
-inline constexpr int kSamples = 3;
-inline constexpr int kCanvasWidth = kLogicalWidth * kSamples;
-inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;
+// Whether the whole pipeline runs the plain way: the environment variable
+// LESSONS_PLAIN_PIPELINE set to 1 when the program starts (read once). Plain: Cairo
+// draws every figure (no stamps), a clear sets every sample back at once, the filter
+// writes the whole picture by its plain loops on the drawing thread, and the window
+// sends the whole window. The pictures are the same; the plain way is the reference
+// that the fast one is tested against (see README.md).
+bool PlainPipeline();
 
 // A Cairo context drawing on `surface` as on the canvas: logical units scaled to
 // samples, no anti-aliasing, colours written rather than blended, the text options of
 // fonts.h. The caller destroys it.
 cairo_t* CreateSampleContext(cairo_surface_t* surface);
-
-// A rectangle of samples (or of output pixels), half-open.
-struct Rect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
 
 // Told which samples every drawing operation covered, for tests that audit what the
 // screens show (which draw left which ink). With no observer attached the canvas keeps
@@ -81,7 +66,8 @@ class CanvasObserver {
 
 class Canvas {
  public:
-  Canvas();  // cleared to the background
+  // Cleared to the background. `plain`: no stamps, and an eager clear.
+  explicit Canvas(bool plain = PlainPipeline());
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -105,11 +91,6 @@ class Canvas {
     if (!pending_.empty()) SetBack();
     return data_ + sy * stride_;
   }
-  // Sets back now what a clear left to be set back: before several threads read the
-  // samples at once.
-  void SetBackNow() const {
-    if (!pending_.empty()) SetBack();
-  }
   // Samples hold the palette index plus one: Cairo takes a colour of alpha 0 as a
   // clearing operation and rasterises some glyphs a little differently for it, so
   // colour 0 would leave a different set of samples than colour 15 erases.
@@ -127,59 +108,6 @@ class Canvas {
   };
   Changes TakeChanged();
   bool HasChanges() const { return cleared_ || !changed_.empty(); }
-
-  // Samples are marked as changed tile by tile: a page of formula lines stays a set of
-  // small pieces (its lines' ink) instead of merging into the page's bounding box, so
-  // a clear and the filter touch only what was drawn. Tiles of 48 x 48 samples (16
-  // logical units) keep the pieces few; each tile keeps the box of what was marked in
-  // it, so a line of text 16 units tall costs its own rows, not those of the two or
-  // three rows of tiles it crosses.
-  class Tiles {
-   public:
-    static constexpr int kSize = 48;
-    static constexpr int kColumns = (kCanvasWidth + kSize - 1) / kSize;
-    static constexpr int kRows = (kCanvasHeight + kSize - 1) / kSize;
-    void Mark(const Rect& samples);
-    void MarkAll() { Mark({0, 0, kColumns * kSize, kRows * kSize}); }
-    bool empty() const { return count_ == 0; }
-    // The marked samples as rectangles (each run of marked tiles along a row of tiles,
-    // joined with the same run of the rows below, each as the box of what was marked in
-    // its tiles), clipped to the canvas; the marks are taken.
-    std::vector<Rect> Take();
-    // The same for the rows of tiles [ty0, ty1) alone.
-    std::vector<Rect> TakeRows(int ty0, int ty1);
-    // Whether any tile of the rows [ty0, ty1) is marked.
-    bool AnyInRows(int ty0, int ty1) const;
-    // The marks of the tiles lying wholly inside `samples` are dropped.
-    void DropInside(const Rect& samples);
-    // Calls f(tx, ty) for every tile lying wholly inside `samples` (tiles at the
-    // canvas's right and bottom edges end with it).
-    template <typename F>
-    static void ForEachInside(const Rect& samples, F f) {
-      for (int ty = std::max((samples.y0 + kSize - 1) / kSize, 0); ty < kRows; ++ty) {
-        if (std::min((ty + 1) * kSize, kCanvasHeight) > samples.y1) break;
-        for (int tx = std::max((samples.x0 + kSize - 1) / kSize, 0); tx < kColumns; ++tx) {
-          if (std::min((tx + 1) * kSize, kCanvasWidth) > samples.x1) break;
-          f(tx, ty);
-        }
-      }
-    }
-
-   private:
-    // What was marked in one tile, relative to its corner (x1 == 0: nothing).
-    struct Box {
-      std::uint8_t x0 = kSize, y0 = kSize, x1 = 0, y1 = 0;
-    };
-    static_assert(kSize <= 255);
-    Box marked_[kRows][kColumns] = {};
-    int count_ = 0;
-    int row_count_[kRows] = {};  // the marked tiles of each row
-    // The columns [first_, end_) of each row that holds marked tiles lie within: a
-    // blinking dot's present looks at its own tiles, not at whole rows of them.
-    static_assert(kColumns <= 255);
-    std::uint8_t first_[kRows] = {};
-    std::uint8_t end_[kRows] = {};
-  };
 
   // The one value (palette index + kStoredOffset) that every sample of tile (tx, ty)
   // holds, where the canvas knows it (after a clear: the background; under a box's
@@ -208,11 +136,9 @@ class Canvas {
   void Stroke(int width, CanvasObserver::Shape shape, float radius = 0);
   // Writes an open stroke's samples from its stamp; false where Cairo must stroke it.
   bool StampStroke(const Pt* points, std::size_t n, int colour, int width);
-  // Writes a circle's samples from its stamp; false where Cairo must draw it.
-  bool StampCircle(Pt centre, float radius, int colour, int width, float start, float end, bool filled,
-                   int fill);
   void WriteRuns(const GlyphCache::Image& image, int gx, int gy, std::uint8_t value);
 
+  bool plain_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   LargeBuffer samples_;  // what surface_ draws on
@@ -227,7 +153,8 @@ class Canvas {
   // What clears have still to set back to the background: a clear only notes it, and
   // the samples are set back when the next drawing begins or they are read, but for
   // the tiles that a box's fill, drawn first (a page's panel), covers wholly: the fill
-  // sets their samples itself.
+  // sets their samples itself. (Set back by a const read too: what a read sees is the
+  // canvas as drawn, whenever the samples are written.)
   mutable Tiles pending_;
   void SetBack(const Rect& filled_over = {}) const;
   // Sets back what is left to set back in the rows of tiles that samples rows
@@ -238,7 +165,6 @@ class Canvas {
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<StrokeStamps> strokes_;
-  std::unique_ptr<CircleStamps> circles_;
   std::vector<PlacedGlyph> placed_;  // the glyphs of the text being drawn
   int colour_ = 0;                   // of the source, for the observer
   CanvasObserver* observer_ = nullptr;

@@ -1,311 +1,14 @@
+// Which pixels a present brings up to date: the changed rectangles taken from the
+// canvas, the background set back after a clear, the kept samples compared, and the
+// rectangles written and sent (the arithmetic of each pixel is filter_render.cpp's).
 #include "platform/canvas/filter.h"
 
-#include <cairo.h>
-
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>  // every x86-64 has it
-#endif
-
-#include "platform/canvas/filter_simd.h"
 #include "platform/canvas/palette.h"
-#include "platform/canvas/workers.h"
 
 namespace platform {
-
-namespace {
-
-// A palette colour spread over one 64-bit word (red, green and blue 21 bits apart), so
-// that summing the samples of a pixel is one addition a sample.
-constexpr int kShiftG = 21;
-constexpr int kShiftB = 42;
-constexpr std::uint64_t kField = (1u << 21) - 1;
-
-const std::array<std::uint64_t, 256>& Spread() {
-  static const std::array<std::uint64_t, 256> table = [] {
-    std::array<std::uint64_t, 256> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      std::size_t index = i - Canvas::kStoredOffset;
-      const Rgb& c = kPalette[index < kPalette.size() ? index : kBackground];
-      t[i] = c.r | (static_cast<std::uint64_t>(c.g) << kShiftG) |
-             (static_cast<std::uint64_t>(c.b) << kShiftB);
-    }
-    return t;
-  }();
-  return table;
-}
-
-// The colour one sample shows, as the filter writes a pixel.
-const std::array<std::uint32_t, 256>& SampleColour() {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      std::uint64_t s = Spread()[i];
-      t[i] = static_cast<std::uint32_t>(((s & kField) << 16) | (((s >> kShiftG) & kField) << 8) |
-                                        ((s >> kShiftB) & kField));
-    }
-    return t;
-  }();
-  return table;
-}
-
-// Samples hold palette index + kStoredOffset, 1 to 16, so the low four bits name the
-// colour (16, the background, as 0). The sums of K samples side by side, for every
-// combination of their colours, indexed by those four bits of each: one look-up for
-// a row of a pixel's samples instead of one per sample (16^3 words for K = 3, 32 KB,
-// which stays in the first-level cache).
-static_assert(Canvas::kStoredOffset == 1 && kPalette.size() == 16);
-
-// The four low bits of each of K samples side by side, the last sample's lowest.
-template <int K>
-int GroupIndex(const std::uint8_t* p) {
-  int index = 0;
-  for (int k = 0; k < K; ++k) index = (index << 4) | (p[k] & 0xF);
-  return index;
-}
-
-// The same for three samples from one load of four bytes (the fourth unused: the
-// caller makes sure that it lies inside the row): one multiplication gathers the three
-// nibbles into bits 16-27, the sums of its other terms staying below bit 16 or above
-// bit 27 without carrying into them.
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
-int GroupIndexOfThree(const std::uint8_t* p, std::uint32_t mask = 0x0F0F0Fu) {
-  std::uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  if constexpr (kLittleEndian)
-    return static_cast<int>((((w & mask) * 0x1001001u) >> 16) & 0xFFFu);
-  else
-    return GroupIndex<3>(p);
-}
-
-template <int K>
-const std::vector<std::uint64_t>& GroupSums() {
-  static const std::vector<std::uint64_t> table = [] {
-    std::vector<std::uint64_t> t(std::size_t{1} << (4 * K));
-    for (std::size_t index = 0; index < t.size(); ++index) {
-      std::uint64_t sum = 0;
-      for (int k = 0; k < K; ++k) {
-        const std::size_t code = (index >> (4 * k)) & 0xF;  // any order: it is a sum
-        sum += Spread()[code == 0 ? 16 : code];
-      }
-      t[index] = sum;
-    }
-    return t;
-  }();
-  return table;
-}
-
-// For pixels 1, 2 or 3 samples wide: the sums over the first w of the samples whose
-// index GroupIndexOfThree gives from a load masked to w bytes (the first sample in
-// bits 8-11, the second in 4-7, the third in 0-3).
-const std::uint64_t* LeadingSums(int w) {
-  static const std::array<std::vector<std::uint64_t>, 4> tables = [] {
-    std::array<std::vector<std::uint64_t>, 4> t;
-    for (int width = 1; width <= 3; ++width) {
-      t[static_cast<std::size_t>(width)].resize(4096);
-      for (std::size_t index = 0; index < 4096; ++index) {
-        std::uint64_t sum = 0;
-        for (int k = 0; k < width; ++k) {
-          const std::size_t code = (index >> (8 - 4 * k)) & 0xF;
-          sum += Spread()[code == 0 ? 16 : code];
-        }
-        t[static_cast<std::size_t>(width)][index] = sum;
-      }
-    }
-    return t;
-  }();
-  return tables[static_cast<std::size_t>(w)].data();
-}
-
-// The pixel whose samples' spread colours sum to `s`, through the mean table of their
-// count.
-std::uint32_t PixelOf(std::uint64_t s, const std::uint8_t* mean) {
-  return (static_cast<std::uint32_t>(mean[s & kField]) << 16) |
-         (static_cast<std::uint32_t>(mean[(s >> kShiftG) & kField]) << 8) | mean[s >> kShiftB];
-}
-
-// Sample counts above this divide instead of looking the mean up: their tables would be
-// large, and only tiny outputs (under a quarter of the logical size) have them.
-constexpr int kMaxTableSamples = 256;
-
-// The one rounding of a mean, also used to fill the tables, so that every path gives
-// the same pixel.
-std::uint32_t RoundedMean(std::uint64_t channel_sum, double inverse) {
-  return static_cast<std::uint32_t>(static_cast<double>(channel_sum) * inverse + 0.5);
-}
-
-// The wide kernel for 3 x 3 pixels, where its integer mean is the table's rounding for
-// every sum (else the plain loops).
-wide::ThirdsKernel WideThirds() {
-  static const bool exact = [] {
-    for (int sum = 0; sum <= 9 * 255; ++sum)
-      if (static_cast<std::uint32_t>(wide::MeanOfNine(sum)) != RoundedMean(static_cast<std::uint64_t>(sum), 1.0 / 9))
-        return false;
-    return true;
-  }();
-  return exact ? wide::Thirds() : nullptr;
-}
-
-// The wide kernel for pixels at most 2 x 2 samples, where its integer means are the
-// tables' rounding.
-wide::PairsKernel WidePairs() {
-  static const bool exact = [] {
-    for (int n : {1, 2, 4})
-      for (int sum = 0; sum <= n * 255; ++sum)
-        if (static_cast<std::uint32_t>(wide::MeanOfPairs(sum, n)) !=
-            RoundedMean(static_cast<std::uint64_t>(sum), 1.0 / n))
-          return false;
-    return true;
-  }();
-  return exact ? wide::Pairs() : nullptr;
-}
-
-// Whether the n bytes at p all equal v: most of a page is runs of one colour (the
-// background, box fills), whose pixels need no filtering.
-bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
-#if defined(__SSE2__)
-  if (n >= 16) {  // 16 at a time, the last 16 overlapping the ones before
-    const __m128i pattern = _mm_set1_epi8(static_cast<char>(v));
-    __m128i same = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)), pattern);
-    for (int i = 0; i + 16 < n; i += 16)
-      same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), pattern));
-    return _mm_movemask_epi8(same) == 0xFFFF;
-  }
-#endif
-  const std::uint64_t pattern = 0x0101010101010101ull * v;
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, sizeof w);
-    if (w != pattern) return false;
-  }
-  for (; i < n; ++i)
-    if (p[i] != v) return false;
-  return true;
-}
-
-// The rows of samples a pixel of any size may take for its sums to be run along the
-// row; taller pixels (outputs under a third of the canvas's height) add up sample by
-// sample.
-constexpr int kMaxRowsWithoutDivision = 8;
-
-// Whether samples [c0, c1) of rows [sy0, sy1) all hold v.
-bool Uniform(const Canvas& canvas, int sy0, int sy1, int c0, int c1, std::uint8_t v) {
-  for (int sy = sy0; sy < sy1; ++sy)
-    if (!AllEqual(canvas.Row(sy) + c0, c1 - c0, v)) return false;
-  return true;
-}
-
-// n pixels of one colour, eight at a time where it can: wide stores, not one a pixel.
-void FillPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
-  std::uint32_t eight[8];
-  std::fill(eight, eight + 8, colour);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) std::memcpy(dst + i, eight, sizeof eight);
-  for (; i < n; ++i) dst[i] = colour;
-}
-
-// Output pixels looked at together first, for a stretch of one colour (the page, a
-// box's fill) filled in one go.
-constexpr int kBlockPixels = 64;
-
-// Output pixels looked at together for a run of one colour: whole words of samples
-// for every whole factor.
-constexpr int kRunPixels = 8;
-static_assert(kRunPixels % 8 == 0 && kBlockPixels % kRunPixels == 0);
-
-// Sample ranges per output pixel: pixel p takes the samples whose index s has
-// p*samples <= s*pixels < (p+1)*samples; when the output is larger than the canvas
-// a pixel holding no sample centre takes the nearest one.
-std::vector<int> Starts(int samples, int pixels) {
-  std::vector<int> start(static_cast<std::size_t>(pixels) + 1);
-  for (int p = 0; p <= pixels; ++p)
-    start[static_cast<std::size_t>(p)] =
-        static_cast<int>((static_cast<long long>(p) * samples + pixels - 1) / pixels);
-  return start;
-}
-
-// The samples pixel p takes along one axis, never none.
-std::pair<int, int> SampleRange(const std::vector<int>& start, int p, int samples) {
-  int s0 = std::min(start[static_cast<std::size_t>(p)], samples - 1);
-  int s1 = std::max(start[static_cast<std::size_t>(p) + 1], s0 + 1);
-  return {s0, s1};
-}
-
-}  // namespace
-
-Downsampler::Downsampler(int out_width, int out_height)
-    : out_w_(std::max(out_width, 1)),
-      out_h_(std::max(out_height, 1)),
-      col_start_(Starts(kCanvasWidth, out_w_)),
-      row_start_(Starts(kCanvasHeight, out_h_)) {
-  if (kCanvasWidth % out_w_ == 0 && kCanvasHeight % out_h_ == 0 &&
-      kCanvasWidth / out_w_ == kCanvasHeight / out_h_)
-    factor_ = kCanvasWidth / out_w_;
-  spread_ = 2LL * out_w_ * out_h_ >= static_cast<long long>(kCanvasWidth) * kCanvasHeight;
-  drawn_.assign(1, Rect{0, 0, out_w_, out_h_});
-  // The sample columns of each output column, worked out once, and for pixels up to 3
-  // samples wide (every screen up to twice the canvas's width in pixels) the mask and
-  // table that sum a row of them with one look-up.
-  const auto columns = static_cast<std::size_t>(out_w_);
-  col_s0_.resize(columns);
-  col_s1_.resize(columns);
-  col_mask_.assign(columns, 0);
-  col_sums_.assign(columns, nullptr);
-  for (std::size_t c = 0; c < columns; ++c) {
-    auto [s0, s1] = SampleRange(col_start_, static_cast<int>(c), kCanvasWidth);
-    col_s0_[c] = s0;
-    col_s1_[c] = s1;
-    // The four bytes loaded must lie inside the row.
-    if (kLittleEndian && s1 - s0 <= 3 && s0 + 4 <= kCanvasWidth) {
-      col_mask_[c] = 0x0F0F0Fu >> (8 * (3 - (s1 - s0)));
-      col_sums_[c] = LeadingSums(s1 - s0);
-    }
-  }
-  pair_groups_ = wide::PairGroups(col_s0_, col_s1_, kCanvasWidth);
-  // The sample counts that occur: a pixel is one of at most two widths by one of at
-  // most two heights.
-  std::vector<int> widths, heights;
-  for (int x = 0; x < out_w_; ++x) {
-    auto [s0, s1] = SampleRange(col_start_, x, kCanvasWidth);
-    if (std::find(widths.begin(), widths.end(), s1 - s0) == widths.end()) widths.push_back(s1 - s0);
-  }
-  for (int y = 0; y < out_h_; ++y) {
-    auto [s0, s1] = SampleRange(row_start_, y, kCanvasHeight);
-    if (std::find(heights.begin(), heights.end(), s1 - s0) == heights.end()) heights.push_back(s1 - s0);
-  }
-  for (int w : widths)
-    for (int h : heights) {
-      int n = w * h;
-      if (n > kMaxTableSamples) {
-        all_tables_ = false;
-        continue;
-      }
-      if (mean_.size() <= static_cast<std::size_t>(n)) mean_.resize(static_cast<std::size_t>(n) + 1);
-      std::vector<std::uint8_t>& table = mean_[static_cast<std::size_t>(n)];
-      if (!table.empty()) continue;
-      table.resize(255 * static_cast<std::size_t>(n) + 1);
-      const double inverse = 1.0 / n;
-      for (std::size_t sum = 0; sum < table.size(); ++sum)
-        table[sum] = static_cast<std::uint8_t>(RoundedMean(sum, inverse));
-    }
-  std::array<wide::Division, 10> division{};
-  for (int n = 1; n < static_cast<int>(division.size()); ++n)
-    division[static_cast<std::size_t>(n)] = wide::DivisionFor(n, MeanTable(n));
-  triple_groups_ = wide::TripleGroups(col_s0_, col_s1_, kCanvasWidth, division);
-}
-
-const std::uint8_t* Downsampler::MeanTable(int n) const {
-  if (static_cast<std::size_t>(n) >= mean_.size() || mean_[static_cast<std::size_t>(n)].empty())
-    return nullptr;
-  return mean_[static_cast<std::size_t>(n)].data();
-}
 
 namespace {
 
@@ -348,12 +51,14 @@ void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
   }
 }
 
-std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
-  return Update(canvas, pixels, stride_words, false);
-}
-
 std::vector<Rect> Downsampler::UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
-  return Update(canvas, pixels, stride_words, true);
+  // A program waiting for a key presents again and again with nothing new.
+  if (!canvas.HasChanges()) return {};
+  if (plain_ || !shown_.valid()) {
+    RenderAll(canvas, pixels, stride_words);
+    return {Rect{0, 0, out_w_, out_h_}};
+  }
+  return UpdateShown(canvas, pixels, stride_words);
 }
 
 namespace {
@@ -366,62 +71,9 @@ constexpr int kBandRows = 16;
 
 namespace {
 
-// The first of the n pixels at a and b that differ (n when none does).
-int FirstDiffering(const std::uint32_t* a, const std::uint32_t* b, int n) {
-  int i = 0;
-#if defined(__SSE2__)
-  for (; i + 4 <= n; i += 4) {
-    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
-    if (_mm_movemask_epi8(same) != 0xFFFF) break;
-  }
-#endif
-  while (i < n && a[i] == b[i]) ++i;
-  return i;
-}
-
-// One past the last of the n pixels at a and b that differ (0 when none does).
-int LastDiffering(const std::uint32_t* a, const std::uint32_t* b, int n) {
-  int i = n;
-#if defined(__SSE2__)
-  for (; i >= 4; i -= 4) {
-    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i - 4)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i - 4)));
-    if (_mm_movemask_epi8(same) != 0xFFFF) break;
-  }
-#endif
-  while (i > 0 && a[i - 1] == b[i - 1]) --i;
-  return i;
-}
-
-}  // namespace
-
-std::pair<int, int> Downsampler::Put(std::uint32_t* pixels, int stride_words, int y, int x, int n,
-                                     const std::uint32_t* src) {
-  std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(y) * stride_words + x;
-  const int first = FirstDiffering(dst, src, n);
-  if (first == n) return {0, 0};
-  const int last = first + LastDiffering(dst + first, src + first, n - first);
-  std::memcpy(dst + first, src + first, static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
-  return {x + first, x + last};
-}
-
-void Downsampler::NoteDiffering(Rect& box, int y, std::pair<int, int> written) {
-  if (written.first >= written.second) return;
-  const Rect row{written.first, y, written.second, y + 1};
-  box = box.empty() ? row : Bounds(box, row);
-}
-
-namespace {
-
-// Output pixels below which a pass is left to the caller's thread: waking the helpers
-// costs more than they save on a cursor's blink or an echoed digit.
-constexpr long long kSpreadPixels = 16 * 1024;
-
-// The bands of kBandRows rows that `outs` reach, [first, last), and the pixels they hold.
+// The bands of kBandRows rows that `outs` reach, [first, last), and the widest of them.
 struct Bands {
   int first = 0, last = 0;
-  long long pixels = 0;
   int widest = 0;
 };
 
@@ -433,29 +85,16 @@ Bands BandsOf(const std::vector<Rect>& outs) {
     top = std::min(top, r.y0);
     bottom = std::max(bottom, r.y1);
     b.widest = std::max(b.widest, r.x1 - r.x0);
-    b.pixels += Area(r);
   }
   b.first = top / kBandRows;
   b.last = (bottom + kBandRows - 1) / kBandRows;
   return b;
 }
 
-// Runs band(i, lane) for the bands [0, count): spread over the workers when `spread`
-// and the pixels are many enough.
-template <typename F>
-void ForEachBand(bool spread, int count, long long pixels, F&& band) {
-  if (!spread || pixels < kSpreadPixels) {
-    for (int i = 0; i < count; ++i) band(i, 0);
-    return;
-  }
-  Workers::Shared().Run(count, band);
-}
-
 }  // namespace
 
 void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
                               int stride_words) const {
-  canvas.SetBackNow();  // not from several threads at once
   const Bands bands = BandsOf(outs);
   const int count = bands.last - bands.first;
   // Each band's rectangles (the indices of those reaching into band i are
@@ -478,48 +117,13 @@ void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& out
     const auto [b0, b1] = band_range(outs[i]);
     for (int b = b0; b < b1; ++b) in_band[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = static_cast<int>(i);
   }
-  ForEachBand(spread_, count, bands.pixels, [&](int i, int) {
+  for (int i = 0; i < count; ++i) {
     const int y = (bands.first + i) * kBandRows;
     for (int k = start[static_cast<std::size_t>(i)]; k < start[static_cast<std::size_t>(i) + 1]; ++k) {
       const Rect& r = outs[static_cast<std::size_t>(in_band[static_cast<std::size_t>(k)])];
       Render(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
     }
-  });
-}
-
-void Downsampler::RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels,
-                                  int stride_words) {
-  if (outs.empty()) return;
-  // Band by band across all the rectangles, left to right: the pixels kept and the
-  // samples read stay within a few rows at a time instead of running down the whole
-  // height of the screen once per rectangle (a page of scattered changes missed the
-  // caches and the address translations at every row). Only a window's first present
-  // comes here: on the caller's thread alone.
-  std::sort(outs.begin(), outs.end(), [](const Rect& a, const Rect& b) { return a.x0 < b.x0; });
-  const Bands bands = BandsOf(outs);
-  band_.resize(static_cast<std::size_t>(bands.widest) * kBandRows);
-  std::vector<Rect> found(outs.size());  // in each rectangle, what differed
-  for (int y = bands.first * kBandRows; y < bands.last * kBandRows; y += kBandRows)
-    for (std::size_t i = 0; i < outs.size(); ++i) {
-      const Rect& r = outs[i];
-      // The pixels kept that the next band compares, asked for now: scattered short
-      // pieces of rows each missed the caches.
-      const Rect next{r.x0, std::max(y + kBandRows, r.y0), r.x1, std::min(y + 2 * kBandRows, r.y1)};
-      for (int row = next.y0; row < next.y1; ++row) {
-        const std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(row) * stride_words;
-        for (int x = next.x0; x < next.x1; x += 16) __builtin_prefetch(p + x);
-        __builtin_prefetch(p + next.x1 - 1);
-      }
-      const Rect band{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)};
-      if (band.empty()) continue;
-      const int w = band.x1 - band.x0;
-      RenderAt(canvas, band, band_.data(), w);
-      for (int row = band.y0; row < band.y1; ++row)
-        NoteDiffering(found[i], row,
-                      Put(pixels, stride_words, row, band.x0, w, band_.data() + static_cast<std::ptrdiff_t>(row - band.y0) * w));
-    }
-  for (const Rect& f : found)
-    if (!f.empty()) differing_.push_back(f);
+  }
 }
 
 // What was written since the last call, each piece as the box of its differing pixels
@@ -547,7 +151,7 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   // slanting line's tiles leave out most of what it passes by) and sent in the few
   // rectangles the tiles make up (the pixels between are sent as they were). The work
   // is widened to the kernels' blocks; the pixels it adds are as shown already.
-  for (const Rect& samples : shown_.TakeDiffering(canvas, look, spread_, &tight_)) {
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look, &tight_)) {
     const Rect out = OutputRect(samples);
     if (!out.empty()) differing_.push_back(out);
   }
@@ -559,11 +163,14 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   return TakeDiffering();
 }
 
-std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff) {
+std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
   // A program waiting for a key presents again and again with nothing new.
   if (!canvas.HasChanges()) return {};
-  if (diff && shown_.valid()) return UpdateShown(canvas, pixels, stride_words);
-  if (!diff) shown_.Forget();
+  if (plain_) {
+    RenderAll(canvas, pixels, stride_words);
+    return {Rect{0, 0, out_w_, out_h_}};
+  }
+  shown_.Forget();
   Canvas::Changes changes = canvas.TakeChanged();
   std::vector<Rect> drawn;
   for (const Rect& r : changes.rects) {
@@ -575,11 +182,11 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
     // The picture is the background already but where the last page was drawn; of
     // that, only what nothing was drawn over since is set back to the background (the
     // rest is rendered below).
-    const std::uint32_t background = SampleColour()[kBackground + Canvas::kStoredOffset];
+    const Rgb& bg = kPalette[kBackground];
+    const std::uint32_t background = static_cast<std::uint32_t>(bg.r << 16 | bg.g << 8 | bg.b);
     std::vector<std::pair<int, int>> spans;
     std::vector<const Rect*> over;  // the new rectangles that overlap the old one
     for (const Rect& old : drawn_) {
-      Rect found;  // what differed of it, when only differing pixels are written
       over.clear();
       for (const Rect& out : drawn)
         if (out.y1 > old.y0 && out.y0 < old.y1 && out.x1 > old.x0 && out.x0 < old.x1) over.push_back(&out);
@@ -589,32 +196,18 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
           if (y >= out->y0 && y < out->y1) spans.emplace_back(out->x0, out->x1);
         std::sort(spans.begin(), spans.end());
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_words;
-        auto fill = [&](int from, int to) {
-          if (!diff) return std::fill(row + from, row + to, background);
-          if (band_.size() < static_cast<std::size_t>(to - from)) band_.resize(static_cast<std::size_t>(to - from));
-          std::fill(band_.begin(), band_.begin() + (to - from), background);
-          NoteDiffering(found, y, Put(pixels, stride_words, y, from, to - from, band_.data()));
-        };
         int x = old.x0;
         for (const auto& [x0, x1] : spans) {
-          if (x0 > x) fill(x, x0);
+          if (x0 > x) std::fill(row + x, row + x0, background);
           x = std::max(x, x1);
         }
-        if (x < old.x1) fill(x, old.x1);
+        if (x < old.x1) std::fill(row + x, row + old.x1, background);
       }
-      if (!found.empty()) differing_.push_back(found);
     }
     written.swap(drawn_);
   }
-  if (diff)
-    RenderDiffering(canvas, drawn, pixels, stride_words);
-  else
-    RenderBands(canvas, drawn, pixels, stride_words);
+  RenderBands(canvas, drawn, pixels, stride_words);
   NoteDrawn(drawn);
-  if (diff) {
-    shown_.Keep(canvas);
-    return TakeDiffering();
-  }
   written.insert(written.end(), drawn.begin(), drawn.end());
   return written;
 }
@@ -622,334 +215,10 @@ std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int
 void Downsampler::RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words) {
   canvas.TakeChanged();
   const Rect all{0, 0, out_w_, out_h_};
+  if (plain_) return RenderAnySizePlain(canvas, all, pixels, stride_words);
   RenderBands(canvas, {all}, pixels, stride_words);
   drawn_.assign(1, all);
-  if (shown_.valid()) shown_.Keep(canvas);
-}
-
-Rect Downsampler::WorkRect(const Rect& changed) const {
-  Rect out = OutputRect(changed);
-  if (out.empty()) return out;
-  // The wide kernels take rows in whole blocks (3 x 3 pixels: from any column; other
-  // sizes: groups of columns from a multiple of the group); what is left over goes
-  // through the plain loops, pixel by pixel. A few pixels more of a block cost less.
-  if (factor_ == 3 && WideThirds() != nullptr) {
-    const int block = wide::kThirdsBlock;
-    const int width = std::min((out.x1 - out.x0 + block - 1) / block * block, out_w_);
-    out.x1 = out.x0 + width;
-    if (out.x1 > out_w_) {
-      out.x0 = out_w_ - width;
-      out.x1 = out_w_;
-    }
-  } else if (factor_ == 0 && (WidePairs() != nullptr || wide::Triples() != nullptr)) {
-    const int group = wide::kPairGroupPixels;
-    out.x0 = out.x0 / group * group;
-    out.x1 = std::min((out.x1 + group - 1) / group * group, out_w_);
-  }
-  return out;
-}
-
-Rect Downsampler::OutputRect(const Rect& changed) const {
-  auto lo = [](int s, int samples, int pixels) {
-    return static_cast<int>(static_cast<long long>(s) * pixels / samples);
-  };
-  auto hi = [](int s, int samples, int pixels) {
-    return static_cast<int>((static_cast<long long>(s) * pixels + samples - 1) / samples);
-  };
-  Rect r{lo(changed.x0, kCanvasWidth, out_w_), lo(changed.y0, kCanvasHeight, out_h_),
-         hi(changed.x1, kCanvasWidth, out_w_), hi(changed.y1, kCanvasHeight, out_h_)};
-  r.x0 = std::clamp(r.x0, 0, out_w_);
-  r.x1 = std::clamp(r.x1, 0, out_w_);
-  r.y0 = std::clamp(r.y0, 0, out_h_);
-  r.y1 = std::clamp(r.y1, 0, out_h_);
-  return r;
-}
-
-void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
-                         int stride_words) const {
-  if (out.empty()) return;
-  RenderAt(canvas, out,
-           pixels + static_cast<std::ptrdiff_t>(out.y0) * stride_words + out.x0, stride_words);
-}
-
-void Downsampler::RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const {
-  switch (factor_) {
-    case 1: RenderWholeFactor<1>(canvas, out, at, stride_words); break;
-    case 2: RenderWholeFactor<2>(canvas, out, at, stride_words); break;
-    case 3: RenderWholeFactor<3>(canvas, out, at, stride_words); break;
-    default: RenderAnySize(canvas, out, at, stride_words); break;
-  }
-}
-
-// Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): one
-// group look-up a row of samples.
-template <int kFactor>
-void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* at,
-                                    int stride_words) const {
-  const std::uint64_t* group = GroupSums<kFactor>().data();
-  const auto& colour = SampleColour();
-  const std::uint8_t* mean = MeanTable(kFactor * kFactor);
-  const wide::ThirdsKernel thirds = kFactor == 3 ? WideThirds() : nullptr;
-  for (int py = out.y0; py < out.y1; ++py) {
-    const std::uint8_t* rows[kFactor];
-    for (int k = 0; k < kFactor; ++k) rows[k] = canvas.Row(py * kFactor + k);
-    // The samples of the row after next are asked for now: a page's rectangles are
-    // short pieces of rows a page (4 KB) apart, too short for the processor to see
-    // where the reads go next.
-    if (py + 2 < out.y1) {
-      for (int k = 0; k < kFactor; ++k) {
-        const std::uint8_t* next = canvas.Row((py + 2) * kFactor + k);
-        for (int s = out.x0 * kFactor; s < out.x1 * kFactor; s += 64) __builtin_prefetch(next + s);
-        __builtin_prefetch(next + out.x1 * kFactor - 1);
-      }
-    }
-    // Pixel x of the row is dst[x - out.x0].
-    std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
-    const int x_at = out.x0;
-    int x = out.x0;
-    if (thirds != nullptr) {  // all but the last few pixels of the row
-      const int blocks = (out.x1 - x) / wide::kThirdsBlock;
-      const std::uint8_t* const at[3] = {rows[0] + x * kFactor, rows[1 % kFactor] + x * kFactor,
-                                         rows[2 % kFactor] + x * kFactor};
-      thirds(at, blocks, dst);
-      x += blocks * wide::kThirdsBlock;
-    }
-    while (x < out.x1) {
-      const int block_end = std::min(x + kBlockPixels, out.x1);
-      if (block_end - x == kBlockPixels) {
-        const std::uint8_t v = rows[0][x * kFactor];
-        if (Uniform(canvas, py * kFactor, (py + 1) * kFactor, x * kFactor, block_end * kFactor, v)) {
-          FillPixels(dst + (x - x_at), block_end - x, colour[v]);
-          x = block_end;
-          continue;
-        }
-      }
-      for (; x < block_end; x += kRunPixels) {
-        const int run = std::min(kRunPixels, block_end - x);
-        const int s0 = x * kFactor;
-        const std::uint8_t v = rows[0][s0];
-        bool uniform;
-        if (run == kRunPixels) {  // a whole number of words a row, compared without a branch
-          const std::uint64_t pattern = 0x0101010101010101ull * v;
-          std::uint64_t diff = 0;
-          for (int k = 0; k < kFactor; ++k)
-            for (int j = 0; j < kRunPixels * kFactor / 8; ++j) {
-              std::uint64_t w;
-              std::memcpy(&w, rows[k] + s0 + 8 * j, sizeof w);
-              diff |= w ^ pattern;
-            }
-          uniform = diff == 0;
-        } else {
-          uniform = true;
-          for (int k = 0; k < kFactor && uniform; ++k) uniform = AllEqual(rows[k] + s0, run * kFactor, v);
-        }
-        if (uniform) {
-          FillPixels(dst + (x - x_at), run, colour[v]);
-          continue;
-        }
-        int i = x;
-        if constexpr (kFactor == 3) {
-          // Pixels whose four-byte loads stay inside the row.
-          for (const int wide_end = std::min(x + run, (kCanvasWidth - 4) / kFactor + 1); i < wide_end; ++i) {
-            const int b = i * kFactor;
-            dst[i - x_at] = PixelOf(group[GroupIndexOfThree(rows[0] + b)] + group[GroupIndexOfThree(rows[1] + b)] +
-                                 group[GroupIndexOfThree(rows[2] + b)],
-                             mean);
-          }
-        }
-        for (; i < x + run; ++i) {
-          const int b = i * kFactor;
-          std::uint64_t s = 0;
-          for (int k = 0; k < kFactor; ++k) s += group[GroupIndex<kFactor>(rows[k] + b)];
-          dst[i - x_at] = PixelOf(s, mean);
-        }
-      }
-    }
-  }
-}
-
-// Rows of pixels go to a wide kernel group by group (pixels at most 2 x 2 samples to
-// the one for pairs, else at most 3 x 3 to the one for triples), the pixels before the
-// first whole group, after the last and in groups it cannot take to the plain loops.
-void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at,
-                                int stride_words) const {
-  const wide::PairsKernel pairs = WidePairs();
-  const wide::TriplesKernel triples = wide::Triples();
-  if (pairs == nullptr && triples == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
-  constexpr int kGroup = wide::kPairGroupPixels;
-  for (int py = out.y0; py < out.y1; ++py) {
-    auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
-    // Pixel x of the row is dst[x - out.x0].
-    std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
-    const auto plain = [&](int x0, int x1) {
-      if (x1 > x0) RenderAnySizePlain(canvas, Rect{x0, py, x1, py + 1}, dst + (x0 - out.x0), stride_words);
-    };
-    const int h = sy1 - sy0;
-    const bool by_pairs = pairs != nullptr && h <= 2;
-    const bool by_triples = triples != nullptr && h <= 3;
-    const std::uint8_t* const rows[3] = {canvas.Row(sy0), canvas.Row(std::min(sy0 + 1, sy1 - 1)), canvas.Row(sy1 - 1)};
-    const auto taken = [&](int g) {
-      const auto i = static_cast<std::size_t>(g);
-      if (by_pairs && pair_groups_[i].base >= 0) return 1;
-      if (by_triples && (triple_groups_[i].heights >> h & 1u) != 0) return 2;
-      return 0;
-    };
-    int x = out.x0;
-    const int g_end = out.x1 / kGroup;
-    for (int g = (out.x0 + kGroup - 1) / kGroup; g < g_end;) {
-      const int kind = taken(g);
-      if (kind == 0) {
-        ++g;
-        continue;
-      }
-      int run_end = g + 1;
-      while (run_end < g_end && taken(run_end) == kind) ++run_end;
-      plain(x, g * kGroup);
-      const auto i = static_cast<std::size_t>(g);
-      if (kind == 1)
-        pairs(rows, h, &pair_groups_[i], run_end - g, dst + (g * kGroup - out.x0));
-      else
-        triples(rows, h, &triple_groups_[i], run_end - g, dst + (g * kGroup - out.x0));
-      x = run_end * kGroup;
-      g = run_end;
-    }
-    plain(x, out.x1);
-  }
-}
-
-void Downsampler::RenderAnySizePlain(const Canvas& canvas, const Rect& out, std::uint32_t* at,
-                                     int stride_words) const {
-  const auto& spread = Spread();
-  const auto& colour = SampleColour();
-  const int width = out.x1 - out.x0;
-  const int* sx0 = col_s0_.data() + out.x0;
-  const int* sx1 = col_s1_.data() + out.x0;
-  const std::uint32_t* mask = col_mask_.data() + out.x0;
-  const std::uint64_t* const* sums = col_sums_.data() + out.x0;
-  // Running sums of the spread colours of a run's sample columns: a pixel's sum is the
-  // difference of two of them, whatever its width. The fields overflow into one another
-  // along a long run, but a difference of two sums is exact in 64-bit arithmetic.
-  std::vector<std::uint64_t> running;  // sized when first needed: most screens never need it
-  const std::uint8_t* rows[kMaxRowsWithoutDivision];
-  for (int py = out.y0; py < out.y1; ++py) {
-    auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
-    const int h = sy1 - sy0;
-    const bool summed = h <= kMaxRowsWithoutDivision && all_tables_;
-    if (summed)
-      for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k);
-    std::uint32_t* dst = at + static_cast<std::ptrdiff_t>(py - out.y0) * stride_words;
-    for (int x = 0; x < width;) {
-      const int block_end = std::min(x + kBlockPixels, width);
-      if (block_end - x == kBlockPixels) {
-        const int c0 = sx0[static_cast<std::size_t>(x)];
-        const std::uint8_t v = canvas.Row(sy0)[c0];
-        if (Uniform(canvas, sy0, sy1, c0, sx1[static_cast<std::size_t>(block_end - 1)], v)) {
-          FillPixels(dst + x, block_end - x, colour[v]);
-          x = block_end;
-          continue;
-        }
-      }
-      for (; x < block_end; x += kRunPixels) {
-        const int run = std::min(kRunPixels, block_end - x);
-        // The samples of the whole run hold those of each of its pixels.
-        const int c0 = sx0[static_cast<std::size_t>(x)];
-        const int c1 = sx1[static_cast<std::size_t>(x + run - 1)];
-        const std::uint8_t v = canvas.Row(sy0)[c0];
-        if (Uniform(canvas, sy0, sy1, c0, c1, v)) {
-          FillPixels(dst + x, run, colour[v]);
-          continue;
-        }
-        if (!summed) {
-          for (int i = x; i < x + run; ++i)
-            dst[i] = PixelBySamples(canvas, sx0[static_cast<std::size_t>(i)],
-                                    sx1[static_cast<std::size_t>(i)], sy0, sy1);
-          continue;
-        }
-        bool looked_up = true;
-        for (int i = x; i < x + run; ++i)
-          looked_up = looked_up && sums[static_cast<std::size_t>(i)] != nullptr;
-        if (looked_up) {
-          for (int i = x; i < x + run; ++i) {
-            const auto c = static_cast<std::size_t>(i);
-            const std::uint64_t* table = sums[c];
-            std::uint64_t s = 0;
-            for (int k = 0; k < h; ++k) s += table[GroupIndexOfThree(rows[k] + sx0[c], mask[c])];
-            dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((sx1[c] - sx0[c]) * h)].data());
-          }
-          continue;
-        }
-        running.resize(static_cast<std::size_t>(kCanvasWidth) + 1);
-        std::uint64_t sum = 0;
-        for (int j = c0; j < c1; ++j) {
-          for (int k = 0; k < h; ++k) sum += spread[rows[k][j]];
-          running[static_cast<std::size_t>(j - c0) + 1] = sum;
-        }
-        running[0] = 0;
-        for (int i = x; i < x + run; ++i) {
-          const int a = sx0[static_cast<std::size_t>(i)], b = sx1[static_cast<std::size_t>(i)];
-          const std::uint64_t s =
-              running[static_cast<std::size_t>(b - c0)] - running[static_cast<std::size_t>(a - c0)];
-          dst[i] = PixelOf(s, mean_[static_cast<std::size_t>((b - a) * h)].data());
-        }
-      }
-    }
-  }
-}
-
-std::uint32_t Downsampler::PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const {
-  const auto& spread = Spread();
-  std::uint64_t s = 0;
-  for (int sy = sy0; sy < sy1; ++sy) {
-    const std::uint8_t* row = canvas.Row(sy);
-    for (int sx = sx0; sx < sx1; ++sx) s += spread[row[sx]];
-  }
-  const int n = (sx1 - sx0) * (sy1 - sy0);
-  if (const std::uint8_t* mean = MeanTable(n)) return PixelOf(s, mean);
-  const double inverse = 1.0 / n;
-  return (RoundedMean(s & kField, inverse) << 16) | (RoundedMean((s >> kShiftG) & kField, inverse) << 8) |
-         RoundedMean(s >> kShiftB, inverse);
-}
-
-void Downsampler::RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
-                                  int stride_words) const {
-  for (int py = out.y0; py < out.y1; ++py) {
-    auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
-    std::uint32_t* dst = pixels + static_cast<std::ptrdiff_t>(py) * stride_words;
-    for (int px = out.x0; px < out.x1; ++px) {
-      auto [sx0, sx1] = SampleRange(col_start_, px, kCanvasWidth);
-      dst[px] = PixelBySamples(canvas, sx0, sx1, sy0, sy1);
-    }
-  }
-}
-
-namespace {
-
-int PictureStride() { return cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kLogicalWidth); }
-
-}  // namespace
-
-Picture::Picture()
-    : pixels_(static_cast<std::size_t>(PictureStride()) * kLogicalHeight),
-      image_(cairo_image_surface_create_for_data(pixels_.data(), CAIRO_FORMAT_RGB24, kLogicalWidth, kLogicalHeight,
-                                                 PictureStride())) {}
-
-Picture::~Picture() { cairo_surface_destroy(image_); }
-
-void Picture::Update(Canvas& canvas) {
-  if (!canvas.HasChanges()) return;
-  cairo_surface_flush(image_);
-  auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image_));
-  down_.Update(canvas, pixels, cairo_image_surface_get_stride(image_) / 4);
-  cairo_surface_mark_dirty(image_);
-}
-
-std::uint32_t Picture::At(int x, int y) const {
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image_));
-  return pixels[y * (cairo_image_surface_get_stride(image_) / 4) + x] & 0xFFFFFFu;
-}
-
-bool Picture::WritePng(const std::string& path) const {
-  return cairo_surface_write_to_png(image_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  shown_.Keep(canvas);
 }
 
 }  // namespace platform

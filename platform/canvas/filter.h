@@ -17,7 +17,10 @@ namespace platform {
 
 class Downsampler {
  public:
-  explicit Downsampler(int out_width = kLogicalWidth, int out_height = kLogicalHeight);
+  // `plain` (see PlainPipeline): every update filters the whole picture by the plain
+  // loops on the caller's thread and returns it whole.
+  explicit Downsampler(int out_width = kLogicalWidth, int out_height = kLogicalHeight,
+                       bool plain = PlainPipeline());
   int width() const { return out_w_; }
   int height() const { return out_h_; }
 
@@ -31,13 +34,12 @@ class Downsampler {
   // what was shown: a page turn that keeps its panel sends the screen its new texts,
   // not the panel again. The samples shown are kept (ShownSamples), so that only the
   // pixels of samples that differ are filtered again and returned: a panel drawn anew
-  // sample for sample costs a comparison, not its filtering. (The first time, before
-  // any samples are kept, the pixels are compared instead.) Only pixels written
-  // through UpdateDiffering and RenderAll since the last Update may be relied on to be
-  // as shown.
+  // sample for sample costs a comparison, not its filtering. Before any samples are
+  // kept (no RenderAll yet, or an Update since) the whole output is written afresh
+  // and returned.
   std::vector<Rect> UpdateDiffering(Canvas& canvas, std::uint32_t* pixels, int stride_words);
-  // Writes the whole output afresh (pixels of any content before) and takes the
-  // canvas's changes.
+  // Writes the whole output afresh (pixels of any content before), takes the canvas's
+  // changes and keeps its samples as shown.
   void RenderAll(Canvas& canvas, std::uint32_t* pixels, int stride_words);
 
   // The output pixels that the samples of `changed` fall in.
@@ -53,13 +55,6 @@ class Downsampler {
                        int stride_words) const;
 
  private:
-  // `diff`: write through ChangedRows instead of straight into the pixels.
-  std::vector<Rect> Update(Canvas& canvas, std::uint32_t* pixels, int stride_words, bool diff);
-  // Writes `src`'s n pixels to row y from column x wherever they differ; returns the
-  // columns written, [first, last) (none: first >= last).
-  std::pair<int, int> Put(std::uint32_t* pixels, int stride_words, int y, int x, int n, const std::uint32_t* src);
-  // Grows `box` by the columns of row y that Put wrote.
-  static void NoteDiffering(Rect& box, int y, std::pair<int, int> written);
   std::vector<Rect> TakeDiffering();
   // The output pixels filtered again for a change of the samples of `changed`: those
   // they fall in, widened where the filter does whole blocks faster.
@@ -67,14 +62,11 @@ class Downsampler {
   // UpdateDiffering once the samples shown are kept.
   std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   ShownSamples shown_;
-  // Renders `outs` into a band a few rows at a time and puts each row where it differs.
-  void RenderDiffering(const Canvas& canvas, std::vector<Rect> outs, std::uint32_t* pixels, int stride_words);
-  std::vector<std::uint32_t> band_;
-  // Renders `outs` (possibly overlapping) band by band, spread over the workers.
+  // Renders `outs` (possibly overlapping) band by band.
   void RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
                    int stride_words) const;
-  // What changed since the last TakeDiffering: the boxes of what Put wrote, and the
-  // pixels of the samples that differed from those shown.
+  // What changed since the last TakeDiffering: the pixels of the samples that
+  // differed from those shown.
   std::vector<Rect> differing_;
   std::vector<Rect> tight_;  // UpdateShown's rectangles of differing samples, tile by tile
 
@@ -90,14 +82,8 @@ class Downsampler {
   const std::uint8_t* MeanTable(int n) const;
 
   int out_w_, out_h_;
+  bool plain_;
   int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
-  // Whether the comparison and the filter are shared with the helper threads (see
-  // workers.h): only where a pixel takes about one sample (a 4K screen's window).
-  // There the passes' cost is writing megabytes of pixels, which the helpers share
-  // well; where a pixel takes many samples it is reading samples the drawing thread
-  // has just written, which other cores fetch from its cache at a cost that ate the
-  // gain, and left the next page's drawing slower too.
-  bool spread_ = false;
   std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
   std::vector<int> row_start_;
   // Per output column: its samples [col_s0_, col_s1_), and for pixels up to 3 samples
@@ -105,9 +91,8 @@ class Downsampler {
   std::vector<int> col_s0_, col_s1_;
   std::vector<std::uint32_t> col_mask_;
   std::vector<const std::uint64_t*> col_sums_;
-  // The output columns 8 by 8 for the wide kernels (all left to the plain loops where
-  // the pixels are too wide for them).
-  std::vector<wide::PairGroup> pair_groups_;
+  // The output columns 8 by 8 for the wide kernel (all left to the plain loops where
+  // the pixels are too wide for it).
   std::vector<wide::TripleGroup> triple_groups_;
   // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
   std::vector<std::vector<std::uint8_t>> mean_;

@@ -276,64 +276,13 @@ __attribute__((target("avx2"))) inline void FillEight(std::uint32_t* dst, std::u
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_set1_epi32(static_cast<int>(colour)));
 }
 
-// One channel's mean over the pixels of a pair group: codes[r] hold row r's samples
-// two a pixel (0x80: none).
-template <int kRows>
-__attribute__((target("avx2"))) inline __m128i MeanOfGroup(const __m128i (&codes)[kRows], __m128i channel,
-                                                          __m128i scale) {
-  const __m128i ones = _mm_set1_epi8(1);
-  __m128i sum = _mm_maddubs_epi16(_mm_shuffle_epi8(channel, codes[0]), ones);
-  if (kRows == 2) sum = _mm_add_epi16(sum, _mm_maddubs_epi16(_mm_shuffle_epi8(channel, codes[kRows - 1]), ones));
-  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sum, scale), _mm_set1_epi16(2)), 2);
-}
-
-template <int kRows>
-__attribute__((target("avx2"))) void PairsAvx2Rows(const std::uint8_t* const rows[2], const PairGroup* groups,
-                                                   int count, std::uint32_t* dst) {
-  const __m128i low_bits = _mm_set1_epi8(0x0F);
-  const __m128i red = Load16(kRed.data()), green = Load16(kGreen.data()), blue = Load16(kBlue.data());
-  for (int g = 0; g < count; ++g, dst += kPairGroupPixels) {
-    const PairGroup& group = groups[g];
-    __m128i codes[kRows];
-#pragma GCC unroll 2
-    for (int r = 0; r < kRows; ++r) codes[r] = _mm_and_si128(Load16(rows[r] + group.base), low_bits);
-    // Sixteen samples of one colour hold the group's (and a few more): filled.
-    const __m128i first = _mm_shuffle_epi8(codes[0], _mm_setzero_si128());
-    __m128i equal = _mm_cmpeq_epi8(codes[0], first);
-    if (kRows == 2) equal = _mm_and_si128(equal, _mm_cmpeq_epi8(codes[kRows - 1], first));
-    auto* out = reinterpret_cast<__m128i*>(dst);
-    if (_mm_movemask_epi8(equal) == 0xFFFF) {
-      FillEight(dst, kColourOfCode[rows[0][group.base] & 0xF]);
-      continue;
-    }
-    const __m128i shuffle = Load16(group.shuffle.data()), none = Load16(group.none.data());
-#pragma GCC unroll 2
-    for (int r = 0; r < kRows; ++r) codes[r] = _mm_or_si128(_mm_shuffle_epi8(codes[r], shuffle), none);
-    // MeanOfPairs: n = width * rows, so 4 / n is the width's scale halved for two rows.
-    __m128i scale = Load16(group.scale.data());
-    if (kRows == 2) scale = _mm_srli_epi16(scale, 1);
-    const __m128i r = MeanOfGroup<kRows>(codes, red, scale);
-    const __m128i gb = _mm_or_si128(_mm_slli_epi16(MeanOfGroup<kRows>(codes, green, scale), 8),
-                                    MeanOfGroup<kRows>(codes, blue, scale));
-    _mm_storeu_si128(out, _mm_unpacklo_epi16(gb, r));
-    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(gb, r));
-  }
-}
-
-void PairsAvx2(const std::uint8_t* const rows[2], int h, const PairGroup* groups, int count, std::uint32_t* dst) {
-  if (h == 1)
-    PairsAvx2Rows<1>(rows, groups, count, dst);
-  else
-    PairsAvx2Rows<2>(rows, groups, count, dst);
-}
-
 template <int kRows>
 __attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const rows[3], const TripleGroup* groups,
                                                      int count, std::uint32_t* dst) {
   const __m128i low_bits = _mm_set1_epi8(0x0F);
   const __m128i ones = _mm_set1_epi8(1);
   const __m128i channels[3] = {Load16(kRed.data()), Load16(kGreen.data()), Load16(kBlue.data())};
-  for (int g = 0; g < count; ++g, dst += kPairGroupPixels) {
+  for (int g = 0; g < count; ++g, dst += kGroupPixels) {
     const TripleGroup& group = groups[g];
     __m128i codes[kRows][2];
 #pragma GCC unroll 3
@@ -399,7 +348,6 @@ bool HasAvx2() {
 
 bool HasAvx2() { return false; }
 constexpr ThirdsKernel ThirdsAvx2 = nullptr;
-constexpr PairsKernel PairsAvx2 = nullptr;
 constexpr TriplesKernel TriplesAvx2 = nullptr;
 
 #endif
@@ -413,35 +361,6 @@ Kernel Chosen(Kernel avx2) {
 }  // namespace
 
 ThirdsKernel Thirds() { return Chosen(ThirdsAvx2); }
-
-PairsKernel Pairs() { return Chosen(PairsAvx2); }
-
-std::vector<PairGroup> PairGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row) {
-  std::vector<PairGroup> groups(s0.size() / kPairGroupPixels);
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    PairGroup& group = groups[g];
-    const int base = s0[g * kPairGroupPixels];
-    // Every sample loaded lies inside the row, and every pixel's inside the 16 loaded.
-    bool fits = base + 16 <= samples_per_row;
-    for (std::size_t i = 0; i < kPairGroupPixels && fits; ++i) {
-      const int a = s0[g * kPairGroupPixels + i], b = s1[g * kPairGroupPixels + i];
-      fits = a >= base && b - a >= 1 && b - a <= 2 && b - base <= 16;
-      if (!fits) break;
-      group.shuffle[2 * i] = static_cast<std::uint8_t>(a - base);
-      group.shuffle[2 * i + 1] = b - a == 2 ? static_cast<std::uint8_t>(a + 1 - base) : 0x80;
-      group.none[2 * i + 1] = b - a == 2 ? 0 : 0x80;
-      group.scale[i] = static_cast<std::uint16_t>(4 / (b - a));
-    }
-    if (fits) group.base = base;
-  }
-  // The plain loops are quicker along a whole row than in pieces between groups: the
-  // kernel takes all of a row (but the last groups, whose loads would pass the row's
-  // end) or none of it.
-  std::size_t taken = 0;
-  for (const PairGroup& group : groups) taken += group.base >= 0 ? 1 : 0;
-  if (taken + 2 < groups.size()) groups.assign(groups.size(), PairGroup{});
-  return groups;
-}
 
 TriplesKernel Triples() { return Chosen(TriplesAvx2); }
 
@@ -461,14 +380,14 @@ Division DivisionFor(int n, const std::uint8_t* table) {
 
 std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
                                       const std::array<Division, 10>& division) {
-  std::vector<TripleGroup> groups(s0.size() / kPairGroupPixels);
+  std::vector<TripleGroup> groups(s0.size() / kGroupPixels);
   std::size_t taken = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     TripleGroup& group = groups[g];
     bool fits = true;
     group.heights = 0b1110;
     for (std::size_t k = 0; k < 2 && fits; ++k) {
-      const std::size_t first = g * kPairGroupPixels + 4 * k;
+      const std::size_t first = g * kGroupPixels + 4 * k;
       const int base = s0[first];
       fits = base + 16 <= samples_per_row;
       for (std::size_t i = 0; i < 4 && fits; ++i) {
@@ -495,7 +414,9 @@ std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vec
       ++taken;
     }
   }
-  // As for PairGroups: all of a row or none of it.
+  // The plain loops are quicker along a whole row than in pieces between groups: the
+  // kernel takes all of a row (but the last groups, whose loads would pass the row's
+  // end) or none of it.
   if (taken + 2 < groups.size()) groups.assign(groups.size(), TripleGroup{});
   return groups;
 }

@@ -18,32 +18,10 @@ inline constexpr int kThirdsBlock = 32;
 // loops are forced).
 ThirdsKernel Thirds();
 
-// Pixels at most 2 samples wide and tall (screens up to twice the canvas's size in
-// pixels, the 4K window among them) go 8 output columns to a group: where their
-// samples lie in the 16 from `base` on, and what their mean takes.
-struct PairGroup {
-  int base = -1;  // the first sample column; -1: the group is left to the plain loops
-  // Bytes 2i and 2i + 1: pixel i's first and second sample column from base, 0x80 for
-  // none (a pixel one sample wide).
-  std::array<std::uint8_t, 16> shuffle{};
-  std::array<std::uint8_t, 16> none{};      // 0x80 where shuffle has none, else 0
-  std::array<std::uint16_t, 8> scale{};     // 4 / the pixel's width in samples
-};
-inline constexpr int kPairGroupPixels = 8;
-
-// The groups of an output row whose column c takes samples [s0[c], s1[c]): group g
-// holds columns 8g to 8g + 7 (a last part group is left to the plain loops).
-std::vector<PairGroup> PairGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row);
-
-// Pixels of PairGroups, h (1 or 2) sample rows tall: writes 8 * count pixels from
-// `groups` on, whose rows of samples are rows[0..h-1].
-using PairsKernel = void (*)(const std::uint8_t* const rows[2], int h, const PairGroup* groups, int count,
-                             std::uint32_t* dst);
-PairsKernel Pairs();
-
-// Pixels 1 to 3 samples wide and tall (the 1920x1080 screen's window among them) go 8
-// output columns to a group too, in two halves of 4 whose samples lie in the 16 from
-// their `base` on.
+// Pixels 1 to 3 samples wide and tall (the windows of 1920x1080 and 3840x2160 screens
+// among them) go 8 output columns to a group, in two halves of 4 whose samples lie in
+// the 16 from their `base` on.
+inline constexpr int kGroupPixels = 8;
 struct TripleGroup {
   std::array<int, 2> base{-1, -1};  // base[0] -1: the group is left to the plain loops
   // Bytes 4i to 4i + 2 of a half: its pixel i's sample columns from base, 0x80 for none.
@@ -62,7 +40,9 @@ struct Division {
 // The division giving table[sum] for every sum of n samples (0 to 255 n), if any.
 Division DivisionFor(int n, const std::uint8_t* table);
 
-// The groups of an output row as for PairGroups; division[n]: that of n samples.
+// The groups of an output row whose column c takes samples [s0[c], s1[c]): group g
+// holds columns 8g to 8g + 7 (a last part group is left to the plain loops);
+// division[n]: that of n samples.
 std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
                                       const std::array<Division, 10>& division);
 
@@ -70,10 +50,6 @@ std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vec
 using TriplesKernel = void (*)(const std::uint8_t* const rows[3], int h, const TripleGroup* groups, int count,
                                std::uint32_t* dst);
 TriplesKernel Triples();
-
-// The rounded mean of n (1, 2 or 4) samples of one channel summing to `sum`, as the
-// pairs kernel works it out.
-constexpr int MeanOfPairs(int sum, int n) { return (sum * (4 / n) + 2) >> 2; }
 
 // The rounded mean of nine samples of one channel summing to `sum` (0 to 9 * 255), as
 // the wide kernels work it out without a table: it must equal the filter's table.

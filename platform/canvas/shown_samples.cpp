@@ -8,7 +8,6 @@
 #include <emmintrin.h>  // every x86-64 has it
 #endif
 
-#include "platform/canvas/workers.h"
 
 namespace platform {
 
@@ -57,17 +56,17 @@ void ShownSamples::Keep(const Canvas& canvas) {
     }
     if (kWhole < kBlocksPerRow) PackTail(row + kWhole * kBlock, kCanvasWidth - kWhole * kBlock, out + kWhole * kPacked);
   }
-  for (int ty = 0; ty < Canvas::Tiles::kRows; ++ty)
-    for (int tx = 0; tx < Canvas::Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
+  for (int ty = 0; ty < Tiles::kRows; ++ty)
+    for (int tx = 0; tx < Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
 }
 
 std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates,
-                                              bool spread, std::vector<Rect>* tight) {
+                                              std::vector<Rect>* tight) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
-  constexpr int kTile = Canvas::Tiles::kSize;
-  // The pieces: each rectangle's band of one row of tiles. They share no tile, so the
-  // workers compare and keep them apart; each tile's find has its slot in found_.
+  constexpr int kTile = Tiles::kSize;
+  // The pieces: each rectangle's band of one row of tiles; each tile's find has its
+  // slot in found_.
   struct Piece {
     Rect r;
     int top;
@@ -75,19 +74,15 @@ std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::v
   };
   std::vector<Piece> pieces;
   std::size_t slots = 0;
-  long long samples = 0;
   for (const Rect& r : look_.Take()) {
     const std::size_t tiles = static_cast<std::size_t>((r.x1 - 1) / kTile - r.x0 / kTile + 1);
     for (int top = r.y0 - r.y0 % kTile; top < r.y1; top += kTile) {
       pieces.push_back({r, top, slots});
       slots += tiles;
     }
-    samples += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
   }
   found_.assign(slots, Rect{kCanvasWidth, kCanvasHeight, 0, 0});
-  canvas.SetBackNow();
-  auto compare = [&](int i, int lane) {
-    const Piece& piece = pieces[static_cast<std::size_t>(i)];
+  for (const Piece& piece : pieces) {
     const Rect& r = piece.r;
     const int top = piece.top, ty = top / kTile;
     const int first_tile = r.x0 / kTile, last_tile = (r.x1 - 1) / kTile;
@@ -97,7 +92,7 @@ std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::v
     Rect* found = found_.data() + piece.found;  // per tile of the band: what differed in it
     // The blocks to compare: all but those of tiles that hold the one value they held
     // when kept.
-    std::vector<std::pair<int, int>>& spans = spans_[static_cast<std::size_t>(lane)];  // of blocks, [first, last)
+    std::vector<std::pair<int, int>>& spans = spans_;  // of blocks, [first, last)
     spans.clear();
     for (int tx = first_tile; tx <= last_tile; ++tx) {
       const std::uint8_t value = canvas.UniformValue(tx, ty);
@@ -135,16 +130,6 @@ std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::v
         }
       }
     }
-  };
-  // A few texts' worth is not worth waking the workers for.
-  constexpr long long kSpreadSamples = 128 * 1024;
-  if (!spread || samples < kSpreadSamples) {
-    spans_.resize(1);
-    for (std::size_t i = 0; i < pieces.size(); ++i) compare(static_cast<int>(i), 0);
-  } else {
-    Workers& workers = Workers::Shared();
-    spans_.resize(static_cast<std::size_t>(workers.lanes()));
-    workers.Run(static_cast<int>(pieces.size()), compare);
   }
   for (const Rect& f : found_) differing_.Mark(f);  // nothing where nothing differed
   if (tight != nullptr) {

@@ -24,17 +24,16 @@ class ShownSamples {
   // Compares the samples of `candidates` (sample rectangles, possibly overlapping: every
   // sample that may have changed since the last call lies in one of them) with those
   // kept, keeps the new ones, and returns rectangles that hold every sample that
-  // differed. Needs valid(). `spread`: shared with the helper threads (workers.h) when
-  // there are many samples to compare.
+  // differed. Needs valid().
   // `tight`, when given, receives the same samples in finer rectangles (each no more
   // than a tile; a slanting line's are a fraction of the tiles' rows it crosses).
-  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates, bool spread = false,
+  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates,
                                   std::vector<Rect>* tight = nullptr);
 
   // Samples compared together: a differing sample marks its whole block of the row.
   // Three blocks make one of the canvas's tiles.
   static constexpr int kBlock = 16;
-  static_assert(Canvas::Tiles::kSize % kBlock == 0);
+  static_assert(Tiles::kSize % kBlock == 0);
   static constexpr int kBlocksPerRow = (kCanvasWidth + kBlock - 1) / kBlock;
   static constexpr int kRowBytes = kBlocksPerRow * kBlock / 2;
 
@@ -42,11 +41,11 @@ class ShownSamples {
   LargeBuffer packed_;  // row y's block b at y * kRowBytes + b * kBlock / 2
   // Per tile, the one value all its kept samples hold, where known (else 0): a tile
   // the canvas knows to hold that value still needs no comparing.
-  std::uint8_t uniform_[Canvas::Tiles::kRows][Canvas::Tiles::kColumns] = {};
+  std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};
   // TakeDiffering's working sets, empty between calls (kept: they are 15 KB each).
-  Canvas::Tiles look_, differing_;
+  Tiles look_, differing_;
   std::vector<Rect> found_;  // per tile compared, what differed in it
-  std::vector<std::vector<std::pair<int, int>>> spans_;  // per worker's lane: blocks to compare
+  std::vector<std::pair<int, int>> spans_;  // the blocks of a piece to compare
 };
 
 }  // namespace platform

@@ -39,8 +39,6 @@ int Reach(int width) { return (width * kSamples + 1) / 2 + 2; }
 
 constexpr double kTwoPi = 6.283185307179586;
 
-std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
-
 // Whether `key` is met for the second time since it was last stamped or forgotten: a
 // stamp pays for itself only when its figure comes again, so the first time it is only
 // remembered (among a bounded number of others).
@@ -159,67 +157,6 @@ const GlyphCache::Image* StrokeStamps::Get(const Pt* points, std::size_t n, int 
   if (at_edge) return nullptr;
   run_count_ += image.runs.size();
   return &stamps_.emplace(key, std::move(image)).first->second;
-}
-
-std::size_t CircleStamps::KeyHash::operator()(const Key& k) const {
-  std::uint64_t h = MixHash(k.x, k.y);
-  h = MixHash(h, (static_cast<std::uint64_t>(k.radius) << 32) | k.start);
-  h = MixHash(h, (static_cast<std::uint64_t>(k.end) << 32) | static_cast<std::uint32_t>(k.width));
-  return static_cast<std::size_t>(MixHash(h, k.filled ? 1 : 0));
-}
-
-const CircleStamps::Stamp* CircleStamps::Get(Pt centre, float radius, int width, float start, float end,
-                                             bool filled) {
-  if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(start) || !std::isfinite(end) ||
-      !(radius > 0) || width > kMaxWidth)
-    return nullptr;
-  width = std::max(width, 1);
-  // The samples the ink can reach (the radius, half the pen, the round caps and the
-  // rasteriser's rounding), and two more each way to see that it stays within them.
-  const double cx = centre.x + StrokeStamps::kCentre, cy = centre.y + StrokeStamps::kCentre;
-  const double reach = static_cast<double>(radius) + width / 2.0 + 1;
-  const double x0 = std::floor((cx - reach) * kSamples) - 2, y0 = std::floor((cy - reach) * kSamples) - 2;
-  const double x1 = std::ceil((cx + reach) * kSamples) + 2, y1 = std::ceil((cy + reach) * kSamples) + 2;
-  // Wholly inside the canvas: Cairo clips what leaves it.
-  if (x0 < 0 || y0 < 0 || x1 > kCanvasWidth || y1 > kCanvasHeight) return nullptr;
-  if ((x1 - x0) * (y1 - y0) > static_cast<double>(kMaxArea)) return nullptr;
-
-  const Key key{Bits(centre.x), Bits(centre.y), Bits(radius), Bits(start), Bits(end), width, filled};
-  auto found = stamps_.find(key);
-  if (found != stamps_.end()) return found->second ? &*found->second : nullptr;
-  if (!MetAgain(seen_, key)) return nullptr;
-  MakeRoom(stamps_, run_count_, kMaxStamps);
-
-  const int left = static_cast<int>(x0), top = static_cast<int>(y0);
-  const int w = static_cast<int>(x1) - left, h = static_cast<int>(y1) - top;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  cairo_t* cr = ScratchContext(surface, -left, -top);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  if (data == nullptr) throw std::runtime_error("cannot rasterise a circle");
-  const int stride = cairo_image_surface_get_stride(surface);
-  Stamp stamp{{}, {}, left, top};
-  bool fill_at_edge = false, outline_at_edge = false;
-  if (filled) {
-    CirclePath(cr, cx, cy, radius, start, end, true);
-    cairo_fill(cr);
-    cairo_surface_flush(surface);
-    stamp.fill = ScanRuns(data, stride, w, h, 0, 0, fill_at_edge);
-    std::memset(data, 0, static_cast<std::size_t>(stride) * h);
-    cairo_surface_mark_dirty(surface);
-  }
-  cairo_set_line_width(cr, width);
-  CirclePath(cr, cx, cy, radius, start, end, filled);
-  cairo_stroke(cr);
-  cairo_surface_flush(surface);
-  stamp.outline = ScanRuns(data, stride, w, h, 0, 0, outline_at_edge);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  auto& kept = stamps_[key];
-  if (!fill_at_edge && !outline_at_edge) {
-    run_count_ += stamp.fill.runs.size() + stamp.outline.runs.size();
-    kept = std::move(stamp);
-  }
-  return kept ? &*kept : nullptr;
 }
 
 }  // namespace platform

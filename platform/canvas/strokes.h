@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,7 +22,7 @@ namespace platform {
 
 // The path of a whole circle (start == end) or of an arc from `start` to `end` (in
 // turns) about (cx, cy), in logical units: a filled arc is a sector, closed through
-// the centre. What the canvas fills and strokes, and what a circle's stamp is made of.
+// the centre. What the canvas fills and strokes.
 void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled);
 
 class StrokeStamps {
@@ -63,53 +62,6 @@ class StrokeStamps {
 
   std::unordered_map<Key, GlyphCache::Image, KeyHash> stamps_;
   std::unordered_set<Key, KeyHash> seen_;  // strokes met once, not stamped yet
-  std::size_t run_count_ = 0;
-};
-
-// Circles and arcs drawn again at the very same place, kept as the runs of their fill
-// and of their outline. The entry field's dot is the same circle drawn in two colours
-// in turn, four times a second for as long as a learner thinks; an animation draws its
-// points again at the places it left. Filling and stroking a circle through Cairo is
-// most of what a blink of the dot costs.
-//
-// A circle's path passes through points that lie on no grid (the control points of its
-// curves), so moved by whole samples its fixed-point rounding could change: unlike a
-// stroke's, a circle's stamp serves its own centre, radius, pen and arc alone. It is
-// rasterised on a scratch image whose origin lies a whole number of samples off the
-// canvas's, where Cairo takes the same fixed-point coordinates less those samples.
-class CircleStamps {
- public:
-  struct Stamp {
-    GlyphCache::Image fill;     // the fill's runs (none where the circle is not filled)
-    GlyphCache::Image outline;  // the outline's, written after the fill
-    int ox = 0, oy = 0;         // the sample the runs are relative to
-  };
-  // Stamps kept at the most (and runs, as for strokes); beyond them the cache starts
-  // afresh, so hours of animation cannot grow it.
-  static constexpr std::size_t kMaxStamps = 256;
-
-  // The stamp of the circle DrawCircle draws with these arguments, or nullptr where
-  // Cairo must draw it: circles not wholly inside the canvas, very large or wide ones,
-  // a radius that is not positive, arguments that are not finite, and circles met for
-  // the first time.
-  const Stamp* Get(Pt centre, float radius, int width, float start, float end, bool filled);
-
-  std::size_t size() const { return stamps_.size(); }
-
- private:
-  struct Key {
-    std::uint32_t x = 0, y = 0, radius = 0, start = 0, end = 0;  // the floats' bits
-    int width = 0;
-    bool filled = false;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const;
-  };
-
-  // A circle whose ink reached the scratch image's border keeps no runs: it is Cairo's.
-  std::unordered_map<Key, std::optional<Stamp>, KeyHash> stamps_;
-  std::unordered_set<Key, KeyHash> seen_;
   std::size_t run_count_ = 0;
 };
 

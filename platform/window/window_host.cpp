@@ -178,7 +178,8 @@ void WindowHost::Present() {
     written = down_.UpdateDiffering(canvas_, staging_.data(), area_.w);
     Convert(written);
   }
-  if (needs_show_) {
+  // The plain pipeline (see PlainPipeline) sends the whole window at every change.
+  if (needs_show_ || (PlainPipeline() && !written.empty())) {
     SDL_UpdateWindowSurface(window_);
     needs_show_ = false;
     return;

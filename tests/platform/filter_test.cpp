@@ -21,7 +21,6 @@
 #include "platform/canvas/filter_simd.h"
 #include "platform/run.h"
 #include "platform/canvas/palette.h"
-#include "platform/canvas/workers.h"
 #include "platform/recorder.h"
 #include "tests/support/image_compare.h"
 
@@ -72,27 +71,15 @@ std::uint32_t MeanOfSamples(const platform::Canvas& canvas, int x, int y, int w,
 
 class FilterTest : public testing_support::HeadlessFixture, public ::testing::Test {};
 
-// The filter's passes on the caller's thread alone and spread over three helpers,
-// whatever the machine has (the 4K window's passes are spread): the pixels must not
-// depend on which thread did which band.
-const int kHelperCounts[] = {0, 3};
-
-class WithHelpers {
- public:
-  explicit WithHelpers(int helpers) { platform::Workers::Shared().SetHelpers(helpers); }
-  ~WithHelpers() { platform::Workers::Shared().SetHelpers(platform::Workers::DefaultHelpers()); }
-  WithHelpers(const WithHelpers&) = delete;
-  WithHelpers& operator=(const WithHelpers&) = delete;
-};
-
 struct Size {
   int w, h;
 };
 
 // The headless picture (3 x 3 samples a pixel), whole multiples, the window sizes of
 // common screens, an odd size, and pictures larger than the canvas.
-const Size kSizes[] = {{1350, 720}, {2025, 1080}, {4050, 2160}, {1920, 1024}, {1366, 729},
-                       {2560, 1365}, {337, 180},  {1351, 721},  {5000, 2667}};
+// Pictures under 45 pixels wide, whose pixels take thousands of samples each, too.
+const Size kSizes[] = {{1350, 720}, {2025, 1080}, {4050, 2160}, {1920, 1024}, {1366, 729}, {2560, 1365},
+                       {337, 180},   {1351, 721},  {5000, 2667}, {44, 23},    {20, 11},    {1, 1}};
 
 TEST_F(FilterTest, EveryPixelIsTheMeanOfItsSamples) {
   DrawBusyPage();
@@ -153,10 +140,8 @@ TEST_F(FilterTest, APictureKeptUpToDateIsThePictureFilteredAfresh) {
         S_PsCIRCLE(300, 300, 40, 3, 0, 0, 1, 13);
       },
   };
-  for (const int helpers : kHelperCounts)
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}}) {
-    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << helpers << " helpers");
-    const WithHelpers with(helpers);
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
     S_PsCLS();
     platform::Downsampler down(size.w, size.h);
     std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
@@ -197,27 +182,33 @@ TEST_F(FilterTest, WritingOnlyDifferingPixelsKeepsThePictureAndReportsEveryChang
       PanelPage,
       PanelPage,  // the same page again
   };
-  for (const int helpers : kHelperCounts)
-  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{337, 180}}) {
-    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << helpers << " helpers");
-    const WithHelpers with(helpers);
+  // The windows of common screens, an odd one, a tiny picture, and pictures larger
+  // than the canvas (screens above 4K, where some pixels hold no sample of their own;
+  // the PlainPath test walks a 5120x2880 window). The picture-sized buffers are made
+  // once per size.
+  for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{3840, 2048}, Size{337, 180}, Size{1351, 721},
+                           Size{5000, 2667}, Size{7680, 4320}}) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
     S_PsCLS();
     platform::Downsampler down(size.w, size.h);
-    std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF);
-    std::vector<std::uint32_t> afresh(kept.size());
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF), afresh(kept),
+        before(kept.size());
+    std::vector<std::uint8_t> reported(kept.size(), 0);
     for (std::size_t step = 0; step < steps.size(); ++step) {
-      const std::vector<std::uint32_t> before = kept;
+      before.swap(afresh);  // the picture after the step before: kept equalled it
       steps[step]();
       const std::vector<platform::Rect> rects = down.UpdateDiffering(canvas, kept.data(), size.w);
       down.Render(canvas, platform::Rect{0, 0, size.w, size.h}, afresh.data(), size.w);
       ASSERT_EQ(kept, afresh) << "after step " << step;
-      std::vector<bool> reported(kept.size(), false);
       for (const platform::Rect& r : rects)
         for (int y = r.y0; y < r.y1; ++y)
-          for (int x = r.x0; x < r.x1; ++x) reported[static_cast<std::size_t>(y) * size.w + x] = true;
+          std::fill_n(reported.begin() + static_cast<std::ptrdiff_t>(y) * size.w + r.x0, r.x1 - r.x0, 1);
       for (std::size_t i = 0; i < kept.size(); ++i)
-        if (kept[i] != before[i] && !reported[i])
+        if (kept[i] != before[i] && reported[i] == 0)
           FAIL() << "pixel (" << i % size.w << ", " << i / size.w << ") changed unreported after step " << step;
+      for (const platform::Rect& r : rects)
+        for (int y = r.y0; y < r.y1; ++y)
+          std::fill_n(reported.begin() + static_cast<std::ptrdiff_t>(y) * size.w + r.x0, r.x1 - r.x0, 0);
       if (step + 1 == steps.size()) {
         EXPECT_TRUE(rects.empty()) << "the same page again sent " << rects.size() << " rectangles";
       }
@@ -312,13 +303,10 @@ void DrawSpeckles(platform::Canvas& canvas) {
 }
 
 // The wide kernels' integer means round as the filter's mean tables do, for every sum
-// of the sample counts they take (3 x 3, and 1 to 2 each way).
+// of the sample counts they take (1 to 3 each way).
 TEST(FilterWideKernels, TheIntegerMeansAreTheTablesRounding) {
   auto table = [](int sum, int n) { return static_cast<int>(sum * (1.0 / n) + 0.5); };
   for (int sum = 0; sum <= 9 * 255; ++sum) ASSERT_EQ(platform::wide::MeanOfNine(sum), table(sum, 9)) << "sum " << sum;
-  for (int n : {1, 2, 4})
-    for (int sum = 0; sum <= n * 255; ++sum)
-      ASSERT_EQ(platform::wide::MeanOfPairs(sum, n), table(sum, n)) << "sum " << sum << " of " << n;
   // Pixels of 1 to 3 x 1 to 3 samples: a division is found for every count (else the
   // wide kernel would be left unused), and none for a table it cannot give.
   for (int n = 1; n <= 9; ++n) {
@@ -411,9 +399,13 @@ TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
   };
   // The headless picture, the letterboxed windows of 1920x1080, 2560x1440 and 3840x2160
   // screens, a whole factor, and a picture larger than the canvas.
+  constexpr std::uint32_t kUntouched = 0xDEADBEEF;
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{2560, 1365}, Size{3840, 2048}, Size{2025, 1080},
                            Size{5000, 2667}}) {
     platform::Downsampler down(size.w, size.h);
+    // Made once per size; after each case the rectangle is set back to kUntouched.
+    std::vector<std::uint32_t> plain(static_cast<std::size_t>(size.w) * size.h, kUntouched);
+    std::vector<std::uint32_t> wide(plain), by_samples(plain);
     for (const Case& c : kCases) {
       SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << c.what);
       // A start of 1 is the last pixel; an end is one pixel past the start at least.
@@ -421,9 +413,6 @@ TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
       auto end = [](float f, int from, int n) { return std::max(static_cast<int>(f * n), from + 1); };
       const int x0 = start(c.x0, size.w), y0 = start(c.y0, size.h);
       const platform::Rect out{x0, y0, end(c.x1, x0, size.w), end(c.y1, y0, size.h)};
-      constexpr std::uint32_t kUntouched = 0xDEADBEEF;
-      std::vector<std::uint32_t> plain(static_cast<std::size_t>(size.w) * size.h, kUntouched);
-      std::vector<std::uint32_t> wide(plain), by_samples(plain);
       down.RenderBySamples(canvas, out, by_samples.data(), size.w);
       const bool before = platform::wide::ForcePlain(true);
       down.Render(canvas, out, plain.data(), size.w);
@@ -439,6 +428,10 @@ TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
                         << ", not " << *diff.second;
         }
       }
+      if (HasFailure()) return;  // the pictures are no longer known to be untouched elsewhere
+      for (std::vector<std::uint32_t>* pixels : {&plain, &wide, &by_samples})
+        for (int y = out.y0; y < out.y1; ++y)
+          std::fill_n(pixels->begin() + static_cast<std::ptrdiff_t>(y) * size.w + out.x0, out.x1 - out.x0, kUntouched);
     }
   }
 }

@@ -94,11 +94,11 @@ namespace {
 // width, texts and lines over them, and clears.
 TEST(CanvasUniformTiles, EveryTileKnownToHoldOneValueHoldsIt) {
   platform::Canvas canvas;
-  constexpr int kTile = platform::Canvas::Tiles::kSize;
+  constexpr int kTile = platform::Tiles::kSize;
   auto check = [&](const char* after) {
     int known = 0, wrong = 0;
-    for (int ty = 0; ty < platform::Canvas::Tiles::kRows; ++ty)
-      for (int tx = 0; tx < platform::Canvas::Tiles::kColumns; ++tx) {
+    for (int ty = 0; ty < platform::Tiles::kRows; ++ty)
+      for (int tx = 0; tx < platform::Tiles::kColumns; ++tx) {
         const int value = canvas.UniformValue(tx, ty);
         if (value == 0) continue;
         ++known;
@@ -129,7 +129,7 @@ TEST(CanvasUniformTiles, EveryTileKnownToHoldOneValueHoldsIt) {
   canvas.DrawBox({600, 50}, {1000, 650}, 1, 2, false, 0);  // a frame alone: its inside stays known
   check("texts, lines, a circle and a frame");
   canvas.Clear();
-  EXPECT_EQ(check("a clear"), platform::Canvas::Tiles::kRows * platform::Canvas::Tiles::kColumns);
+  EXPECT_EQ(check("a clear"), platform::Tiles::kRows * platform::Tiles::kColumns);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using platform::kCanvasHeight;
 using platform::kCanvasWidth;
 using platform::Rect;
-using Tiles = platform::Canvas::Tiles;
+using Tiles = platform::Tiles;
 
 bool Inside(int x, int y, const Rect& r) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }
 
