@@ -1,10 +1,14 @@
 // The platform layer's costs: start-up to the first key wait, one full page drawn and
 // presented on the headless host, and in a window at 1920x1080 (under Xvfb: run with
-// DISPLAY set to a 1920x1080 screen; skipped without a display). Peak memory is
-// reported as the counter peak_rss_mb.
+// DISPLAY set to a 1920x1080 screen). Without a display the window's benchmark is left
+// out with a line that says so, and the others run. Peak memory is reported as the
+// counter peak_rss_mb.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -100,12 +104,6 @@ BENCHMARK(BM_PageTurnFiltered)
     ->UseRealTime();
 
 void BM_WindowFullPage(benchmark::State& state) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    state.SkipWithError("no display (run under Xvfb at 1920x1080)");
-    for (auto _ : state) {
-    }
-    return;
-  }
   platform::WindowHost host("Bench");
   platform::SetHost(&host);
   ResetRuntime();
@@ -118,8 +116,33 @@ void BM_WindowFullPage(benchmark::State& state) {
   platform::SetHost(nullptr);
   state.counters["peak_rss_mb"] = PeakRssMb();
 }
-BENCHMARK(BM_WindowFullPage)->Unit(benchmark::kMillisecond);
+// Whether a window can be shown: tried in a child process, so that the window's memory
+// counts in no benchmark's peak_rss_mb.
+bool WindowCanBeShown() {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    try {
+      platform::WindowHost host("Bench");
+    } catch (const std::exception&) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (WindowCanBeShown())
+    benchmark::RegisterBenchmark("BM_WindowFullPage", BM_WindowFullPage)->Unit(benchmark::kMillisecond);
+  else
+    std::cerr << "BM_WindowFullPage skipped: no display (run under Xvfb at 1920x1080)\n";
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running, testing and packaging need.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
+  dpkg-dev file
   libsdl2-dev libcairo2-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-liberation2 fonts-morisawa-bizud-gothic
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev

@@ -2,6 +2,7 @@
 // and a headless run that reaches the error screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,6 +89,25 @@ TEST_F(LessonReplay, BadUsageEndsWithStatusOneAndAMessage) {
     std::string command = std::string(tool) + " " + c.args + " 2>/dev/null";
     int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.args;
+  }
+}
+
+// --help, as the program or among the options, prints the usage, the programs and the
+// options on standard output and ends with status 0.
+TEST_F(LessonReplay, HelpPrintsTheUsageAndEndsWithStatusZero) {
+  const char* tool = std::getenv("LESSON_REPLAY");
+  for (const char* args : {"--help", "-h", "demo --keys x --help"}) {
+    std::string command = std::string(tool) + " " + args + " 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buffer[256];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+    int status = pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args;
+    EXPECT_EQ(text.rfind("usage: lesson-replay PROGRAM --keys KEYS", 0), 0u) << args << "\n" << text;
+    for (const char* expected : {"demo", "--snapshots DIR", "Exit status"})
+      EXPECT_NE(text.find(expected), std::string::npos) << args << ": " << expected;
   }
 }
 

@@ -44,14 +44,41 @@ const std::map<std::string, void (*)()>& Programs() {
   return programs;
 }
 
+void PrintUsage(std::ostream& out) {
+  out << "usage: lesson-replay PROGRAM --keys KEYS [--time HH:MM:SS] [--trace FILE] "
+         "[--png FILE] [--snapshots DIR] [--random v1,v2,...]\n"
+      << "programs:";
+  for (const auto& [name, program] : Programs()) out << " " << name;
+  out << "\n";
+}
+
 int Usage(const std::string& problem) {
-  std::cerr << "lesson-replay: " << problem << "\n"
-            << "usage: lesson-replay PROGRAM --keys KEYS [--time HH:MM:SS] [--trace FILE] "
-               "[--png FILE] [--snapshots DIR] [--random v1,v2,...]\n"
-            << "programs:";
-  for (const auto& [name, program] : Programs()) std::cerr << " " << name;
-  std::cerr << "\n";
+  std::cerr << "lesson-replay: " << problem << "\n";
+  PrintUsage(std::cerr);
   return 1;
+}
+
+// What --help prints, after the usage line and the programs.
+constexpr const char* kHelp =
+    "Runs PROGRAM on the headless host with the keys KEYS and a fixed clock, and writes\n"
+    "its trace and pictures; no window is opened.\n"
+    "  --keys KEYS        what is typed (required, may be empty); escapes \\r Enter,\n"
+    "                     \\b Backspace, \\f the character 12, \\\\ a backslash\n"
+    "  --time HH:MM:SS    the fixed clock and the random seed (default 00:00:00)\n"
+    "  --trace FILE       the trace, one JSON object per line\n"
+    "  --png FILE         the last screen as a 1350x720 PNG\n"
+    "  --snapshots DIR    one PNG per key wait: DIR/0001.png, DIR/0002.png...\n"
+    "  --random v1,v2,... the first random numbers (each from 0 up to, not including, 1)\n"
+    "Exit status: 0 the program ended through its end item, 1 bad usage or an output\n"
+    "file not written, 2 the keys ran out at a key wait, 3 the tool itself failed,\n"
+    "4 the program reached the error screen.\n";
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+int Help() {
+  PrintUsage(std::cout);
+  std::cout << kHelp;
+  return 0;
 }
 
 // Resolves the escapes \r \b \f \\ of KEYS; false on any other escape.
@@ -101,6 +128,7 @@ bool ParseRandom(const std::string& list, std::vector<float>& out) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage("no program named");
   std::string name = argv[1];
+  if (IsHelp(name)) return Help();
   auto found = Programs().find(name);
   if (found == Programs().end()) return Usage("unknown program \"" + name + "\"");
 
@@ -110,6 +138,7 @@ int main(int argc, char** argv) {
   bool have_keys = false;
   for (int i = 2; i < argc; ++i) {
     std::string flag = argv[i];
+    if (IsHelp(flag)) return Help();
     if (i + 1 >= argc) return Usage(flag + " needs a value");
     std::string value = argv[++i];
     if (flag == "--keys") {
