@@ -66,8 +66,6 @@ constexpr Allowed kAllowed[] = {
     {"corrimel", "topic 6 ③", kFigure, "a", "circle 7",
      "placement: a label beside the dotted arc, corner or point it names, 2-3 units from the nearest dot; further off it would sit by the next side"},
     // ---- Halvane: at the gap of four units ----
-    {"halvane", "topic 1 ①", kTexts, "35m^2", "34m^2",
-     "placement: two texts of one page set 2-3 units apart, one above or beside the other"},
     {"halvane", "topic 1 ①", kFigure, "1m", "circle 3",
      "placement: a label beside the dotted arc, corner or point it names, 2-3 units from the nearest dot; further off it would sit by the next side"},
     {"halvane", "topic 1 ①", kFigure, "5m", "circle 3",
