@@ -25,9 +25,10 @@ struct AreaLabel {
   Num dy = 0;  // down from the point
 };
 
-// The labels of rectangles 1 to 3. "34m^2" stands a row under "35m^2" and 4 units
-// lower still, so that the two areas read as two.
-constexpr AreaLabel kAreaLabels[] = {{22, "20m^2", 0}, {23, "32m^2", 0}, {24, "34m^2", 7, 4}};
+// The labels of rectangles 1 to 3. "20m^2" stands 3 units under its point, clear of the
+// dots of the brace over it; "34m^2" a row under "35m^2" and 4 units lower still, so
+// that the two areas read as two.
+constexpr AreaLabel kAreaLabels[] = {{22, "20m^2", 0, 3}, {23, "32m^2", 0}, {24, "34m^2", 7, 4}};
 
 // A dotted dimension arc between two points of the table, 15 units off the side.
 struct SideArc {

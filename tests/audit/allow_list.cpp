@@ -58,8 +58,6 @@ constexpr Allowed kAllowed[] = {
     {"corrimel", "topic 6 ③", kFigure, "a", "circle 7",
      "placement: a label beside the dotted arc, corner or point it names, 2-3 units from the nearest dot; further off it would sit by the next side"},
     // ---- Halvane: at the gap of four units ----
-    {"halvane", "topic 1 ①", kFigure, "20m^2", "circle 3",
-     "placement: a label beside the dotted arc, corner or point it names, 2-3 units from the nearest dot; further off it would sit by the next side"},
     {"halvane", "topic 2 ③", kTexts, "@ﾀ!2ﾝ/4ﾀ", nullptr,
      "placement: a text in its own box (a title, a circled step number, a revealed part), centred by the box routine: its ink comes 2-3 units from the frame"},
     {"halvane", "topic 2 ③", kTexts, "@ﾀ!7ﾝ/3ﾀ", nullptr,
