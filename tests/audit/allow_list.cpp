@@ -17,8 +17,6 @@ constexpr Allowed kAllowed[] = {
     {"corrimel", "topic 6 ③", kFigure, "0", nullptr,
      "the triangle's vertex O is the plane's origin: its dot stands where the plane writes \"0\" against its axes"},
     // ---- Corrimel: at the gap of four units ----
-    {"corrimel", "topic 2 ①", kFigure, "(x-4)(x+7)=0", "box edge 12",
-     "placement: the page's last line stands 2-3 units above the frame of the prompt bar"},
     {"corrimel", "topic 3 ①", kFigure, "96㎝^3", "polygon edge 0",
      "placement: a label or a formula beside the line it names or runs along (an axis, a side of the figure), 2-3 units off it"},
     {"corrimel", "topic 3 ①", kFigure, "3", "circle 7",
@@ -125,8 +123,6 @@ constexpr Allowed kAllowed[] = {
     {"halvane", "topic 5 ⑩", kFigure, "5^2-4*2*(-7)ﾝ", "line 0",
      "placement: a fraction shown part by part: its bar, drawn on its own, stands where the formula drawer sets every fraction bar, 2-3 units under the numerator, level with the \"=\" before it"},
     // ---- Tessaro: at the gap of four units ----
-    {"tessaro", "topic 1 ①", kFigure, "左辺にx=9を代入すると、", "box edge 12",
-     "placement: the page's last line stands 2-3 units above the frame of the prompt bar"},
 };
 
 // What the palette or the glyphs still leave short, each with its reason: none now.
