@@ -56,8 +56,6 @@ constexpr Allowed kAllowed[] = {
     {"corrimel", "topic 6 ③", kFigure, "a", "circle 7",
      "placement: a label beside the dotted arc or point it names, 2-3 units from its nearest dot"},
     // ---- Halvane: at the gap of four units ----
-    {"halvane", "topic 4 ①", kTexts, "①②", nullptr,
-     "placement: a text in its own box (a title, a circled step number, a revealed part), centred by the box routine: its ink comes 2-3 units from the frame"},
     {"halvane", "topic 4 ①", kTexts, "②", "=",
      "placement: the figure's \"=\" stands in the 28-unit gap between two of its squares, 2-3 units from each frame"},
     {"halvane", "topic 4 ①", kTexts, "=", "19",
