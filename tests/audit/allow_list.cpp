@@ -37,8 +37,6 @@ constexpr Allowed kAllowed[] = {
      "placement: a label or a formula beside the line it names or runs along (an axis, a side of the figure), 2-3 units off it"},
     {"corrimel", "topic 4 ②", kFigure, "8-x", "line 7",
      "placement: a label or a formula beside the line it names or runs along (an axis, a side of the figure), 2-3 units off it"},
-    {"corrimel", "topic 5 ⑥", kTexts, "P90 章の問題A", nullptr,
-     "placement: a text in its own box (a title, a circled step number, a revealed part), centred by the box routine: its ink comes 2-3 units from the frame"},
     {"corrimel", "topic 5 ⑥", kFigure, "=28cm^2", "polygon edge 0",
      "placement: a label or a formula beside the line it names or runs along (an axis, a side of the figure), 2-3 units off it"},
     {"corrimel", "topic 5 ⑥", kFigure, "8-x", "polygon edge 0",
