@@ -5,6 +5,14 @@
 
 namespace eng {
 
+namespace {
+
+// The label's box stands this far off the apex: its ink then keeps four units from
+// the dots, where against the apex it came 2-3 units from them.
+constexpr Num kLabelGap = 3;
+
+}  // namespace
+
 void DrawDimensionArc() {
   // A bulge below 16 counts in steps of 16 units; a negative one in units.
   if (TAKASA > 0 && TAKASA < 16) {
@@ -41,7 +49,7 @@ void DrawDimensionArc() {
   ZY1 = oy;
   ZX0 = ZX;
   ZY0 = ZY;
-  NAGASA = 0;
+  NAGASA = rr == 0 ? 0 : kLabelGap;
   ITI = HOUKOU;
   PlaceVertexLabel();
   AAA_S.clear();

@@ -13,8 +13,9 @@ using text_detail::TextCall;
 
 namespace {
 
-// Units between a box's frame and the cell of the text it holds.
-constexpr Num kFrameClear = 7;
+// Units between a box's frame and the cell of the text it holds: at 8 the ink of a
+// kanji, which fills its cell, keeps four units from a frame drawn with a wide pen.
+constexpr Num kFrameClear = 8;
 
 // Character position of the fraction mark in `text`, 0 when it holds none.
 Num FractionMarkAt(const Str& text) { return S_PfKINSTR(text, Str(1, markup::kFraction)); }

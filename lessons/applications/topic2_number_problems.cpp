@@ -37,7 +37,7 @@ constexpr Piece kIntegerPair[] = {
     {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 450, .text = "x(x+3)=28"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 36, .y = 500, .text = "③解く"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 555, .text = "x^2+3x-28=0"},
-    {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 610, .text = "(x-4)(x+7)=0"},
+    {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 608, .text = "(x-4)(x+7)=0"},
     {.key = true, .colour = 7, .at = At::kPlace, .x = 660, .y = 135, .text = "x=4,x=-7"},
     {.key = true, .colour = 3, .at = At::kPlace, .x = 616, .y = 185, .text = "④解調べ"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 660, .y = 240, .text = "x=4のとき、大きい整数は"},

@@ -187,7 +187,7 @@ void DrawExercise2Sheet() {
   WaitForAnyKey();
   LabelBrace(9, "10-x", 3, 0, -82);
   WaitForAnyKey();
-  LabelBrace(7, "20-2x", 3, 6);
+  LabelBrace(7, "20-2x", 3, 2);
 }
 
 void DrawExercise2Box() {

@@ -103,7 +103,9 @@ void ExplainBoxDimensions() {
   DrawBrace({X_A(11), Y_A(14), X_A(14), Y_A(14), 1, 1, 3, 5, "x+4", 0});
   BlockLine(true, 250, "直方体の高さは");
   BlockLine(true, 305, "3cm");
-  DrawBrace({X_A(1), Y_A(1), X_A(2), Y_A(2), 1, 1, 7, 7, "3", 3});
+  // "3" keeps its place against the dots: 3 units further left the erase of the text
+  // block beside it would shave it.
+  DrawBrace({X_A(1), Y_A(1), X_A(2), Y_A(2), 1, 1, 7, 7, "3", 3, 3});
   BlockLine(true, 360, "直方体の縦は");
   BlockLine(true, 415, "x-6(cm)");
   DrawBrace({X_A(1), Y_A(1), X_A(7), Y_A(7), -1, 1, 5, 1, "x-6", 3, -10, -8});

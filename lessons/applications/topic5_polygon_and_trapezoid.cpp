@@ -86,9 +86,9 @@ struct TrapezoidBrace {
 constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 10}, {2, 3, 1, -70, 5, "8cm", 0, 6}};
 // Their labels stand a little off the middle of the brace, which is too flat there to
 // leave them clear of its dots.
-constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 8, 10},
+constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 5, 10},
                                            {5, 3, -1, -15, 10, "x", -30, -6},
-                                           {4, 2, -1, -15, 6, "8-x", 4, 16},
+                                           {4, 2, -1, -15, 6, "8-x", 4, 13},
                                            {2, 5, -1, -15, 6, "8-x", 0, -4}};
 
 void DrawTrapezoidBrace(const TrapezoidBrace& b, Num colour) {

@@ -22,10 +22,13 @@ struct AreaLabel {
   int point;
   const char* text;
   Num colour;
+  Num dy = 0;  // down from the point
 };
 
-// The labels of rectangles 1 to 3.
-constexpr AreaLabel kAreaLabels[] = {{22, "20m^2", 0}, {23, "32m^2", 0}, {24, "34m^2", 7}};
+// The labels of rectangles 1 to 3. "20m^2" stands 3 units under its point, clear of the
+// dots of the brace over it; "34m^2" a row under "35m^2" and 4 units lower still, so
+// that the two areas read as two.
+constexpr AreaLabel kAreaLabels[] = {{22, "20m^2", 0, 3}, {23, "32m^2", 0}, {24, "34m^2", 7, 4}};
 
 // A dotted dimension arc between two points of the table, 15 units off the side.
 struct SideArc {
@@ -152,14 +155,22 @@ void DrawPerimeterGridLines() {
   }
 }
 
-void DrawAreaRectangle(int k) {
-  FillRectangle(k);
+namespace {
+
+void DrawAreaLabel(int k) {
   const AreaLabel& label = kAreaLabels[k - 1];
   CCC1 = label.colour;
   X = X_A(label.point);
-  Y = Y_A(label.point);
+  Y = Y_A(label.point) + label.dy;
   AA_S = ToCp932(label.text);
   DrawMathText();
+}
+
+}  // namespace
+
+void DrawAreaRectangle(int k) {
+  FillRectangle(k);
+  DrawAreaLabel(k);
 }
 
 void PerimeterRectanglesIntroStep() {
@@ -235,11 +246,7 @@ void PerimeterRectanglesIntroStep() {
   WaitForAnyKey();
   // Rectangle 3's outline over the filled rectangle 0, so that 34 m^2 and 35 m^2 compare.
   S_PsCONNECT(13, Corners(3), 7, 7);
-  CCC1 = 7;
-  X = X_A(24);
-  Y = Y_A(24);
-  AA_S = "34m^2"_sj;
-  DrawMathText();
+  DrawAreaLabel(3);
 
   WaitForAnyKey();
   // The top of the figure goes (the text column ends left of x 690), and rectangle 3

@@ -250,7 +250,7 @@ void FractionRootPass(const FractionKind& kind) {
   problem += kind.equals_zero ? "-"_sj + fraction + "=0"_sj : "="_sj + fraction;
   Put(0, XI1, Y_A(1) + 80, problem);
   Put(0, XI1 + 88, YI1 + 100, "x="_sj);
-  RevealAnswerInBlank(X_S_A(2), 90);
+  RevealAnswerInBlank(X_S_A(2), 94);  // 94: the denominator 4 units clear of the frame
 }
 
 // ---- ④ the answers of exercise 1 ---------------------------------------------------

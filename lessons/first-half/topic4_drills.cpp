@@ -182,9 +182,9 @@ void CompleteSquareDrill() {
   YI1 = 30;
   Put(0, 44, 30, "課1 次の"_sj);
   Y_A(1) = 30;
-  // 58 high, 7 above and below the line: the circled numbers fill their cells, and a
-  // box of 48 ran its lower edge through them.
-  eng::DrawAnswerBox(XI2 + 10, YI1, 132, 58, "①②"_sj);
+  // 60 high, 8 above and below the line: the circled numbers overfill their cells, and
+  // a box of 48 ran its lower edge through them; at 58 the frame came 2-3 units off.
+  eng::DrawAnswerBox(XI2 + 10, YI1, 132, 60, "①②"_sj);
   Put(0, X + 10, YI1, "をいいなさい。"_sj);
   for (const DrillKind& kind : kKinds) RunCompleteSquareKind(kind);
   // Both lines a little lower: at y 540 the first stood on the target square's lower

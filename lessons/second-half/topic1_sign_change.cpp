@@ -71,7 +71,7 @@ constexpr Piece kExplanationLeft[] = {
     {.key = true, .colour = 0, .at = At::kPlace, .x = 168, .y = 460, .text = "=0*{5}=0=右辺"},
     {.key = true, .colour = 0, .at = At::kPlace, .x = 80, .y = 510, .text = "方程式が成り立つから"},
     {.key = false, .colour = 3, .at = At::kPlace, .x = 80, .y = 560, .text = "x={1}は方程式の解である。"},
-    {.key = true, .colour = 7, .at = At::kPlace, .x = 80, .y = 610, .text = "左辺にx={2}を代入すると、"},
+    {.key = true, .colour = 7, .at = At::kPlace, .x = 80, .y = 608, .text = "左辺にx={2}を代入すると、"},
 };
 constexpr Piece kExplanationRight[] = {
     {.key = true, .colour = 0, .at = At::kPlace, .x = 700, .y = 30, .text = "左辺=({2}{3})*({2}{4})"},

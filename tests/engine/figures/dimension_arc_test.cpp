@@ -27,12 +27,12 @@ TEST_F(DimensionArcTest, DotsApexAndLabelOnEitherSide) {
     Num houkou;
     std::vector<platform::Pt> dots;
     platform::Pt apex;
-    Num label_y;  // the label's top
+    Num label_y;  // the label's top, 3 units off the apex
   } cases[] = {
-      {1, {{100, 200}, {129.29f, 211.31f}, {200, 216}, {270.71f, 211.31f}, {300, 200}}, {200, 216}, 216},
-      {-1, {{300, 200}, {270.71f, 188.69f}, {200, 184}, {129.29f, 188.69f}, {100, 200}}, {200, 184}, 184 - 44},
+      {1, {{100, 200}, {129.29f, 211.31f}, {200, 216}, {270.71f, 211.31f}, {300, 200}}, {200, 216}, 216 + 3},
+      {-1, {{300, 200}, {270.71f, 188.69f}, {200, 184}, {129.29f, 188.69f}, {100, 200}}, {200, 184}, 184 - 3 - 44},
       // HOUKOU 0 bulges like -1 but its label hangs between the apex and the segment.
-      {0, {{300, 200}, {270.71f, 188.69f}, {200, 184}, {129.29f, 188.69f}, {100, 200}}, {200, 184}, 184},
+      {0, {{300, 200}, {270.71f, 188.69f}, {200, 184}, {129.29f, 188.69f}, {100, 200}}, {200, 184}, 184 + 3},
   };
   const Num w = LabelWidth("5m");
   for (const Case& c : cases) {
@@ -77,11 +77,11 @@ TEST_F(DimensionArcTest, VerticalSegmentBulgesSideways) {
   const Num w = LabelWidth("x");
   Brace(100, 100, 100, 260, 1, 1, 10, "x");
   EXPECT_AT((platform::Pt{ZX0, ZY0}), 84, 180, 0.01);
-  EXPECT_AT(TextReading("x"), 84 - w, 180 - 22, 0.01);  // to the left
+  EXPECT_AT(TextReading("x"), 84 - 3 - w, 180 - 22, 0.01);  // to the left, 3 units off the apex
   host.texts.clear();
   Brace(100, 100, 100, 260, 1, -1, 10, "x");
   EXPECT_AT((platform::Pt{ZX0, ZY0}), 116, 180, 0.01);
-  EXPECT_AT(TextReading("x"), 116, 180 - 22, 0.01);  // to the right
+  EXPECT_AT(TextReading("x"), 116 + 3, 180 - 22, 0.01);  // to the right
 }
 
 TEST_F(DimensionArcTest, BulgeIsNormalisedInPlace) {

@@ -49,14 +49,14 @@ struct AtCase {
 
 TEST_F(TextBoxes, BoxAtPlacesItsText) {
   const AtCase cases[] = {
-      // A box too low for its text's cell and 7 units around it grows evenly about the text.
-      {80, 50, 0, 0, "5", 126.5f, 203, 196, 254},
-      {80, 50, 0, 0, "ﾀ5", 126.5f, 200, 193, 257},  // a text with the fraction mark is taken as 50 high
+      // A box too low for its text's cell and 8 units around it grows evenly about the text.
+      {80, 50, 0, 0, "5", 126.5f, 203, 195, 255},
+      {80, 50, 0, 0, "ﾀ5", 126.5f, 200, 192, 258},  // a text with the fraction mark is taken as 50 high
       {80, 120, 0, 0, "5", 126.5f, 238, 200, 320},
       {80, 120, 0, 0, "ﾀ5", 126.5f, 235, 200, 320},
-      {80, 41, 0, 0, "5", 126.5f, 198, 191, 249},   // INT(-1.5) = -2
-      {80, 50, -10, 4, "5", 116.5f, 207, 196, 254},  // the nudge moves the text, not the frame
-      {20, 50, 0, 0, "5", 100, 203, 196, 254},      // wider than the box: from its left edge
+      {80, 41, 0, 0, "5", 126.5f, 198, 190, 250},   // INT(-1.5) = -2
+      {80, 50, -10, 4, "5", 116.5f, 207, 195, 255},  // the nudge moves the text, not the frame
+      {20, 50, 0, 0, "5", 100, 203, 195, 255},      // wider than the box: from its left edge
   };
   for (const AtCase& c : cases) {
     host.calls.clear();
