@@ -181,7 +181,7 @@ void Canvas::MarkUniform(const Rect& samples, std::uint8_t value) {
   Tiles::ForEachInside(samples, [&](int tx, int ty) { uniform_[ty][tx] = value; });
 }
 
-void Canvas::SetBack(const Rect& filled_over) const {
+void Canvas::SetBack(const Rect& filled_over) {
   if (pending_.empty()) return;
   pending_.DropInside(filled_over);
   cairo_surface_flush(surface_);
@@ -195,7 +195,7 @@ void Canvas::SetBackRows(int sy0, int sy1) {
   for (const Rect& r : pending_.TakeRows(sy0 / kSize, (sy1 + kSize - 1) / kSize)) FillSamples(r, kBackground + kStoredOffset);
 }
 
-void Canvas::FillSamples(const Rect& samples, std::uint8_t value) const {
+void Canvas::FillSamples(const Rect& samples, std::uint8_t value) {
   for (int y = samples.y0; y < samples.y1; ++y)
     std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + samples.x0, value,
                 static_cast<std::size_t>(samples.x1 - samples.x0));

@@ -12,6 +12,7 @@
 
 #include "platform/canvas/glyphs.h"
 #include "platform/canvas/large_buffer.h"
+#include "platform/canvas/palette.h"
 #include "platform/canvas/tiles.h"
 #include "platform/host.h"
 
@@ -81,13 +82,15 @@ class Canvas {
   void Clear();
   void DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font, const std::string& text);
 
-  // The palette index of one sample.
+  // The palette index of one sample as drawn: the background where a clear has still
+  // to set it back (read without setting it back).
   int At(int sx, int sy) const {
-    if (!pending_.empty()) SetBack();
+    if (!pending_.empty() && pending_.Covers(sx, sy)) return kBackground;
     return data_[sy * stride_ + sx] - kStoredOffset;
   }
-  // One row of samples as stored: palette index + kStoredOffset.
-  const std::uint8_t* Row(int sy) const {
+  // One row of samples as stored: palette index + kStoredOffset. What clears left
+  // pending is set back first, so that the row holds the canvas as drawn.
+  const std::uint8_t* Row(int sy) {
     if (!pending_.empty()) SetBack();
     return data_ + sy * stride_;
   }
@@ -153,15 +156,15 @@ class Canvas {
   // What clears have still to set back to the background: a clear only notes it, and
   // the samples are set back when the next drawing begins or they are read, but for
   // the tiles that a box's fill, drawn first (a page's panel), covers wholly: the fill
-  // sets their samples itself. (Set back by a const read too: what a read sees is the
-  // canvas as drawn, whenever the samples are written.)
-  mutable Tiles pending_;
-  void SetBack(const Rect& filled_over = {}) const;
+  // sets their samples itself. (At reads a pending sample as the background, and Row
+  // sets its samples back: what a read sees is the canvas as drawn.)
+  Tiles pending_;
+  void SetBack(const Rect& filled_over = {});
   // Sets back what is left to set back in the rows of tiles that samples rows
   // [sy0, sy1) fall in (between a flush and a mark_dirty of the surface).
   void SetBackRows(int sy0, int sy1);
   // Sets every sample of `samples` (inside the canvas) to `value`.
-  void FillSamples(const Rect& samples, std::uint8_t value) const;
+  void FillSamples(const Rect& samples, std::uint8_t value);
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<StrokeStamps> strokes_;

@@ -93,7 +93,7 @@ Bands BandsOf(const std::vector<Rect>& outs) {
 
 }  // namespace
 
-void Downsampler::RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
+void Downsampler::RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
                               int stride_words) const {
   const Bands bands = BandsOf(outs);
   const int count = bands.last - bands.first;

@@ -46,12 +46,12 @@ class Downsampler {
   Rect OutputRect(const Rect& changed) const;
   // Writes the output pixels of `out` (from OutputRect) as 0x00RRGGBB words into
   // `pixels`, whose row `y` begins at pixels + y * stride_words.
-  void Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+  void Render(Canvas& canvas, const Rect& out, std::uint32_t* pixels,
               int stride_words) const;
   // The same pixels as Render, each added up sample by sample: the plain arithmetic
   // that Render's faster paths (colour groups looked up, runs of one colour, running
   // sums) must give exactly. Slow; for tests.
-  void RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+  void RenderBySamples(Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                        int stride_words) const;
 
  private:
@@ -63,7 +63,7 @@ class Downsampler {
   std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   ShownSamples shown_;
   // Renders `outs` (possibly overlapping) band by band.
-  void RenderBands(const Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
+  void RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
                    int stride_words) const;
   // What changed since the last TakeDiffering: the pixels of the samples that
   // differed from those shown.
@@ -71,12 +71,12 @@ class Downsampler {
   std::vector<Rect> tight_;  // UpdateShown's rectangles of differing samples, tile by tile
 
   // Render's work, `at` addressing the pixel (out.x0, out.y0).
-  void RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
+  void RenderAt(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
   template <int kFactor>
-  void RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
-  void RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
-  void RenderAnySizePlain(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
-  std::uint32_t PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const;
+  void RenderWholeFactor(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
+  void RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
+  void RenderAnySizePlain(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
+  std::uint32_t PixelBySamples(Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const;
   // Rounds the summed channels of n samples to their mean (nullptr: n is too large for
   // a table and the mean is divided out).
   const std::uint8_t* MeanTable(int n) const;

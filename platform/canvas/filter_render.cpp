@@ -182,7 +182,7 @@ bool AllEqual(const std::uint8_t* p, int n, std::uint8_t v) {
 constexpr int kMaxRowsWithoutDivision = 8;
 
 // Whether samples [c0, c1) of rows [sy0, sy1) all hold v.
-bool Uniform(const Canvas& canvas, int sy0, int sy1, int c0, int c1, std::uint8_t v) {
+bool Uniform(Canvas& canvas, int sy0, int sy1, int c0, int c1, std::uint8_t v) {
   for (int sy = sy0; sy < sy1; ++sy)
     if (!AllEqual(canvas.Row(sy) + c0, c1 - c0, v)) return false;
   return true;
@@ -341,14 +341,14 @@ Rect Downsampler::OutputRect(const Rect& changed) const {
   return Rect{x0, y0, x1, y1};
 }
 
-void Downsampler::Render(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+void Downsampler::Render(Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                          int stride_words) const {
   if (out.empty()) return;
   RenderAt(canvas, out,
            pixels + static_cast<std::ptrdiff_t>(out.y0) * stride_words + out.x0, stride_words);
 }
 
-void Downsampler::RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const {
+void Downsampler::RenderAt(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const {
   switch (factor_) {
     case 1: RenderWholeFactor<1>(canvas, out, at, stride_words); break;
     case 2: RenderWholeFactor<2>(canvas, out, at, stride_words); break;
@@ -360,7 +360,7 @@ void Downsampler::RenderAt(const Canvas& canvas, const Rect& out, std::uint32_t*
 // Every pixel takes kFactor x kFactor samples (the headless picture: 3 x 3): one
 // group look-up a row of samples.
 template <int kFactor>
-void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::uint32_t* at,
+void Downsampler::RenderWholeFactor(Canvas& canvas, const Rect& out, std::uint32_t* at,
                                     int stride_words) const {
   const std::uint64_t* group = GroupSums<kFactor>().data();
   const auto& colour = SampleColour();
@@ -437,7 +437,7 @@ void Downsampler::RenderWholeFactor(const Canvas& canvas, const Rect& out, std::
 // Rows of pixels up to 3 x 3 samples go to the wide kernel group by group; the pixels
 // before the first whole group, after the last and in groups it cannot take go to the
 // plain loops.
-void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint32_t* at,
+void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* at,
                                 int stride_words) const {
   const wide::TriplesKernel triples = wide::Triples();
   if (triples == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
@@ -472,7 +472,7 @@ void Downsampler::RenderAnySize(const Canvas& canvas, const Rect& out, std::uint
   }
 }
 
-void Downsampler::RenderAnySizePlain(const Canvas& canvas, const Rect& out, std::uint32_t* at,
+void Downsampler::RenderAnySizePlain(Canvas& canvas, const Rect& out, std::uint32_t* at,
                                      int stride_words) const {
   const auto& spread = Spread();
   const auto& colour = SampleColour();
@@ -551,7 +551,7 @@ void Downsampler::RenderAnySizePlain(const Canvas& canvas, const Rect& out, std:
   }
 }
 
-std::uint32_t Downsampler::PixelBySamples(const Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const {
+std::uint32_t Downsampler::PixelBySamples(Canvas& canvas, int sx0, int sx1, int sy0, int sy1) const {
   // One row's spread colours fit their 21-bit fields (a row holds at most
   // kCanvasWidth samples of 255 at most each); the rows' sums are added channel by
   // channel, which no pixel's size can overflow.
@@ -573,7 +573,7 @@ std::uint32_t Downsampler::PixelBySamples(const Canvas& canvas, int sx0, int sx1
   return (channel(sum[0]) << 16) | (channel(sum[1]) << 8) | channel(sum[2]);
 }
 
-void Downsampler::RenderBySamples(const Canvas& canvas, const Rect& out, std::uint32_t* pixels,
+void Downsampler::RenderBySamples(Canvas& canvas, const Rect& out, std::uint32_t* pixels,
                                   int stride_words) const {
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);

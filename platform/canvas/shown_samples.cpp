@@ -44,7 +44,7 @@ static_assert(ShownSamples::kBlock == 16 && kPacked == 8, "PackBlock packs one 1
 
 }  // namespace
 
-void ShownSamples::Keep(const Canvas& canvas) {
+void ShownSamples::Keep(Canvas& canvas) {
   if (packed_.empty()) packed_ = LargeBuffer(static_cast<std::size_t>(kRowBytes) * kCanvasHeight);
   constexpr int kWhole = kCanvasWidth / kBlock;  // blocks lying wholly inside a row
   for (int y = 0; y < kCanvasHeight; ++y) {
@@ -60,7 +60,7 @@ void ShownSamples::Keep(const Canvas& canvas) {
     for (int tx = 0; tx < Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
 }
 
-std::vector<Rect> ShownSamples::TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates,
+std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates,
                                               std::vector<Rect>* tight) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);

@@ -20,14 +20,14 @@ class ShownSamples {
   // Forgets them: the next comparison needs a Keep first.
   void Forget() { packed_ = LargeBuffer(); }
   // Keeps the whole canvas as shown.
-  void Keep(const Canvas& canvas);
+  void Keep(Canvas& canvas);
   // Compares the samples of `candidates` (sample rectangles, possibly overlapping: every
   // sample that may have changed since the last call lies in one of them) with those
   // kept, keeps the new ones, and returns rectangles that hold every sample that
   // differed. Needs valid().
   // `tight`, when given, receives the same samples in finer rectangles (each no more
   // than a tile; a slanting line's are a fraction of the tiles' rows it crosses).
-  std::vector<Rect> TakeDiffering(const Canvas& canvas, const std::vector<Rect>& candidates,
+  std::vector<Rect> TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates,
                                   std::vector<Rect>* tight = nullptr);
 
   // Samples compared together: a differing sample marks its whole block of the row.

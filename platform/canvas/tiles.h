@@ -52,6 +52,12 @@ class Tiles {
   std::vector<Rect> TakeRows(int ty0, int ty1);
   // Whether any tile of the rows [ty0, ty1) is marked.
   bool AnyInRows(int ty0, int ty1) const;
+  // Whether sample (x, y) of the canvas lies in the box marked in its tile.
+  bool Covers(int x, int y) const {
+    const Box& box = marked_[y / kSize][x / kSize];
+    const int dx = x % kSize, dy = y % kSize;
+    return dx >= box.x0 && dx < box.x1 && dy >= box.y0 && dy < box.y1;
+  }
   // The marks of the tiles lying wholly inside `samples` are dropped.
   void DropInside(const Rect& samples);
   // Calls f(tx, ty) for every tile lying wholly inside `samples` (tiles at the

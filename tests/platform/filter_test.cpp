@@ -83,7 +83,7 @@ const Size kSizes[] = {{1350, 720}, {2025, 1080}, {4050, 2160}, {1920, 1024}, {1
 
 TEST_F(FilterTest, EveryPixelIsTheMeanOfItsSamples) {
   DrawBusyPage();
-  const platform::Canvas& canvas = screen.canvas();
+  platform::Canvas& canvas = screen.canvas();
   for (const Size& size : kSizes) {
     SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
     platform::Downsampler down(size.w, size.h);
@@ -104,7 +104,7 @@ TEST_F(FilterTest, EveryPixelIsTheMeanOfItsSamples) {
 
 TEST_F(FilterTest, ARectangleWritesOnlyItsOwnPixels) {
   DrawBusyPage();
-  const platform::Canvas& canvas = screen.canvas();
+  platform::Canvas& canvas = screen.canvas();
   constexpr std::uint32_t kUntouched = 0xDEADBEEF;
   for (const Size& size : kSizes) {
     SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
@@ -262,7 +262,7 @@ TEST(FilterOnProgramScreens, FastPathsGiveThePixelsOfThePlainSums) {
     platform::SetRecorder(nullptr);
     platform::SetHost(nullptr);
     EXPECT_GT(waits.key_waits, 0) << "the program did not reach a key wait";
-    const platform::Canvas& canvas = host.canvas();
+    platform::Canvas& canvas = host.canvas();
     for (const Size& size : kProgramScreenSizes) {
       SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
       platform::Downsampler down(size.w, size.h);

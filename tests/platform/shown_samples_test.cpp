@@ -177,7 +177,9 @@ namespace {
 
 // A clear sets the page back only when the next drawing begins, and not under a panel
 // that covers whole tiles: whatever comes first after it, nothing of the last page
-// shows outside what is drawn anew.
+// shows outside what is drawn anew: neither in the samples read one by one while the
+// clear may still be pending (read without setting anything back) nor in the rows read
+// afterwards (which set back what is left).
 TEST(CanvasClear, NothingOfTheLastPageShowsWhateverIsDrawnFirst) {
   const std::vector<std::pair<const char*, std::function<void(platform::Canvas&)>>> firsts = {
       {"a panel", [](platform::Canvas& c) { c.DrawBox({100.5f, 80.25f}, {900.75f, 500.5f}, 0, 2, true, 10); }},
@@ -201,6 +203,10 @@ TEST(CanvasClear, NothingOfTheLastPageShowsWhateverIsDrawnFirst) {
     for (int y = 0; y < kCanvasHeight; ++y)
       for (int x = 0; x < kCanvasWidth; ++x) differ += canvas.At(x, y) != fresh.At(x, y);
     EXPECT_EQ(differ, 0);
+    int rows_differ = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      rows_differ += !std::equal(canvas.Row(y), canvas.Row(y) + kCanvasWidth, fresh.Row(y));
+    EXPECT_EQ(rows_differ, 0);
   }
 }
 
