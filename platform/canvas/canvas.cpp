@@ -72,7 +72,7 @@ cairo_t* CreateSampleContext(cairo_surface_t* surface) {
 
 Canvas::Canvas(bool plain) : plain_(plain) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, kCanvasWidth);
-  samples_ = LargeBuffer(static_cast<std::size_t>(stride) * kCanvasHeight);
+  samples_ = ZeroedBuffer(static_cast<std::size_t>(stride) * kCanvasHeight);
   surface_ = cairo_image_surface_create_for_data(samples_.data(), CAIRO_FORMAT_A8, kCanvasWidth, kCanvasHeight, stride);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot create the canvas");

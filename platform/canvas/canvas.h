@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/canvas/glyphs.h"
-#include "platform/canvas/large_buffer.h"
+#include "platform/canvas/zeroed_buffer.h"
 #include "platform/canvas/palette.h"
 #include "platform/canvas/tiles.h"
 #include "platform/host.h"
@@ -144,7 +144,7 @@ class Canvas {
   bool plain_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
-  LargeBuffer samples_;  // what surface_ draws on
+  ZeroedBuffer samples_;  // what surface_ draws on
   std::uint8_t* data_ = nullptr;
   int stride_ = 0;
   bool cleared_ = false;

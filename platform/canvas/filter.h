@@ -10,7 +10,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/filter_simd.h"
-#include "platform/canvas/large_buffer.h"
+#include "platform/canvas/zeroed_buffer.h"
 #include "platform/canvas/shown_samples.h"
 
 namespace platform {
@@ -119,7 +119,7 @@ class Picture {
   bool WritePng(const std::string& path) const;  // false when it could not be written
 
  private:
-  LargeBuffer pixels_;  // what image_ shows
+  ZeroedBuffer pixels_;  // what image_ shows
   cairo_surface_t* image_;
   Downsampler down_;
 };

@@ -45,7 +45,7 @@ static_assert(ShownSamples::kBlock == 16 && kPacked == 8, "PackBlock packs one 1
 }  // namespace
 
 void ShownSamples::Keep(Canvas& canvas) {
-  if (packed_.empty()) packed_ = LargeBuffer(static_cast<std::size_t>(kRowBytes) * kCanvasHeight);
+  if (packed_.empty()) packed_ = ZeroedBuffer(static_cast<std::size_t>(kRowBytes) * kCanvasHeight);
   constexpr int kWhole = kCanvasWidth / kBlock;  // blocks lying wholly inside a row
   for (int y = 0; y < kCanvasHeight; ++y) {
     const std::uint8_t* row = canvas.Row(y);

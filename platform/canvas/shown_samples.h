@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "platform/canvas/large_buffer.h"
+#include "platform/canvas/zeroed_buffer.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ class ShownSamples {
   // Whether it holds the samples last shown (not before the first Keep).
   bool valid() const { return !packed_.empty(); }
   // Forgets them: the next comparison needs a Keep first.
-  void Forget() { packed_ = LargeBuffer(); }
+  void Forget() { packed_ = ZeroedBuffer(); }
   // Keeps the whole canvas as shown.
   void Keep(Canvas& canvas);
   // Compares the samples of `candidates` (sample rectangles, possibly overlapping: every
@@ -38,7 +38,7 @@ class ShownSamples {
   static constexpr int kRowBytes = kBlocksPerRow * kBlock / 2;
 
  private:
-  LargeBuffer packed_;  // row y's block b at y * kRowBytes + b * kBlock / 2
+  ZeroedBuffer packed_;  // row y's block b at y * kRowBytes + b * kBlock / 2
   // Per tile, the one value all its kept samples hold, where known (else 0): a tile
   // the canvas knows to hold that value still needs no comparing.
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};
