@@ -2,6 +2,7 @@
 // and a headless run that reaches the error screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,17 @@ TEST_F(LessonReplay, AnyKeyEndsTheDemoThroughItsEndItem) {
   EXPECT_EQ(texts.back().Get("text"), "何かキーを押して下さい。");
   EXPECT_EQ(texts.back().Num("x"), 128);
   EXPECT_EQ(texts.back().Num("y"), 666);
-  EXPECT_EQ(texts.back().Num("colour"), 9);
+  EXPECT_EQ(texts.back().Num("colour"), 15);  // white on the red of the engine's key-wait box
+  // The page shows what the engine draws: the formula through the formula drawer (not
+  // its markup as plain glyphs), the key wait through the engine's prompt bar.
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+    return t.Get("routine") == "DrawMathText" && t.Get("text") == "ax^2+bx+c=0";
+  }));
+  for (const auto& e : r.events) {
+    if (e.type == "keywait") {
+      EXPECT_EQ(e.Get("routine"), "WaitForAnyKey");
+    }
+  }
 }
 
 TEST_F(LessonReplay, KeysRunningOutAtAKeyWaitEndWithStatusTwo) {

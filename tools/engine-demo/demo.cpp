@@ -24,13 +24,16 @@ void DemoMenu() {
   S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
   FE_S_SETFONTSIZE(16);
   Say(300, 40, 6, 3, 15, "＜"_sj + TITLE_S + "＞"_sj);
-  Say(120, 200, 2, 3, 0, "①　文字と図形の表示"_sj);
-  Say(120, 280, 2, 3, 15, "②　ｶﾀｶﾅ と 123 と ABC"_sj);
-  FE_S_SETFONTNAME("Times New Roman");
-  FE_S_SETFONTITALIC(-1);
-  Say(120, 360, 2, 3, 0, "ax^2+bx+c=0");
-  FE_S_SETFONTITALIC(0);
-  FE_S_SETFONTNAME("ｺﾞｼｯｸ"_sj);
+  // White and pink on the board green, as the lessons' menus set their items.
+  Say(120, 200, 2, 3, 15, "①　文字と図形の表示"_sj);
+  Say(120, 280, 2, 3, 13, "②　ｶﾀｶﾅ と 123 と ABC"_sj);
+  // The formula goes through the formula drawer, as every lesson's formulas do: its
+  // markup becomes a raised exponent and italic letters.
+  CCC1 = 15;
+  X = 120;
+  Y = 360;
+  AA_S = "ax^2+bx+c=0";
+  DrawMathText();
   FE_S_SETDRAWWIDTH(3);
   S_PsLINE(760, 200, 0, 1240, 520, 3, 1);
   S_PsLINE(760, 520, 0, 1240, 200, 5, 0);
@@ -40,16 +43,8 @@ void DemoMenu() {
   S_PsCONNECT(15, {{800, 480}, {900, 400}, {960, 500}, {800, 480}}, 0, 12);
   FE_S_SETDRAWWIDTH(width);
 
-  S_PsLINE(96, 657, 0, 400, 693, 13, 2, 4);
-  FE_S_SETFONTBOLD(-1);
-  Say(128, 666, 1, 1, 9, "何かキーを押して下さい。"_sj);
-  FE_S_SETFONTBOLD(0);
-  TraceKeyWait("DemoMenu");
-  for (;;) {
-    S_PbCheckAll();
-    if (!S_PfINKEY24().empty()) break;
-    WaitForInput(-1);
-  }
+  // The key wait is the engine's own, in the box every lesson shows.
+  WaitForAnyKey();
   S_PsEND();
 }
 
