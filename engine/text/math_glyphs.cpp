@@ -70,6 +70,37 @@ bool DrawSign() {
   return true;
 }
 
+// "×", "÷" and "±" of the normal size, drawn with the pen of its "+" and "-" so that
+// they are as heavy as the digits' stems, and centred on the minus's axis in the 27
+// units of their advance. The font's cross stood as tall as a digit and read as the
+// letter X ("4×5" as "4X5"): this one is a little over half a digit's height (the
+// digits' ink is about 36 units tall). Beside a stacked fraction the plus-minus moves
+// to the bar's axis and narrows, as the "+" does, to keep clear of the bar's ends.
+void DrawNormalSizeSign(Num x, Num y) {
+  FE_S_SETDRAWWIDTH(5);
+  const Num axis = y + 20;
+  const Num middle = x + 13.5f;
+  if (B_S == G().times) {
+    Stroke(middle - 8, axis - 8, middle + 8, axis + 8);
+    Stroke(middle - 8, axis + 8, middle + 8, axis - 8);
+  } else if (B_S == G().divide) {
+    Stroke(x + 4, axis, x + 23, axis);
+    // Each dot a stroke one unit long: round ends make it a dot as wide as the pen.
+    Stroke(middle - 0.5f, axis - 9.5f, middle + 0.5f, axis - 9.5f);
+    Stroke(middle - 0.5f, axis + 9.5f, middle + 0.5f, axis + 9.5f);
+  } else {
+    const text_detail::FractionBeside beside = text_detail::SignBesideFraction();
+    const bool by_bar = beside.before || beside.after;
+    const Num centre = by_bar ? y + 25 : axis;
+    const Num left = beside.after ? x + 8 : x + 4;
+    const Num right = beside.before ? x + 19 : x + 23;
+    Stroke(left, centre - 3, right, centre - 3);
+    Stroke((left + right) / 2, centre - 11, (left + right) / 2, centre + 4);
+    Stroke(left, centre + 11, right, centre + 11);
+  }
+  FE_S_SETDRAWWIDTH(3);
+}
+
 // Draws B$ by the first row whose test holds and returns the row's advance. The order
 // of the tests is the layout: a pending raise waits through the rows above it.
 Num DrawGlyphRow() {
@@ -165,7 +196,7 @@ Num DrawGlyphRow() {
     return small ? 32 : 27;
   }
   if ((B_S == G().times || B_S == G().divide || B_S == G().plus_minus) && !small) {
-    Symbol(x - 4, y, 2, 3);
+    DrawNormalSizeSign(x, y);
     return 27;
   }
   if (B_S == " ") return 27;

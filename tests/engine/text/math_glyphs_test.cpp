@@ -62,10 +62,6 @@ TEST_F(MathGlyphs, EachRowPlacesItsGlyph) {
       {"a", 0, 0, 0, 0, "a", Face::kTimes, 8, true, 10, 7, 104, 178, 27},
       {"c", 0, 0, 0, 0, "c", Face::kTimes, 8, true, 10, 7, 104, 178, 27},
       {"l", 0, 0, 0, 0, "l", Face::kMtExtra, 16, false, 6, 3, 100, 200, 32},
-      {"*", 0, 0, 0, 0, "×", Face::kGothic, 16, false, 2, 3, 96, 200, 27},
-      {"/", 0, 0, 0, 0, "÷", Face::kGothic, 16, false, 2, 3, 96, 200, 27},
-      {"@", 0, 0, 0, 0, "±", Face::kGothic, 16, false, 2, 3, 96, 200, 27},
-      {"±", 0, 0, 0, 0, "±", Face::kGothic, 16, false, 2, 3, 96, 200, 27},
       {"①", 1, 0, 0, 0, "①", Face::kGothic, 11, false, 3, 3, 100, 200, 38},
       {"①", 0, 0, 0, 0, "①", Face::kGothic, 16, false, 2, 3, 100, 200, 34},
       {"タ", 0, 0, 0, 0, "タ", Face::kGothic, 16, false, 2, 3, 100, 200, 34},
@@ -117,7 +113,7 @@ struct StrokeCase {
   float advance;
 };
 
-TEST_F(MathGlyphs, MinusAndPlusAreStrokesOfWidthFive) {
+TEST_F(MathGlyphs, SignsAreStrokesOfWidthFive) {
   const StrokeCase cases[] = {
       {"-", 0, {{104, 220, 123, 220}}, 27},
       {"+", 0, {{104, 222, 123, 222}, {113, 210, 113, 234}}, 27},
@@ -126,6 +122,12 @@ TEST_F(MathGlyphs, MinusAndPlusAreStrokesOfWidthFive) {
       // In fraction parts "±" and "×" are strokes of the same pen, in row 18's cell.
       {"@", 1, {{107, 209, 126, 209}, {116.5f, 202, 116.5f, 216}, {107, 223, 126, 223}}, 38},
       {"*", 1, {{109, 206, 124, 221}, {109, 221, 124, 206}}, 38},
+      // At the normal size "×", "÷" and "±" too, on the minus's axis (220), at the
+      // advance of a digit.
+      {"*", 0, {{105.5f, 212, 121.5f, 228}, {105.5f, 228, 121.5f, 212}}, 27},
+      {"/", 0, {{104, 220, 123, 220}, {113, 210.5f, 114, 210.5f}, {113, 229.5f, 114, 229.5f}}, 27},
+      {"@", 0, {{104, 217, 123, 217}, {113.5f, 209, 113.5f, 224}, {104, 231, 123, 231}}, 27},
+      {"±", 0, {{104, 217, 123, 217}, {113.5f, 209, 113.5f, 224}, {104, 231, 123, 231}}, 27},
   };
   for (const StrokeCase& c : cases) {
     host.calls.clear();
@@ -163,8 +165,10 @@ TEST_F(MathGlyphs, WorkedRootGeometry) {
     EXPECT_FLOAT_EQ(signs[0].points[i].x, expected[i].x);
     EXPECT_FLOAT_EQ(signs[0].points[i].y, expected[i].y);
   }
-  auto bars = host.Of(DrawCall::kLine);
-  ASSERT_EQ(bars.size(), 1u);
+  // The plus-minus's three strokes, then the bar.
+  auto lines = host.Of(DrawCall::kLine);
+  ASSERT_EQ(lines.size(), 4u);
+  const std::vector<DrawCall> bars(lines.begin() + 3, lines.end());
   EXPECT_FLOAT_EQ(bars[0].points[0].x, 155);
   EXPECT_FLOAT_EQ(bars[0].points[1].x, 182);
   EXPECT_FLOAT_EQ(bars[0].points[0].y, 196);

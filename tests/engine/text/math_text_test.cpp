@@ -114,10 +114,14 @@ TEST_F(MathText, MarkOnlyTextsDrawNothing) {
 
 TEST_F(MathText, UnclosedFractionShowsADivision) {
   DrawMath("ﾀ3/4");
+  // "3", the division sign's bar and two dots, "4": no fraction bar.
   auto glyphs = host.Of(DrawCall::kText);
-  ASSERT_EQ(glyphs.size(), 3u);
-  EXPECT_EQ(glyphs[1].text, Sj("÷"));
-  EXPECT_EQ(host.Of(DrawCall::kLine).size(), 0u);  // no fraction bar
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0].text, "3");
+  EXPECT_EQ(glyphs[1].text, "4");
+  auto strokes = host.Of(DrawCall::kLine);
+  ASSERT_EQ(strokes.size(), 3u);
+  for (const DrawCall& s : strokes) EXPECT_EQ(s.width, 5);
 }
 
 TEST_F(MathText, RaiseAtTheEndRaisesTheFirstGlyphOfTheNextText) {
@@ -190,8 +194,9 @@ TEST_F(MathText, StrayLeadBytesAreOneCharacterEach) {
       {"1\x81", 100 + 27 + 27, 2},
       {"\x81", 127, 1},
       {"\x81 2", 100 + 34 + 27, 2},     // 81 20 is a pair, though no character of the code page
-      // 81 C0 is one character: no closing mark, so "1", "÷" and that character
-      {"\xC0" "1/\x81\xC0", 100 + 27 + 27 + 34, 3},
+      // 81 C0 is one character: no closing mark, so "1", "÷" (drawn as strokes) and
+      // that character
+      {"\xC0" "1/\x81\xC0", 100 + 27 + 27 + 34, 2},
   };
   for (const Case& c : cases) {
     host.calls.clear();
