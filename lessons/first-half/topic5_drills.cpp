@@ -70,16 +70,66 @@ void DrawRootBar(Num x1, Num x2, Num y) {
   FE_S_SETDRAWWIDTH(3);
 }
 
-// A box of the formula, between the root's bar and the fraction bar. The circled
-// numbers and brackets it holds have ink 47 units tall: a frame 50 high at the step's
-// pen width of 3 met them. 53 high at pen width 1, the frame's ink stands two units
-// clear of them and of the root's bar, and clear of the fraction bar. The width in
-// force is given back after the box.
-void FormulaBox(Num x, Num y, Num width, const Str& text) {
+// The blanks of the formula stand between its bars: a blank's frame (pen width 1)
+// keeps 4 units clear of the root's bar over it (pen 3) and of the fraction bar under
+// or over it (pen 4), and what it holds keeps 4 units clear of the frame. Circled
+// numbers and bracketed values are 45 to 47 units tall at the normal size, more than
+// the 57 units between a root's bar at YI1 - 36 and the fraction bar at YI1 + 25 leave
+// them with that room: there they are drawn at the size of a fraction's parts (29 to
+// 31 units tall). The places of the formula stay: each blank keeps its width, and its
+// frame is an answer box set on the formula's line (its own line within a few units of
+// the line of the glyphs beside it), so those glyphs keep their advances beside it.
+enum class BlankText { kPartSize, kNormalSize };
+// Frame tops: in the numerator's row, under a root's bar at YI1 - 36 and over the
+// fraction bar at YI1 + 25 (from the line of "x=", YI1); under the fraction bar, from
+// the line of "2*" beside it; layout 2's radicand under its taller root's bar at
+// YI1 - 44, with room for its value's brackets at the normal size.
+constexpr Num kNumeratorBlankTop = -29.5f, kDenominatorBlankTop = -4, kRadicandBlankTop = -37.5f;
+constexpr Num kBlankHeight = 47.5f, kRadicandBlankHeight = 55.5f;
+
+// A blank of the formula at x, its frame from row `top`, `width` by `height`, holding
+// `text` centred in it. Leaves X at the blank's right edge; the pen width in force is
+// given back.
+void FormulaBox(Num x, Num top, Num width, Num height, const Str& text, BlankText size) {
   const Num pen = FE_S_GETDRAWWIDTH();
   FE_S_SETDRAWWIDTH(1);
-  DrawAnswerBox(x, y, width, 53, text);
+  // An answer box on its line frames the rows [line - rise, line + height - rise].
+  const Num rise = S_PnFInt((height - 44) / 2);
+  DrawAnswerBox(x, top + rise, width, height, ""_sj);
+  BUN = size == BlankText::kPartSize ? 1 : 0;
+  A_S = text;
+  MeasureMathText();
+  // The ink of these glyphs stands about 16 (part size) or 23 (normal) units under
+  // the line they are drawn on, halfway down their height.
+  const Num half_ink = size == BlankText::kPartSize ? 16 : 23;
+  CCC1 = 5;
+  X = x + (width - LLT) / 2;
+  Y = top + height / 2 - half_ink;
+  AA_S = text;
+  DrawMathText();
+  BUN = 0;
   FE_S_SETDRAWWIDTH(pen);
+  X = x + width;
+}
+
+// A blank of the numerator's row (kept in X(i), Y(i)) at x, holding its circled number.
+void NumeratorBlank(int i, Num x, const char* circled) {
+  X_A(i) = x;
+  Y_A(i) = YI1 + kNumeratorBlankTop;
+  FormulaBox(X_A(i), Y_A(i), 120, kBlankHeight, ToCp932(circled), BlankText::kPartSize);
+}
+
+// The blank of "2*①" under the fraction bar (kept in X(4), Y(4)), right after the "2*"
+// just put on its line.
+void DenominatorBlank() {
+  X_A(4) = X;
+  Y_A(4) = Y + kDenominatorBlankTop;
+  FormulaBox(X_A(4), Y_A(4), 120, kBlankHeight, "①"_sj, BlankText::kPartSize);
+}
+
+// Blank i (4 to 8, all 120 wide and of the part size) filled with its value.
+void FillBlank(int i, const Str& value) {
+  FormulaBox(X_A(i), Y_A(i), 120, kBlankHeight, value, BlankText::kPartSize);
 }
 
 // A text at (x, y) that leaves the line (XI2, YI1) as it was.
@@ -114,9 +164,7 @@ void DrawMinusBlank(Num y) {
   Put(0, XI1, y, "x="_sj);
   XJ1 = X;
   PutAside(0, XI2, YI1 - 32, "-"_sj);
-  X_A(5) = X;
-  Y_A(5) = Y;
-  FormulaBox(X_A(5), Y_A(5), 120, "②"_sj);
+  NumeratorBlank(5, X, "②");
   XI2 = X;
 }
 
@@ -126,28 +174,20 @@ void DrawFormulaSkeleton() {
   // "@! ﾝ" takes 27 + 28 + 27: box ③ overlaps the last 10 units of its blank.
   XJ4 = X + 72;
   PutAside(0, X, YI1 - 32, "@! ﾝ"_sj);
-  X_A(6) = XJ4;
-  Y_A(6) = YI1 - 28;
-  FormulaBox(X_A(6), Y_A(6), 120, "③"_sj);
+  NumeratorBlank(6, XJ4, "③");
   XJ2 = X;
   // The raised "2" has its ink at the left of its cell: two units of room keep it off
   // the box's frame.
   PutAside(0, XJ2 + 2, YI1 - 32, "^2-4*"_sj);
-  X_A(7) = X;
-  Y_A(7) = YI1 - 28;
-  FormulaBox(X_A(7), Y_A(7), 120, "④"_sj);
+  NumeratorBlank(7, X, "④");
   PutAside(0, X, YI1 - 32, "*"_sj);
-  X_A(8) = X;
-  Y_A(8) = YI1 - 28;
-  FormulaBox(X_A(8), Y_A(8), 120, "⑤"_sj);
+  NumeratorBlank(8, X, "⑤");
   XJ3 = X;
   // The root's bar over the boxes, at the height of the bar over the blank.
   DrawRootBar(XJ4, XJ3, YI1 - 36);
   DrawFractionBar(XJ1, XJ3, YI1 + 25);
   Put(0, XJ2 - 44, YI1 + 38, "2*"_sj);
-  X_A(4) = X;
-  Y_A(4) = Y;
-  FormulaBox(X_A(4), Y_A(4), 120, "①"_sj);
+  DenominatorBlank();
 }
 
 void FillInCoefficientsQuestion2() {
@@ -164,7 +204,7 @@ void FillInCoefficientsQuestion2() {
     const Str answers[] = {T_S_A(4), T_S_A(5), T_S_A(5), T_S_A(4), T_S_A(6)};
     for (int i = 4; i <= 8; ++i) {
       WaitForAnyKey();
-      FormulaBox(X_A(i), Y_A(i), 120, answers[i - 4]);
+      FillBlank(i, answers[i - 4]);
     }
   });
 }
@@ -193,16 +233,14 @@ void DrawBlanksForMinusBAndTwoA() {
   XJ3 = X;
   DrawFractionBar(XJ1, XJ3, YI1 + 25);
   Put(0, XJ2, YI1 + 38, "2*"_sj);
-  X_A(4) = X;
-  Y_A(4) = Y;
-  FormulaBox(X_A(4), Y_A(4), 120, "①"_sj);
+  DenominatorBlank();
 }
 
 void RevealBlanksForMinusBAndTwoA() {
   WaitForAnyKey();
-  FormulaBox(X_A(4), Y_A(4), 120, T_S_A(4));
+  FillBlank(4, T_S_A(4));
   WaitForAnyKey();
-  FormulaBox(X_A(5), Y_A(5), 120, T_S_A(5));
+  FillBlank(5, T_S_A(5));
 }
 
 // Layout 2: x = (-b ± √①) / (2*a), -b and 2a written out.
@@ -214,8 +252,8 @@ void DrawBlankForRadicand() {
   PutAside(0, XI2, YI1 - 40, "@! ﾝ"_sj);
   XJ2 = X;
   X_A(6) = XJ2 - 28;
-  Y_A(6) = YI1 - 36;
-  FormulaBox(X_A(6), Y_A(6), 400, "①"_sj);
+  Y_A(6) = YI1 + kRadicandBlankTop;
+  FormulaBox(X_A(6), Y_A(6), 400, kRadicandBlankHeight, "①"_sj, BlankText::kPartSize);
   XJ3 = X;
   // The root's bar carried on over the box.
   DrawRootBar(XJ2, XJ3, YI1 - 44);
@@ -225,7 +263,8 @@ void DrawBlankForRadicand() {
 
 void RevealBlankForRadicand() {
   WaitForAnyKey();
-  FormulaBox(X_A(6), Y_A(6), 400, T_S_A(5) + "^2-4*" + T_S_A(4) + "*" + T_S_A(6));
+  FormulaBox(X_A(6), Y_A(6), 400, kRadicandBlankHeight, T_S_A(5) + "^2-4*" + T_S_A(4) + "*" + T_S_A(6),
+             BlankText::kNormalSize);
 }
 
 void FillInFormulaBlanksDrill() {

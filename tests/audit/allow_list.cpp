@@ -10,8 +10,6 @@ constexpr Category kTexts = Category::kTexts;
 constexpr Category kFigure = Category::kFigure;
 
 // Reasons that several places share.
-constexpr const char* kTallInAnswerBox =
-    "placement: a circled number or a bracketed value in its answer box: their ink is 47 units tall, 3 more than the cell the box centres, so it comes 2-3 units from the frame; the formula's boxes stand between the root's bar and the fraction bar and cannot grow";
 constexpr const char* kBarShownOnItsOwn =
     "placement: a fraction shown part by part: its bar, drawn on its own, stands where the formula drawer sets every fraction bar, 2-3 units under the numerator, level with the \"=\" before it";
 constexpr const char* kBesideItsLine =
@@ -73,32 +71,6 @@ constexpr Allowed kAllowed[] = {
      kEqualsBetweenSquares},
     {"halvane", "topic 4 ①", kTexts, "=", nullptr,
      kEqualsBetweenSquares},
-    {"halvane", "topic 5 ③", kTexts, "①", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ③", kTexts, "②", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ③", kTexts, "③", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ③", kTexts, "④", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ③", kTexts, "⑤", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ③", kTexts, "(-7)", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ③", kTexts, "(-4)", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ③", kTexts, "(-1)", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ④", kTexts, "②", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ④", kTexts, "①", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ④", kTexts, "(-3)", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ④", kTexts, "(-1)^2-4*1*(-1)", nullptr,
-     kTallInAnswerBox},
-    {"halvane", "topic 5 ④", kTexts, "(-7)", nullptr,
-     kTallInAnswerBox},
     {"halvane", "topic 5 ⑤", kFigure, "-(-7)@!", "line 0",
      kBarShownOnItsOwn},
     {"halvane", "topic 5 ⑤", kFigure, "(-7)^2-4*1*(-4)ﾝ", "line 0",

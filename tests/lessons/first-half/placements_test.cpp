@@ -98,35 +98,51 @@ TEST(HalvanePlacements, TaskLineBoxClearOfItsNumbers) {
   EXPECT_GE(InkDistance(f.screen.canvas(), {200, 10, 370, 100}, 5, 3, 10), 3);
 }
 
-// Topic 5 ③'s formula skeleton and ④'s first layout: the boxes' frames (colour 3) keep
-// off the circled numbers they hold (colour 5, 47 units tall), and off the raised "2"
-// after box ③ and the two bars (colour 0). At 50 high and the step's pen width the
-// frames met all of them.
-TEST(HalvanePlacements, FormulaBoxesClearOfTheirNumbersTheRaisedTwoAndTheBars) {
+// Topic 5 ③'s formula skeleton and ④'s two layouts: each blank's frame (colour 3)
+// stands 4 units clear of the root's bar over it and the fraction bar under or over it
+// (colour 0), and what it holds (colour 5), a circled number or the value put in it,
+// 4 units clear of the frame. Framed 53 high, the blanks stood 1 to 2 units from the
+// bars and their 47-unit circled numbers 2 from the frames.
+TEST(HalvanePlacements, FormulaBlanksClearOfTheBarsAndOfWhatTheyHold) {
   struct Case {
     const char* screen;
     std::string keys;
-    Area numbers;  // the boxes' circled numbers, framed
-    Area bars;     // the frames between the root's bar and the fraction bar, with both
+    std::vector<Area> frames;  // each blank's frame, from the drawing's places
   };
-  const std::string skeleton = "1\r" + std::string(46, ' ') + "2\r" + std::string(5, ' ') + "3\r   2\r   2\r   1\r";
   const std::string eight(8, ' ');
+  const std::string skeleton = "1\r" + std::string(46, ' ') + "2\r" + std::string(5, ' ') + "3\r   2\r   2\r   1\r";
+  const std::string step4 = skeleton + eight + "2\r" + eight + "2\r" + eight + "1\r4\r";
+  // Question (2) of step ③, its "x=" at y 470: ②, ③, ④ and ⑤ in the numerator's row
+  // under the root's bar (434) and over the fraction bar (495), ① under it.
+  const std::vector<Area> step3_blanks = {
+      {174, 440.5f, 294, 488}, {366, 440.5f, 486, 488}, {593, 440.5f, 713, 488},
+      {740, 440.5f, 860, 488}, {496, 504, 616, 551.5f}};
   const Case cases[] = {
-      {"step 3's skeleton", skeleton, {140, 425, 900, 560}, {360, 425, 900, 500}},
-      {"step 4's first layout", skeleton + eight + "2\r" + eight + "2\r" + eight + "1\r4\r", {140, 190, 900, 340}, {140, 190, 900, 340}},
+      {"step 3's skeleton", skeleton, step3_blanks},
+      {"step 3's values", skeleton + std::string(5, ' '), step3_blanks},
+      // Step ④, "x=" at y 320: layout 1's ② and ①, then layout 2's radicand under its
+      // root's bar at 276.
+      {"step 4's first layout", step4, {{174, 290.5f, 294, 338}, {436, 354, 556, 401.5f}}},
+      {"step 4's first layout filled", step4 + std::string(5, ' '), {{174, 290.5f, 294, 338}, {436, 354, 556, 401.5f}}},
+      {"step 4's second layout", step4 + std::string(5, ' ') + "2\r", {{336, 282.5f, 736, 338}}},
+      {"step 4's second layout filled", step4 + std::string(5, ' ') + "2\r    ", {{336, 282.5f, 736, 338}}},
   };
   for (const Case& c : cases) {
     HeadlessFixture f;
     RunTopic(f, halvane::QuadraticFormulaTopic, c.keys);
     const auto& canvas = f.screen.canvas();
-    EXPECT_GT(InkSamples(canvas, c.numbers), 0) << c.screen;
-    EXPECT_GE(InkDistance(canvas, c.numbers, 5, 3, 10), 2) << c.screen << ": a frame and its number";
-    EXPECT_GE(InkDistance(canvas, c.bars, 0, 3, 10), 1) << c.screen << ": a frame and a bar or the raised 2";
+    for (const Area& frame : c.frames) {
+      SCOPED_TRACE(std::string(c.screen) + ", the blank at x " + std::to_string(frame.x0));
+      const Area inside{frame.x0 - 6, frame.y0 - 6, frame.x1 + 6, frame.y1 + 6};
+      ASSERT_GT(InkSamples(canvas, {frame.x0 + 2, frame.y0 + 2, frame.x1 - 2, frame.y1 - 2}), 0);
+      // Ink samples 4 units apart have twelve clear samples between them.
+      EXPECT_GT(InkDistance(canvas, inside, 5, 3, 10), 4) << "what it holds and its frame";
+      // Over and under the blank, within its width (the glyphs beside it stand at the
+      // line's advances): only the bars.
+      EXPECT_GT(InkDistance(canvas, {frame.x0 + 2, frame.y0 - 15, frame.x1 - 2, frame.y1 + 15}, 0, 3, 10), 4)
+          << "its frame and a bar";
+    }
   }
-  // The raised "2" right after box ③, under the root's bar.
-  HeadlessFixture f;
-  RunTopic(f, halvane::QuadraticFormulaTopic, skeleton);
-  EXPECT_GE(InkDistance(f.screen.canvas(), {470, 437, 520, 470}, 0, 3, 10), 2);
 }
 
 }  // namespace

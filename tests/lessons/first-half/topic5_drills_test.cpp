@@ -17,12 +17,21 @@ using namespace topic5_test;
 
 std::string Bracketed(int v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
 
-// The answers filled into boxes: the texts of the last `n` boxes of a pass.
+// The answers filled into boxes: the texts of the last `n` boxes of a pass. A blank of
+// the formula is a box traced empty with its text (purple, 5) drawn in it next.
 std::vector<std::string> LastAnswers(const std::vector<TraceEvent>& segment, std::size_t n) {
   std::vector<std::string> all;
+  bool blank = false;
   for (const auto& t : segment) {
+    if (t.type != "text") continue;
     const std::string routine = t.Get("routine");
-    if (t.type == "text" && (routine == "DrawTextBoxAt" || routine == "DrawTextBoxOnLine")) all.push_back(t.Get("text"));
+    if (routine == "DrawTextBoxAt" || routine == "DrawTextBoxOnLine") {
+      blank = t.Get("text").empty();
+      if (!blank) all.push_back(t.Get("text"));
+    } else if (blank && routine == "DrawMathText" && t.Num("colour") == 5) {
+      all.push_back(t.Get("text"));
+      blank = false;
+    }
   }
   if (all.size() < n) return {};
   return {all.end() - static_cast<std::ptrdiff_t>(n), all.end()};
@@ -235,21 +244,27 @@ constexpr float kAfterXEquals = 88 + 27 + 32;
 // Question (2) of step ③, row (3, -5, -1): box ③ covers the last 10 units of the blank
 // under the root sign, the root's bar runs on unbroken over boxes ③ to ⑤ at the height
 // and pen width of the one the formula drawer drew, and the fraction bar spans the whole
-// numerator. The boxes, 53 high, are framed at pen width 1 between the two bars, and the
-// raised "2" stands 2 units right of box ③.
+// numerator. The boxes, 47.5 high, are framed at pen width 1 between the two bars with
+// 4 units clear of each (the bars are 3 and 4 wide), and the raised "2" stands 2 units
+// right of box ③.
 TEST(FillInCoefficientsDrill, SkeletonBarsJoinTheBoxes) {
   testing_support::EngineFixture fixture;
   RunOnRow1(fixture, halvane::FillInCoefficientsDrill, Keys(3) + "1\r" + Keys(8) + "1\r");
   const auto& calls = fixture.host.calls;
 
   const float root_x = TextX(fixture.host, "@! ﾝ", 438);
-  auto boxes = BoxesAt(calls, 438);  // ③, ④ and ⑤, 28 above the "x=" line at 470
-  ASSERT_EQ(boxes.size(), 3u);
+  // ②, then ③, ④ and ⑤ under the root: one row, 29.5 above the "x=" line at 470.
+  auto row = BoxesAt(calls, 440.5f);
+  ASSERT_EQ(row.size(), 4u);
+  const std::vector<DrawCall> boxes(row.begin() + 1, row.end());
   for (const DrawCall& b : boxes) {
-    EXPECT_EQ(b.points[1].y, 491);
+    EXPECT_EQ(b.points[1].y, 488);
     EXPECT_EQ(b.width, 1);
   }
   EXPECT_EQ(TextX(fixture.host, "^2-4*", 438), boxes[0].points[1].x + 2);
+  // The root's bar reaches down to 435.5, the fraction bar up from 493.
+  EXPECT_GE(boxes[0].points[0].y - 0.5f - 435.5f, 4);
+  EXPECT_GE(493 - (boxes[0].points[1].y + 0.5f), 4);
   EXPECT_EQ(boxes[0].points[0].x, root_x + 27 + 28 + 27 - 10);
   const float right = boxes[2].points[1].x;
   auto root_bars = RulesAt(calls, 434);
@@ -278,7 +293,7 @@ TEST(FillInFormulaBlanksDrill, NumeratorStandsOverTheBarInBothLayouts) {
 
   {
     SCOPED_TRACE("layout 1");
-    auto minus_box = BoxesAt(layout1, 284);  // box ②, on the numerator's line at 288
+    auto minus_box = BoxesAt(layout1, 290.5f);  // box ②, in the numerator's row at 288
     ASSERT_EQ(minus_box.size(), 1u);
     EXPECT_GT(minus_box[0].points[0].x, kAfterXEquals);
     const float after_box = minus_box[0].points[1].x;
@@ -295,7 +310,7 @@ TEST(FillInFormulaBlanksDrill, NumeratorStandsOverTheBarInBothLayouts) {
     const float root_x = kAfterXEquals + 5 * 27;  // after "-(-5)"
     EXPECT_EQ(TextX(fixture.host, "@! ﾝ", 280), root_x);
     const float root_end = root_x + 27 + 28 + 27;
-    auto box = BoxesAt(layout2, 280);  // box ① at 284, 28 left of the blank's end
+    auto box = BoxesAt(layout2, 282.5f);  // box ①, 28 left of the blank's end
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].points[0].x, root_end - 28);
     const float right = box[0].points[1].x;
