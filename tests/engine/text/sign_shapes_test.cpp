@@ -20,7 +20,7 @@ using testing_support::Area;
 using testing_support::InkPieces;
 
 class SignShapes : public testing_support::HeadlessFixture, public ::testing::Test {
- protected:
+ public:
   // The bounds of the ink of `utf8` drawn alone at (100, 200), in logical units.
   Area InkOf(const std::string& utf8) {
     screen.Clear();
@@ -61,10 +61,23 @@ float Height(const Area& a) { return a.y1 - a.y0; }
 float Width(const Area& a) { return a.x1 - a.x0; }
 float MiddleY(const Area& a) { return (a.y0 + a.y1) / 2; }
 
+// A bold digit's stem: the "1" straight across halfway down (the other digits' stems
+// run from 5.3 to 6 units).
+float DigitStem(SignShapes& t) { return t.RunAcross(MiddleY(t.InkOf("1"))); }
+
+// The pen of the minus, the sign the others are drawn like: as heavy as the digits'
+// stems, to within a unit.
+float MinusPen(SignShapes& t) {
+  const Area minus = t.InkOf("-");
+  const float pen = t.RunDown(minus.x0 + Width(minus) / 2);
+  EXPECT_NEAR(pen, DigitStem(t), 1.2f);
+  return pen;
+}
+
 TEST_F(SignShapes, TimesIsASmallCrossOnTheMinusAxisWithTheDigitsPen) {
+  const float pen = MinusPen(*this);
   const Area digit = InkOf("4");
   const Area minus = InkOf("-");
-  const float stem = RunDown(minus.x0 + Width(minus) / 2);  // the minus's pen: the digits' stems
   const Area times = InkOf("*");
   const float ratio = Height(times) / Height(digit);
   // A digit's ink is about 36 units tall; the font's cross was 32 (0.9 of it).
@@ -75,16 +88,16 @@ TEST_F(SignShapes, TimesIsASmallCrossOnTheMinusAxisWithTheDigitsPen) {
   // Straight across the arms a little above the crossing, each arm's run is its
   // pen times the square root of two.
   const float arm = RunAcross(times.y0 + Height(times) / 4);
-  EXPECT_GE(arm, stem * 1.2f) << "arms as heavy as the minus and the digits' stems";
+  EXPECT_GE(arm, pen * 1.41f - 0.4f) << "arms drawn with the minus's pen";
   // The advance stays the layout's.
   X = 100;
   EXPECT_FLOAT_EQ(DrawMath("*", 100, 200), 127);
 }
 
 TEST_F(SignShapes, DivideAndPlusMinusStandOnTheAxisWithTheDigitsPen) {
+  const float pen = MinusPen(*this);
   const Area digit = InkOf("4");
   const Area minus = InkOf("-");
-  const float stem = RunDown(minus.x0 + Width(minus) / 2);
   struct Case {
     const char* sign;
     float min_ratio, max_ratio;  // of the sign's height to a digit's
@@ -96,8 +109,8 @@ TEST_F(SignShapes, DivideAndPlusMinusStandOnTheAxisWithTheDigitsPen) {
     EXPECT_GE(ratio, c.min_ratio) << Height(sign) << " of " << Height(digit);
     EXPECT_LE(ratio, c.max_ratio) << Height(sign) << " of " << Height(digit);
     EXPECT_NEAR(MiddleY(sign), MiddleY(minus), 1.0f) << "centred on the axis";
-    // The bar of each is drawn with the minus's pen.
-    EXPECT_GE(RunDown(sign.x0 + Width(sign) / 4), stem - 0.5f);
+    // The bars drawn with the minus's pen.
+    EXPECT_GE(RunDown(sign.x0 + Width(sign) / 4), pen - 0.34f);
     EXPECT_FLOAT_EQ(DrawMath(c.sign, 100, 200), 127);
   }
 }
