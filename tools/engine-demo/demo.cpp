@@ -34,6 +34,9 @@ void DemoMenu() {
   Y = 360;
   AA_S = "ax^2+bx+c=0";
   DrawMathText();
+  // The figure stands on a white field, as the lessons draw theirs on the page: the
+  // figure colours are chosen to read on white, not on the board green.
+  S_PsLINE(730, 170, 0, 1270, 550, 8, 2, 15);
   FE_S_SETDRAWWIDTH(3);
   S_PsLINE(760, 200, 0, 1240, 520, 3, 1);
   S_PsLINE(760, 520, 0, 1240, 200, 5, 0);
