@@ -107,6 +107,7 @@ WindowHost::WindowHost(const char* title) {
     SDL_Quit();
     throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
   }
+  late_wakeups_.Watch(window_);
   SDL_SetWindowMinimumSize(window_, kLogicalWidth / 4, kLogicalHeight / 4);
   SDL_StartTextInput();
 }
