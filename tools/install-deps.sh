@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  dpkg-dev file
+  dpkg-dev file lintian desktop-file-utils
   libsdl2-dev libcairo2-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-liberation2 fonts-morisawa-bizud-gothic
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev

@@ -23,6 +23,11 @@ constexpr std::uint32_t kPumpIntervalMs = 10;
 // Keys typed ahead beyond this are dropped: no screen reads that many, and keys
 // pressed on the error screen (which reads none) must not pile up for hours.
 constexpr std::size_t kMaxQueuedKeys = 64;
+// SDL turns SIGTERM and SIGINT into a close when it looks for events; one that comes
+// after SDL has looked and before it starts to wait for the display does not end the
+// wait. No wait lasts longer than this without looking again, so such a signal ends
+// the program this soon, not at the next key.
+constexpr int kLongestWaitMs = 250;
 // The pixel layout the filter writes: 0x00RRGGBB words.
 constexpr Uint32 kFilterFormat = SDL_PIXELFORMAT_RGB888;
 
@@ -107,6 +112,7 @@ WindowHost::WindowHost(const char* title) {
     SDL_Quit();
     throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
   }
+  late_wakeups_.Watch(window_);
   SDL_SetWindowMinimumSize(window_, kLogicalWidth / 4, kLogicalHeight / 4);
   SDL_StartTextInput();
 }
@@ -308,12 +314,19 @@ void WindowHost::WaitForInput(int timeout_ms) {
       if (spent >= static_cast<std::uint32_t>(timeout_ms)) break;
       wait = timeout_ms - static_cast<int>(spent);
     }
-    const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
-    if (got == 0 && wait < 0) break;  // SDL could not wait: the caller polls again
+    const int slice = wait < 0 ? kLongestWaitMs : std::min(wait, kLongestWaitMs);
+    const std::uint32_t slice_start = SDL_GetTicks();
+    const int got = SDL_WaitEventTimeout(&event, slice);
+    if (got == 0) {
+      // An endless wait that SDL could not make (it came back early with nothing):
+      // the caller polls again.
+      if (wait < 0 && SDL_GetTicks() - slice_start < static_cast<std::uint32_t>(slice) / 2) break;
+      continue;
+    }
     // SDL looked at the display as the wait began and again when something came: a
     // key read straight after the wait needs no further look.
     last_pump_ = SDL_GetTicks();
-    if (got != 0) Handle(event);
+    Handle(event);
     HandleQueued();
     Present();
   }

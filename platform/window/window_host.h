@@ -15,6 +15,7 @@
 
 #include "platform/canvas/canvas_host.h"
 #include "platform/canvas/filter.h"
+#include "platform/window/late_wakeup.h"
 
 namespace platform {
 
@@ -59,6 +60,8 @@ class WindowHost : public CanvasHost {
   void Convert(const std::vector<Rect>& out);
   std::uint32_t* AreaPixels();  // the area's top-left pixel in the window's surface
 
+  // First, so it stands before SDL's video starts and after SDL has quit.
+  LateWakeUpGuard late_wakeups_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's own, valid until its size changes
   Downsampler down_;

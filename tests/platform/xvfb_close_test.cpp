@@ -1,33 +1,49 @@
-// Runs in a real X window and without one: the engine demo under Xvfb with a window
-// manager, where a close request from the window manager (as its close button sends)
-// ends the program with status 0; under Xvfb without a window manager, where the
-// window fills the screen from the start; with no display at all, where the program
-// says so in one line and fails; and the window host's own window under Xvfb, typed
-// into through XTest as a keyboard types: every key one key at most, the keypad's
-// with Num Lock on and off, and Alt+F4. The X libraries are loaded at run time, so
-// the tests link no X11.
+// Runs in a real X window and without one. Every lesson program and the engine demo
+// are closed in every way a classroom closes them (the window manager's close, its
+// close box and its Alt+F4; Alt+F4 in a kiosk session; SIGTERM, SIGINT; the menu's
+// end item), each once as the X server happens to order things and once with the
+// harmful order forced: SDL's last wake-up of its own event wait held back until the
+// window has been destroyed. Every close must end the program with status 0, saying
+// nothing. Then: the window fills a kiosk session's screen from the start; with no
+// display at all the program says so in one line and fails; and the window host's own
+// window, typed into through XTest as a keyboard types: every key one key at most,
+// the keypad's with Num Lock on and off, and Alt+F4. The tests wait for what they
+// need (a window shown, its first picture, a process's end) up to a deadline, and
+// never try twice. The X libraries are loaded at run time, so the tests link no X11.
 #include <gtest/gtest.h>
 
 #include "common/values.h"
+#include "platform/canvas/palette.h"
 #include "platform/keys.h"
 #include "platform/window/window_host.h"
+#include <SDL_syswm.h>
 // After GoogleTest and SDL: the X headers define macros (None, Status) that clash.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <arpa/inet.h>
 #include <dlfcn.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +54,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// Long enough for a program's start on a machine loaded by a parallel build.
+constexpr seconds kDeadline{30};
 
 struct Xlib {
   void* handle = dlopen("libX11.so.6", RTLD_NOW);
@@ -57,6 +78,8 @@ struct Xlib {
   decltype(&XGetWindowAttributes) GetAttributes = Get<decltype(&XGetWindowAttributes)>("XGetWindowAttributes");
   decltype(&XGetWindowProperty) GetProperty = Get<decltype(&XGetWindowProperty)>("XGetWindowProperty");
   decltype(&XTranslateCoordinates) Translate = Get<decltype(&XTranslateCoordinates)>("XTranslateCoordinates");
+  decltype(&XGetImage) GetImage = Get<decltype(&XGetImage)>("XGetImage");
+  decltype(&XSetErrorHandler) SetErrorHandler = Get<decltype(&XSetErrorHandler)>("XSetErrorHandler");
   decltype(&XSync) Sync = Get<decltype(&XSync)>("XSync");
   decltype(&XSelectInput) SelectInput = Get<decltype(&XSelectInput)>("XSelectInput");
   decltype(&XDisplayKeycodes) DisplayKeycodes = Get<decltype(&XDisplayKeycodes)>("XDisplayKeycodes");
@@ -67,6 +90,32 @@ struct Xlib {
   decltype(&XkbKeysymToModifiers) KeysymToModifiers = Get<decltype(&XkbKeysymToModifiers)>("XkbKeysymToModifiers");
   bool ok() const { return handle != nullptr && OpenDisplay != nullptr; }
 };
+
+// XTest's calls (libXtst is loaded at run time, as libX11 is).
+struct XTest {
+  using FakeKey = int (*)(Display*, unsigned int keycode, Bool is_press, unsigned long delay);
+  using FakeButton = int (*)(Display*, unsigned int button, Bool is_press, unsigned long delay);
+  using FakeMotion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
+  void* handle = dlopen("libXtst.so.6", RTLD_NOW);
+  FakeKey Key = handle != nullptr ? reinterpret_cast<FakeKey>(dlsym(handle, "XTestFakeKeyEvent")) : nullptr;
+  FakeButton Button = handle != nullptr ? reinterpret_cast<FakeButton>(dlsym(handle, "XTestFakeButtonEvent")) : nullptr;
+  FakeMotion Motion = handle != nullptr ? reinterpret_cast<FakeMotion>(dlsym(handle, "XTestFakeMotionEvent")) : nullptr;
+  bool ok() const { return Key != nullptr && Button != nullptr && Motion != nullptr; }
+};
+
+// Waits until `ready` holds, looking again every few milliseconds, for at most `limit`.
+template <class Ready>
+bool Await(Ready ready, Clock::duration limit = kDeadline) {
+  for (const auto end = Clock::now() + limit;;) {
+    if (ready()) return true;
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+}
+
+// The test's own connection outlives windows it looks at: a window that goes while it
+// is looked at is no fault of the program's, and must not end the test.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 // Finds a viewable window titled `title` anywhere under `w`.
 Window Find(Xlib& x, Display* d, Window w, const char* title) {
@@ -86,23 +135,49 @@ Window Find(Xlib& x, Display* d, Window w, const char* title) {
   return found;
 }
 
-// True once a window manager has announced itself on the root window. A window mapped
-// while the manager is still starting may wait for ever for its map notification.
-bool WindowManagerReady(Xlib& x, Display* d) {
-  Atom check = x.InternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+// Up to `count` longs of a window property; empty when it is not set.
+std::vector<long> LongsOf(Xlib& x, Display* d, Window w, const char* property, long count) {
   Atom type = 0;
   int format = 0;
   unsigned long items = 0, after = 0;
   unsigned char* data = nullptr;
-  int r = x.GetProperty(d, x.DefaultRoot(d), check, 0, 1, False, AnyPropertyType, &type, &format,
-                        &items, &after, &data);
+  std::vector<long> values;
+  if (x.GetProperty(d, w, x.InternAtom(d, property, False), 0, count, False, AnyPropertyType, &type, &format, &items,
+                    &after, &data) == Success &&
+      data != nullptr && format == 32)
+    values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
   if (data != nullptr) x.Free(data);
-  return r == Success && items > 0;
+  return values;
+}
+
+// True once a window manager has announced itself on the root window: it then takes
+// the requests of windows mapped after.
+bool WindowManagerReady(Xlib& x, Display* d) {
+  return !LongsOf(x, d, x.DefaultRoot(d), "_NET_SUPPORTING_WM_CHECK", 1).empty();
+}
+
+// The first picture is in the window once its top-left pixel has the page's
+// background colour (a letterbox band, or the page's own corner): before, the new
+// window is black.
+bool PictureShown(Xlib& x, Display* d, Window w) {
+  XImage* image = x.GetImage(d, w, 0, 0, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  const unsigned long pixel = image->f.get_pixel(image, 0, 0);
+  image->f.destroy_image(image);
+  const platform::Rgb& bg = platform::kPalette[platform::kBackground];
+  return pixel == ((static_cast<unsigned long>(bg.r) << 16) | (bg.g << 8) | bg.b);
 }
 
 fs::path LogPath(const std::string& program) {
   return fs::temp_directory_path() /
-         ("xvfb-test-" + fs::path(program).filename().string() + ".log");
+         ("xvfb-test-" + std::to_string(getpid()) + "-" + fs::path(program).filename().string() + ".log");
+}
+
+std::string Said(const std::string& program) {
+  std::ifstream log(LogPath(program));
+  std::stringstream all;
+  all << log.rdbuf();
+  return all.str();
 }
 
 // Starts `args` on `display` (empty: with no display of any kind).
@@ -129,21 +204,27 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
   return pid;
 }
 
-// Waits for a child; -1 when it did not end in time.
-int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
-  auto end = Clock::now() + limit;
-  while (Clock::now() < end) {
+// Waits for a child to end, woken by its end; -1 when it did not end in time.
+int WaitFor(pid_t pid, Clock::duration limit = kDeadline) {
+  const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  for (const auto end = Clock::now() + limit;;) {
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
+    if (left <= 0) break;
+    pollfd ended{fd, POLLIN, 0};
+    if (fd < 0 || poll(&ended, 1, static_cast<int>(std::min<long long>(left, 100))) < 0)
+      std::this_thread::sleep_for(milliseconds(5));
   }
+  if (fd >= 0) close(fd);
   return -1;
 }
 
 void Stop(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
-  if (WaitFor(pid, std::chrono::seconds(5)) == -1) {
+  if (WaitFor(pid, seconds(5)) == -1) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
@@ -191,76 +272,399 @@ XServer StartXvfb(const char* screen) {
 // Waits for a viewable window titled `title`; 0 when none came.
 Window AwaitWindow(Xlib& x, Display* d, const char* title) {
   Window w = 0;
-  for (auto end = Clock::now() + std::chrono::seconds(20); w == 0 && Clock::now() < end;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    w = Find(x, d, x.DefaultRoot(d), title);
-  }
+  Await([&] { return (w = Find(x, d, x.DefaultRoot(d), title)) != 0; });
   return w;
 }
 
-// What a window manager sends when its close button is clicked.
-void SendCloseRequest(Xlib& x, Display* d, Window w) {
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = w;
-  close.xclient.message_type = x.InternAtom(d, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(x.InternAtom(d, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  x.SendEvent(d, w, False, NoEventMask, &close);
-  x.Flush(d);
-}
-
-fs::path Demo() { return platform_tests::BuildTree() / "tools" / "engine-demo" / "engine-demo"; }
-
-// One run of the whole scene; "" when closing the window ended the program with
-// status 0, else what went wrong.
-std::string CloseOnce(Xlib& x, const fs::path& demo) {
-  XServer xvfb = StartXvfb("1920x1080x24");
-  if (xvfb.display.empty()) return "Xvfb did not start";
-  const std::string& display = xvfb.display;
-
-  Display* d = x.OpenDisplay(display.c_str());
-  if (d == nullptr) return "no display";
-  pid_t wm = Spawn({"openbox", "--sm-disable"}, display);
-  for (auto end = Clock::now() + std::chrono::seconds(20);
-       !WindowManagerReady(x, d) && Clock::now() < end;)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  pid_t program = Spawn({demo.string()}, display);
-  const Window w = AwaitWindow(x, d, "Engine demo");
-
-  int status = -2;
-  if (w != 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it reach its key wait
-    SendCloseRequest(x, d, w);
-    status = WaitFor(program, std::chrono::seconds(10));
+// Stands between a program and the X server, to hand the server what the program
+// sends in the order the test wants. The program reaches it on a TCP display of its
+// own; each connection goes on to the X server's socket. Once told to hold, what the
+// program sends on any connection but its first (SDL's second connection, which
+// carries nothing but its wake-ups) is held back until the first connection has
+// ended: Xlib closes a connection only after a round trip, so by then the server has
+// destroyed the window, and the held wake-up reaches it too late.
+class HoldingProxy {
+ public:
+  explicit HoldingProxy(const std::string& server_display) {
+    server_path_ = "/tmp/.X11-unix/X" + server_display.substr(1);
+    for (int number = 100; number < 1000 && display_.empty(); ++number) {
+      const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in at{};
+      at.sin_family = AF_INET;
+      at.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+      at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && listen(fd, 8) == 0) {
+        listener_ = fd;
+        display_ = "127.0.0.1:" + std::to_string(number);
+      } else {
+        close(fd);
+      }
+    }
+    if (pipe2(wake_, O_CLOEXEC) != 0 || listener_ < 0) {
+      display_.clear();
+      return;
+    }
+    thread_ = std::thread([this] { Run(); });
   }
-  if (status == -1 || status == -2) Stop(program);
-  x.CloseDisplay(d);
-  Stop(wm);
-  Stop(xvfb.pid);
-  if (w == 0) return "the program's window did not appear";
-  if (status != 0) return "the program ended with status " + std::to_string(status);
-  return "";
-}
+  ~HoldingProxy() {
+    if (thread_.joinable()) {
+      stop_ = true;
+      Wake();
+      thread_.join();
+    }
+    for (int fd : {listener_, wake_[0], wake_[1]})
+      if (fd >= 0) close(fd);
+  }
+  HoldingProxy(const HoldingProxy&) = delete;
+  HoldingProxy& operator=(const HoldingProxy&) = delete;
 
-TEST(RealWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
-  const fs::path demo = Demo();
-  if (!fs::exists(demo)) GTEST_SKIP() << "no engine-demo at " << demo;
+  // Empty when no display could be had.
+  const std::string& display() const { return display_; }
+  void Hold() {
+    hold_ = true;
+    Wake();
+  }
+  // How many bytes were held back, and so reached the server after the window's end.
+  std::size_t held() const { return held_; }
+
+ private:
+  struct Link {
+    int client = -1, server = -1;
+    bool first = false;
+    bool client_open = true, server_open = true;
+    std::string held;
+  };
+
+  void Wake() {
+    const char byte = 0;
+    [[maybe_unused]] ssize_t n = write(wake_[1], &byte, 1);
+  }
+
+  static void WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+      const ssize_t n = write(fd, data, size);
+      if (n <= 0) return;
+      data += n;
+      size -= static_cast<std::size_t>(n);
+    }
+  }
+
+  int ConnectToServer() const {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::snprintf(at.sun_path, sizeof at.sun_path, "%s", server_path_.c_str());
+    if (connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) return fd;
+    // Xvfb also listens in the abstract namespace, under the same name.
+    std::memset(at.sun_path, 0, sizeof at.sun_path);
+    std::snprintf(at.sun_path + 1, sizeof at.sun_path - 1, "%s", server_path_.c_str());
+    if (connect(fd, reinterpret_cast<sockaddr*>(&at),
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + server_path_.size())) == 0)
+      return fd;
+    close(fd);
+    return -1;
+  }
+
+  void Run() {
+    std::vector<Link> links;
+    bool first_ended = false;
+    char buffer[65536];
+    while (!stop_) {
+      std::vector<pollfd> watched = {{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+      for (const Link& l : links) {
+        watched.push_back({l.client_open ? l.client : -1, POLLIN, 0});
+        watched.push_back({l.server_open ? l.server : -1, POLLIN, 0});
+      }
+      if (poll(watched.data(), watched.size(), -1) < 0) continue;
+      if (watched[0].revents != 0) [[maybe_unused]] ssize_t n = read(wake_[0], buffer, sizeof buffer);
+      if (watched[1].revents != 0) {
+        const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int server = client >= 0 ? ConnectToServer() : -1;
+        if (server >= 0) {
+          links.push_back(Link{.client = client, .server = server, .first = links.empty(), .held = {}});
+          continue;  // the watched list no longer matches the links
+        }
+        if (client >= 0) close(client);
+      }
+      for (std::size_t i = 0; i < links.size(); ++i) {
+        Link& l = links[i];
+        if (watched[2 + 2 * i].revents != 0) {
+          const ssize_t n = read(l.client, buffer, sizeof buffer);
+          const bool holding = hold_ && !l.first && !first_ended;
+          if (n <= 0) {
+            l.client_open = false;
+            if (l.first) first_ended = true;
+            if (!holding) shutdown(l.server, SHUT_WR);
+          } else if (holding) {
+            l.held.append(buffer, static_cast<std::size_t>(n));
+            held_ += static_cast<std::size_t>(n);
+          } else {
+            WriteAll(l.server, buffer, static_cast<std::size_t>(n));
+          }
+        }
+        if (watched[3 + 2 * i].revents != 0) {
+          const ssize_t n = read(l.server, buffer, sizeof buffer);
+          if (n <= 0) {
+            l.server_open = false;
+            shutdown(l.client, SHUT_WR);
+          } else {
+            WriteAll(l.client, buffer, static_cast<std::size_t>(n));
+          }
+        }
+      }
+      if (first_ended) {
+        for (Link& l : links) {
+          if (!l.held.empty()) WriteAll(l.server, l.held.data(), l.held.size());
+          l.held.clear();
+          if (!l.first && !l.client_open) shutdown(l.server, SHUT_WR);
+        }
+      }
+      std::erase_if(links, [](const Link& l) {
+        if (l.client_open || l.server_open) return false;
+        close(l.client);
+        close(l.server);
+        return true;
+      });
+    }
+    for (const Link& l : links) {
+      close(l.client);
+      close(l.server);
+    }
+  }
+
+  std::string server_path_, display_;
+  int listener_ = -1;
+  int wake_[2] = {-1, -1};
+  std::atomic<bool> hold_{false}, stop_{false};
+  std::atomic<std::size_t> held_{0};
+  std::thread thread_;
+};
+
+// One X server for a series of programs, with a window manager or without (a kiosk
+// session), and the test's own connection to it.
+class Session {
+ public:
+  Session(Xlib& x, bool managed) : x_(x) {
+    server_ = StartXvfb("1280x720x24");
+    if (server_.display.empty()) return;
+    d_ = x.OpenDisplay(server_.display.c_str());
+    if (d_ == nullptr) return;
+    if (managed) {
+      manager_ = Spawn({"openbox", "--sm-disable"}, server_.display);
+      if (!Await([&] { return WindowManagerReady(x_, d_); })) return;
+    }
+    ready_ = true;
+  }
+  ~Session() {
+    if (d_ != nullptr) x_.CloseDisplay(d_);
+    Stop(manager_);
+    Stop(server_.pid);
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool ready() const { return ready_; }
+  Display* display() const { return d_; }
+  const std::string& name() const { return server_.display; }
+
+ private:
+  Xlib& x_;
+  XServer server_;
+  Display* d_ = nullptr;
+  pid_t manager_ = 0;
+  bool ready_ = false;
+};
+
+// A program to close, and the keys that choose its end item from its first screen.
+struct Program {
+  const char* path;  // under the build tree
+  const char* title;
+  const char* end_keys;
+};
+
+// For the test's name in reports: the program's, not its bytes.
+void PrintTo(const Program& program, std::ostream* out) { *out << program.title; }
+
+const Program kPrograms[] = {
+    {"lessons/first-half/halvane", "Halvane", "7\n"},
+    {"lessons/second-half/tessaro", "Tessaro", "6\n"},
+    {"lessons/applications/corrimel", "Corrimel", "8\n"},
+    {"tools/engine-demo/engine-demo", "Engine demo", "\n"},  // any key ends it
+};
+
+enum class Way { kManagerClose, kCloseBox, kManagerAltF4, kKioskAltF4, kSigterm, kSigint, kEndItem };
+
+struct WayOfClosing {
+  Way way;
+  const char* name;
+  bool managed;  // under a window manager, else in a kiosk session
+};
+
+const WayOfClosing kWays[] = {
+    {Way::kManagerClose, "the manager's close (WM_DELETE_WINDOW)", true},
+    {Way::kCloseBox, "the close box, clicked", true},
+    {Way::kManagerAltF4, "Alt+F4 under the manager", true},
+    {Way::kKioskAltF4, "Alt+F4 in a kiosk session", false},
+    {Way::kSigterm, "SIGTERM", false},
+    {Way::kSigint, "SIGINT", false},
+    {Way::kEndItem, "the menu's end item", false},
+};
+
+// Closes program `program`'s window in one way, once; "" when the program ended
+// with status 0 and said nothing, else what went wrong.
+class Closer {
+ public:
+  Closer(Xlib& x, XTest& xtest, Session& session) : x_(x), xtest_(xtest), s_(session), d_(session.display()) {}
+
+  std::string CloseOnce(const Program& program, const WayOfClosing& way, bool forced) {
+    const fs::path path = platform_tests::BuildTree() / program.path;
+    std::optional<HoldingProxy> proxy;
+    std::string display = s_.name();
+    if (forced) {
+      proxy.emplace(s_.name());
+      if (proxy->display().empty()) return "no display for the proxy";
+      display = proxy->display();
+    }
+    const pid_t pid = Spawn({path.string()}, display);
+    const Window w = AwaitWindow(x_, d_, program.title);
+    if (w == 0) {
+      Stop(pid);
+      return "its window did not appear; it said: " + Said(path.string());
+    }
+    if (!Await([&] { return PictureShown(x_, d_, w); })) {
+      Stop(pid);
+      return "its first picture did not show";
+    }
+    if (proxy) proxy->Hold();
+    if (std::string why = Close(w, pid, program, way.way); !why.empty()) {
+      Stop(pid);
+      return why;
+    }
+    const int status = WaitFor(pid);
+    if (status == -1) {
+      Stop(pid);
+      return "it did not end";
+    }
+    const std::string said = Said(path.string());
+    if (status != 0 || !said.empty()) return "status " + std::to_string(status) + ", it said: " + said;
+    return "";
+  }
+
+ private:
+  KeyCode Key(KeySym sym) { return x_.KeysymToKeycode(d_, sym); }
+  void Tap(KeyCode k) {
+    xtest_.Key(d_, k, True, CurrentTime);
+    xtest_.Key(d_, k, False, CurrentTime);
+  }
+  void AltF4() {
+    xtest_.Key(d_, Key(XK_Alt_L), True, CurrentTime);
+    Tap(Key(XK_F4));
+    xtest_.Key(d_, Key(XK_Alt_L), False, CurrentTime);
+  }
+  // The window manager's frame around `w`: the root's child that holds it.
+  Window FrameOf(Window w) {
+    for (;;) {
+      Window root = 0, parent = 0, *children = nullptr;
+      unsigned n = 0;
+      if (x_.QueryTree(d_, w, &root, &parent, &children, &n) == 0) return 0;
+      if (children != nullptr) x_.Free(children);
+      if (parent == root) return w;
+      w = parent;
+    }
+  }
+
+  std::string Close(Window w, pid_t pid, const Program& program, Way way) {
+    switch (way) {
+      case Way::kManagerClose: {
+        // As a taskbar or pager asks the manager, which sends the window its close.
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = w;
+        close.xclient.message_type = x_.InternAtom(d_, "_NET_CLOSE_WINDOW", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[1] = 2;  // from a pager
+        x_.SendEvent(d_, x_.DefaultRoot(d_), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
+        break;
+      }
+      case Way::kCloseBox: {
+        // The close box ends the title bar on the right (the manager's usual layout).
+        const Window frame = FrameOf(w);
+        const std::vector<long> extents = LongsOf(x_, d_, w, "_NET_FRAME_EXTENTS", 4);  // left, right, top, bottom
+        XWindowAttributes a{};
+        if (frame == 0 || frame == w || extents.size() != 4 || x_.GetAttributes(d_, frame, &a) == 0)
+          return "no frame with a title bar around the window";
+        const int title = static_cast<int>(extents[2]);
+        xtest_.Motion(d_, 0, a.x + a.width - static_cast<int>(extents[1]) - title / 2, a.y + title / 2, CurrentTime);
+        xtest_.Button(d_, 1, True, CurrentTime);
+        xtest_.Button(d_, 1, False, CurrentTime);
+        break;
+      }
+      case Way::kManagerAltF4: {
+        // The manager closes the window that has the keyboard.
+        if (!Await([&] {
+              const std::vector<long> active = LongsOf(x_, d_, x_.DefaultRoot(d_), "_NET_ACTIVE_WINDOW", 1);
+              return !active.empty() && static_cast<Window>(active[0]) == w;
+            }))
+          return "the manager did not give the window the keyboard";
+        AltF4();
+        break;
+      }
+      case Way::kKioskAltF4: AltF4(); break;
+      case Way::kSigterm: kill(pid, SIGTERM); break;
+      case Way::kSigint: kill(pid, SIGINT); break;
+      case Way::kEndItem:
+        for (const char* c = program.end_keys; *c != 0; ++c)
+          Tap(Key(*c == '\n' ? XK_Return : static_cast<KeySym>(*c)));
+        break;
+    }
+    x_.Flush(d_);
+    return "";
+  }
+
+  Xlib& x_;
+  XTest& xtest_;
+  Session& s_;
+  Display* d_;
+};
+
+class EveryClose : public ::testing::TestWithParam<Program> {};
+
+// Every way of closing ends every program with status 0, and it says nothing, both as
+// the X server happens to order things and with the late wake-up forced.
+TEST_P(EveryClose, EndsTheProgramWithStatusZeroAndSaysNothing) {
+  const Program& program = GetParam();
+  if (!fs::exists(platform_tests::BuildTree() / program.path)) GTEST_SKIP() << "no " << program.path;
   if (!OnPath("Xvfb") || !OnPath("openbox")) GTEST_SKIP() << "Xvfb or openbox is not installed";
   Xlib x;
+  XTest xtest;
   ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
-  // A window manager that is still settling can make X fail the program's first
-  // requests (a BadWindow on a loaded machine): such a start is tried again, up to
-  // three times. Closing the window must end the program with status 0.
-  std::string why;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    why = CloseOnce(x, demo);
-    if (why.empty()) break;
+  ASSERT_TRUE(xtest.ok()) << "libXtst could not be loaded";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  {
+    Session managed(x, true), kiosk(x, false);
+    ASSERT_TRUE(managed.ready()) << "no X server with a window manager";
+    ASSERT_TRUE(kiosk.ready()) << "no X server";
+    Closer under_manager(x, xtest, managed), in_kiosk(x, xtest, kiosk);
+    for (const WayOfClosing& way : kWays) {
+      for (bool forced : {false, true}) {
+        const std::string why = (way.managed ? under_manager : in_kiosk).CloseOnce(program, way, forced);
+        std::cout << program.title << " | " << way.name << " | " << (forced ? "late wake-up forced" : "as it came")
+                  << " | " << (why.empty() ? "status 0, nothing said" : why) << "\n";
+        EXPECT_EQ(why, "") << way.name << (forced ? ", with the late wake-up forced" : "");
+      }
+    }
   }
-  EXPECT_EQ(why, "");
+  x.SetErrorHandler(previous);
 }
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, EveryClose, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<Program>& info) {
+                           std::string name = fs::path(info.param.path).filename().string();
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+fs::path Demo() { return platform_tests::BuildTree() / "tools" / "engine-demo" / "engine-demo"; }
 
 // Where the window stands on the screen and how large it is, as the X server has it.
 struct Placement {
@@ -284,8 +688,8 @@ std::string Describe(const Placement& p) {
 }
 
 // A kiosk session: an X server and no window manager to maximise the window. The
-// window fills the screen from the moment it is seen, and keeps that size: no smaller
-// picture shows first and then jumps.
+// window fills the screen from the moment it is seen, and keeps that size once its
+// first picture is in it: no smaller picture shows first and then jumps.
 TEST(RealWindow, WithoutAWindowManagerTheWindowFillsTheScreenFromTheStart) {
   const fs::path demo = Demo();
   if (!fs::exists(demo)) GTEST_SKIP() << "no engine-demo at " << demo;
@@ -303,18 +707,14 @@ TEST(RealWindow, WithoutAWindowManagerTheWindowFillsTheScreenFromTheStart) {
   EXPECT_NE(w, 0u) << "the program's window did not appear";
   if (w != 0) {
     EXPECT_EQ(Describe(PlacementOf(x, d, w)), Describe(screen)) << "as the window first showed";
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    EXPECT_EQ(Describe(PlacementOf(x, d, w)), Describe(screen)) << "a while later";
+    EXPECT_TRUE(Await([&] { return PictureShown(x, d, w); })) << "the first picture did not show";
+    EXPECT_EQ(Describe(PlacementOf(x, d, w)), Describe(screen)) << "with the first picture in it";
   }
   EXPECT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended";
   Stop(program);
   x.CloseDisplay(d);
   Stop(xvfb.pid);
 }
-
-
-// XTest's one call (libXtst is loaded at run time, as libX11 is).
-using FakeKeyEvent = int (*)(Display*, unsigned int keycode, Bool is_press, unsigned long delay);
 
 // Sets an environment variable for one scope.
 class ScopedEnv {
@@ -377,9 +777,7 @@ class HostOnXvfb : public ::testing::Test {
   void SetUp() override {
     if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(x_.ok()) << "libX11 could not be loaded";
-    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
-    if (xtst_ != nullptr) fake_ = reinterpret_cast<FakeKeyEvent>(dlsym(xtst_, "XTestFakeKeyEvent"));
-    ASSERT_NE(fake_, nullptr) << "libXtst could not be loaded";
+    ASSERT_TRUE(xtest_.ok()) << "libXtst could not be loaded";
     xvfb_ = StartXvfb("1024x768x24");
     ASSERT_FALSE(xvfb_.display.empty()) << "Xvfb did not start";
     d_ = x_.OpenDisplay(xvfb_.display.c_str());
@@ -397,12 +795,11 @@ class HostOnXvfb : public ::testing::Test {
     display_.reset();
     if (d_ != nullptr) x_.CloseDisplay(d_);
     Stop(xvfb_.pid);
-    if (xtst_ != nullptr) dlclose(xtst_);
   }
 
   KeyCode Key(KeySym sym) { return x_.KeysymToKeycode(d_, sym); }
-  void Press(KeyCode k) { fake_(d_, k, True, CurrentTime); }
-  void Release(KeyCode k) { fake_(d_, k, False, CurrentTime); }
+  void Press(KeyCode k) { xtest_.Key(d_, k, True, CurrentTime); }
+  void Release(KeyCode k) { xtest_.Key(d_, k, False, CurrentTime); }
   void Tap(KeyCode k) {
     Press(k);
     Release(k);
@@ -447,8 +844,7 @@ class HostOnXvfb : public ::testing::Test {
   std::optional<platform::WindowHost> host_;
 
  private:
-  void* xtst_ = nullptr;
-  FakeKeyEvent fake_ = nullptr;
+  XTest xtest_;
   XServer xvfb_;
   std::optional<ScopedEnv> display_, driver_;
   KeyCode escape_ = 0;
@@ -532,6 +928,74 @@ TEST_F(HostOnXvfb, WithAWindowManagerAltF4IsLeftToIt) {
               Release(alt);
             })),
             Describe(Outcome{{std::string(1, platform::keys::FunctionKey(4))}, {}}));
+}
+
+// The window host forgives one X error, the late wake-up to its own window, and only
+// that one: any other still ends the program with Xlib's report, as it would without
+// the host. Each case runs in a child of its own, with a host of its own, and sends
+// its request through a second connection, as SDL sends its wake-ups.
+TEST(RealWindow, OnlyALateWakeUpToItsOwnWindowIsForgiven) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  const auto destroy = x.Get<decltype(&XDestroyWindow)>("XDestroyWindow");
+  const auto map = x.Get<decltype(&XMapWindow)>("XMapWindow");
+  XServer xvfb = StartXvfb("640x480x24");
+  ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
+  enum class Request { kWakeUp, kMap };
+  struct Case {
+    const char* what;
+    bool own_window;  // else a window no one made
+    Request request;
+    int status;
+    std::vector<const char*> said;
+  };
+  const Case cases[] = {
+      {"a wake-up to the host's window, gone", true, Request::kWakeUp, 0, {}},
+      {"a message to a window no one made", false, Request::kWakeUp, 1, {"BadWindow", "X_SendEvent"}},
+      {"another request to the host's window, gone", true, Request::kMap, 1, {"BadWindow", "X_MapWindow"}},
+  };
+  for (const Case& c : cases) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(out[1], 2);
+      setenv("DISPLAY", xvfb.display.c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      platform::WindowHost host("guard");
+      SDL_SysWMinfo info;
+      SDL_VERSION(&info.version);
+      if (SDL_GetWindowWMInfo(host.window(), &info) != SDL_TRUE) _exit(3);
+      Display* second = x.OpenDisplay(xvfb.display.c_str());
+      const Window target = c.own_window ? info.info.x11.window : 0x3ffff0;
+      if (c.own_window) destroy(second, target);
+      if (c.request == Request::kWakeUp) {
+        XEvent wake{};
+        wake.xclient.type = ClientMessage;
+        wake.xclient.window = target;
+        wake.xclient.message_type = x.InternAtom(second, "_SDL_WAKEUP", False);
+        wake.xclient.format = 8;
+        x.SendEvent(second, target, False, NoEventMask, &wake);
+      } else {
+        map(second, target);
+      }
+      x.Sync(second, False);
+      _exit(0);
+    }
+    close(out[1]);
+    const int status = WaitFor(child);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    EXPECT_EQ(status, c.status) << c.what << "; it said: " << said;
+    if (c.said.empty()) {
+      EXPECT_EQ(said, "") << c.what;
+    }
+    for (const char* words : c.said) EXPECT_NE(said.find(words), std::string::npos) << c.what << "; it said: " << said;
+  }
+  Stop(xvfb.pid);
 }
 
 // Over SSH or in a text console there is no display: the program says so in one line

@@ -89,7 +89,8 @@ ReplayResult Replay(const ReplayOptions& options) {
   }
   pid_t pid = fork();
   if (pid == 0) {
-    std::freopen(err.c_str(), "w", stderr);
+    // Without its log the run could not be judged: it does not start.
+    if (std::freopen(err.c_str(), "w", stderr) == nullptr) _exit(127);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
