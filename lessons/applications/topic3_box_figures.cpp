@@ -152,7 +152,8 @@ void DrawOpenBox() {
   Face({1, 9, 7}, 13);
   Face({3, 5, 7, 9}, 13);
   WaitForAnyKey();
-  Label(3, X_A(3), Y_A(2), "96㎝^3"_sj);
+  // Off the box's front corner, where the brace of "x-2" later ends with a dot.
+  Label(3, X_A(3) + 6, Y_A(2) + 3, "96㎝^3"_sj);
   WaitForAnyKey();
   Label(5, X_A(12) + 6, Y_A(12) + 50, "縦の長さは？"_sj);  // inside the base, clear of the sheet's edge and the folds
 }
