@@ -116,7 +116,8 @@ void DrawCoordinatePlane() {
   AA_S = "0";
   DrawPlaneText();
   CCC1 = 0;
-  X = GX0;
+  // 5 units right of the axis: on it, the axis's end cut into the letter.
+  X = GX0 + 5;
   Y = GY1 - SIZE1 / 2;
   AA_S = "y";
   DrawPlaneText();

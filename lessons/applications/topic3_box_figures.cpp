@@ -101,9 +101,11 @@ Brace SheetBrace(int n) {
     case 6: return {X_A(1), Y_A(1), X_A(1), Y_A(2), 1, 1, 7, 1, "x", 0, -6, 0};
     case 7: return {X_A(16), Y_A(16), X_A(19), Y_A(19), 1, 1, 7, 7};
     case 8: return {X_A(11), Y_A(11), X_A(11), Y_A(16), 1, 1, 6, 5};
-    // "10-x" stands left of the outer "10cm" brace, away from its own: its dots take its
-    // label's teal, so that the two arcs and their labels pair up by colour.
-    default: return {X_A(15), Y_A(15), X_A(16), Y_A(16), 1, 1, 8, 3};
+    // The base's left side bulges into the base, where its "10-x" has room beside it:
+    // over the left flap it lay across the outer "10cm" brace, and left of that brace
+    // it read as that brace's. Its dots take its label's teal, so that the two braces
+    // on the left and their labels pair up by colour.
+    default: return {X_A(15), Y_A(15), X_A(16), Y_A(16), -1, -12, 8, 3};
   }
 }
 
@@ -150,7 +152,8 @@ void DrawOpenBox() {
   Face({1, 9, 7}, 13);
   Face({3, 5, 7, 9}, 13);
   WaitForAnyKey();
-  Label(3, X_A(3), Y_A(2), "96㎝^3"_sj);
+  // Off the box's front corner, where the brace of "x-2" later ends with a dot.
+  Label(3, X_A(3) + 6, Y_A(2) + 3, "96㎝^3"_sj);
   WaitForAnyKey();
   Label(5, X_A(12) + 6, Y_A(12) + 50, "縦の長さは？"_sj);  // inside the base, clear of the sheet's edge and the folds
 }
@@ -173,7 +176,8 @@ void DrawExercise2Sheet() {
   WaitForAnyKey();
   DrawExercise2Box();
   WaitForAnyKey();
-  Label(3, X_A(15) + 20, Y_A(15) + 20, "72cm^2"_sj);
+  // Top right in the base, so that "10-x" finds room under it, beside its brace.
+  Label(3, X_A(15) + 70, Y_A(15) + 8, "72cm^2"_sj);
   WaitForAnyKey();
   Put(0, XI1, YI1 + 55, "箱の高さをxcmとすると"_sj);
   WaitForAnyKey();
@@ -181,11 +185,9 @@ void DrawExercise2Sheet() {
   WaitForAnyKey();
   for (int n = 7; n <= 9; ++n) DrawBrace(SheetBrace(n));
   WaitForAnyKey();
-  // Both labels stand left of the outer brace, right-aligned one above the other: at the
-  // inner brace's middle "10-x" would lie across the outer brace's dots.
   LabelBrace(8, "10㎝", 0, -30, -12);
   WaitForAnyKey();
-  LabelBrace(9, "10-x", 3, 0, -82);
+  LabelBrace(9, "10-x", 3, 26, 0);
   WaitForAnyKey();
   LabelBrace(7, "20-2x", 3, 2);
 }

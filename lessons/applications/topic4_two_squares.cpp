@@ -11,12 +11,11 @@ using namespace eng::literals;
 namespace {
 
 // P, and the top-left corners of both squares, from AP = DDX screen units.
-// The braces under AP and PB are half-ellipses that leave P straight downward: 12 units
-// deep (not 20) they keep clear of P's label in the notch between them, and of "8-x"
-// between their lowest dots and the arrow of 8㎝. Their labels stay where a 20-deep
-// brace puts them.
-constexpr Num kBraceDepth = -12;
-constexpr Num kBraceLabelDrop = 8;
+// The braces under AP and PB are half-ellipses that leave P straight downward: 10 units
+// deep (not 20) they keep clear of P's label in the notch between them, and leave their
+// labels room between their lowest dots and the arrow of 8㎝, 4 units and more from both.
+constexpr Num kBraceDepth = -10;
+constexpr Num kBraceLabelDrop = 3;
 
 void PlacePointP() {
   X_A(3) = X_A(1) + DDX;

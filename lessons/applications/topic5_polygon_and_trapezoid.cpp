@@ -81,15 +81,18 @@ struct TrapezoidBrace {
   Num label_dx = 0, label_dy = 0;  // one-shot nudges that keep a label off its dots
 };
 
-// BC's brace bulges 70 units, not 30, so that its dots pass under the letter Q below
-// the point Q, not through it.
-constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 10}, {2, 3, 1, -70, 5, "8cm", 0, 6}};
+// BC's brace bulges 90 units, not 30, so that its dots pass under the letter Q below
+// the point Q, not through it, and under BQ's label. AB's label stands low enough to
+// read apart from the letter P above it.
+constexpr TrapezoidBrace kOuterBraces[] = {{1, 2, 1, -25, 5, "8cm", -8, 22}, {2, 3, 1, -90, 5, "8cm", 0, 6}};
 // Their labels stand a little off the middle of the brace, which is too flat there to
-// leave them clear of its dots.
+// leave them clear of its dots. The small triangle PBQ has room for one label: PB's
+// stands in it, low enough to keep clear of PQ; BQ's brace and label go under BQ,
+// between the letters B and Q, where the label reads as the side's.
 constexpr TrapezoidBrace kInnerBraces[] = {{1, 4, -1, -15, 10, "x", 5, 10},
                                            {5, 3, -1, -15, 10, "x", -30, -6},
-                                           {4, 2, -1, -15, 6, "8-x", 4, 13},
-                                           {2, 5, -1, -15, 6, "8-x", 0, -4}};
+                                           {4, 2, -1, -15, 6, "8-x", 4, 34},
+                                           {2, 5, 1, -8, 6, "8-x", 0, 4}};
 
 void DrawTrapezoidBrace(const TrapezoidBrace& b, Num colour) {
   DrawBrace({X_A(b.from), Y_A(b.from), X_A(b.to), Y_A(b.to), b.side, b.height, b.step, colour, b.label, colour,
@@ -131,10 +134,10 @@ void DrawTrapezoidFigure() {
   // B and C stand out of the way of BC's deep brace, which leaves their corners steeply.
   FigureLabel(3, X_A(2) - 28, Y_A(2) + 10, "B");
   FigureLabel(3, X_A(3) + 8, Y_A(3) + 10, "C");
-  FigureLabel(3, X_A(5) - 14, Y_A(5) + 6, "Q");  // clear of BC
+  FigureLabel(3, X_A(5) - 14, Y_A(5) + 10, "Q");  // clear of BC and of BQ's brace under it
   WaitForAnyKey();
   FigureLabel(3, X_A(1) + 56, Y_A(1), "台形APQC");  // clear of AC
-  FigureLabel(3, X_A(1) + 80, Y_A(1) + 50, "=28cm^2");
+  FigureLabel(3, X_A(1) + 90, Y_A(1) + 50, "=28cm^2");  // clear of AC
   WaitForAnyKey();
 }
 

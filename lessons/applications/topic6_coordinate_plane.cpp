@@ -84,8 +84,8 @@ void ChapterBProblem3() {
   DrawPlaneAndGraph();
   PlacePlanePoints();
   FigureLabel(0, X_A(2) - 44, Y_A(4) - 30, "2");
-  // Right of the y axis and its letter "y" at (912,45): on the axis the two y's read as one.
-  FigureLabel(3, X_A(2) + 32, Y_A(5), "y=x+2");
+  // Past the top end of its own line, (6,8): by the y axis it ran into the axis letter "y".
+  FigureLabel(3, X_A(2) + 6 * SIZE + 10, Y_A(5), "y=x+2");
   WaitForAnyKey();
 
   FE_S_SETDRAWWIDTH(8);
@@ -97,7 +97,9 @@ void ChapterBProblem3() {
   S_PsCONNECT(15, {p, o, a, p}, 0, 13);  // light pink, its sides in black to stand against the page
   PointDot(o.x, o.y, 3);
   PointDot(a.x, a.y, 3);
-  FigureLabel(3, X_A(3) + 14, Y_A(3) + 10, "A");  // right of A, off its dot and the brace that ends there
+  // Right of A, off its dot and the brace that ends there, and low enough to read apart
+  // from the axis letter "x" above it.
+  FigureLabel(3, X_A(3) + 14, Y_A(3) + 18, "A");
   FE_S_SETDRAWWIDTH(5);
   MarkEqualSide(2);
   MarkEqualSide(3);
@@ -106,14 +108,15 @@ void ChapterBProblem3() {
   FE_S_SETDRAWWIDTH(6);
   Segment(p.x, p.y, X_A(1), Y_A(2), 1);
   Segment(p.x, p.y, X_A(2), Y_A(1), 1);
-  FigureLabel(1, X_A(1) - 22, Y_A(2), "a");
+  FigureLabel(1, X_A(1) - 22, Y_A(2) - 4, "a");  // over the dots of the brace under OA
   DrawPieces(kPart1);
-  FigureLabel(1, X_A(2) - 81, Y_A(1) - 22, "a+2");
+  FigureLabel(1, X_A(2) - 85, Y_A(1) - 22, "a+2");  // off the y axis
 
   DrawPieces(kPart2);
   N1 = 2;
   N2 = 3;
-  DrawBrace({X_A(N1), Y_A(N1), X_A(N2), Y_A(N2), 1, 3, 2, 7, "2a", 5, 0, 6});  // off the dots
+  // Off the dots, and low enough to read apart from the "a" above it.
+  DrawBrace({X_A(N1), Y_A(N1), X_A(N2), Y_A(N2), 1, 3, 2, 7, "2a", 5, 0, 13});
 
   DrawPieces(kPart3);
 }

@@ -25,10 +25,10 @@ struct AreaLabel {
   Num dy = 0;  // down from the point
 };
 
-// The labels of rectangles 1 to 3. "20m^2" stands 3 units under its point, clear of the
-// dots of the brace over it; "34m^2" a row under "35m^2" and 4 units lower still, so
-// that the two areas read as two.
-constexpr AreaLabel kAreaLabels[] = {{22, "20m^2", 0, 3}, {23, "32m^2", 0}, {24, "34m^2", 7, 4}};
+// The labels of rectangles 1 to 3. "34m^2" stands a row under "35m^2" and 14 units
+// lower still ("35m^2" 10 higher than its point): compared on one screen, the two areas
+// keep 26 units between them and read as two, not as two lines of one text.
+constexpr AreaLabel kAreaLabels[] = {{22, "20m^2", 0}, {23, "32m^2", 0}, {24, "34m^2", 7, 14}};
 
 // A dotted dimension arc between two points of the table, 15 units off the side.
 struct SideArc {
@@ -44,13 +44,14 @@ struct SideArc {
 constexpr SideArc kA1 = {1, 2, 1, 6, 3, "5m"};
 constexpr SideArc kA2 = {1, 4, -1, 5, 3, "7m"};
 constexpr SideArc kA3 = {5, 6, 1, 10, 3, "2m"};
-// Rectangle 1's top side is measured inside it too: the one grid row above it, under rectangle 3, is lower
-// than the label, which crossed the row's lines and met rectangle 3's edge. Inside, the
-// label stands right of "20m^2", in the rectangle's two rows.
-constexpr SideArc kA4 = {5, 8, 1, 3, 3, "10m", 150, 6};
+// The side lengths stand by their sides, apart from the areas. Rectangle 1's top side is measured above it, in the grid row under rectangle 0; that row is
+// lower than the label, which would cross its lines, so the label stands past the
+// grid's right edge, level with the arc.
+constexpr SideArc kA4 = {5, 8, -1, 3, 3, "10m", 246, 24};
 constexpr SideArc kA5 = {9, 10, 1, 6, 3, "4m"};
 // Rectangle 2's top side is measured inside it: above it, one row under rectangle 1,
-// there is no room for the label, which stood on rectangle 1's lower edge.
+// there is no room for the label, and under the grid the step's last line runs. The
+// label stands under the arc, and "32m^2" low in the rectangle, 48 units under it.
 constexpr SideArc kA6 = {9, 12, 1, 5, 3, "8m", 0, 6};
 constexpr SideArc kA7 = {13, 14, 1, 6, 7, "xm", -8};
 constexpr SideArc kA8 = {13, 16, -1, 5, 7, "(12-x)m", 0, -6};
@@ -130,7 +131,7 @@ void SetUpPerimeterGrid() {
   X_A(22) = X_A(1) + 3;
   Y_A(22) = Y_A(5) - 0.5f;
   X_A(23) = X_A(1) + 3;
-  Y_A(23) = Y_A(9) - 2;  // under the "8m" of the top side's brace inside the rectangle
+  Y_A(23) = Y_A(9) - 2.75f;
   X_A(24) = X_A(1) + 3;
   Y_A(24) = 11;
   for (int k = 1; k <= 24; ++k) {
@@ -203,7 +204,7 @@ void PerimeterRectanglesIntroStep() {
   // An area label stands in the figure and leaves the text column where it was.
   CCC1 = 0;
   X = X_A(21);
-  Y = Y_A(21);
+  Y = Y_A(21) - 10;  // apart from "34m^2" under it (kAreaLabels)
   AA_S = "35m^2"_sj;
   DrawMathText();
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Category kTexts = Category::kTexts;
 constexpr Category kFigure = Category::kFigure;
+constexpr Category kLabels = Category::kLabels;
 
 // Reasons that several places share.
 constexpr const char* kBarShownOnItsOwn =
@@ -26,14 +27,12 @@ constexpr Allowed kAllowed[] = {
     {"corrimel", "topic 4 ②", kTexts, "A", "P",
      "the moving point P starts on the end A: at the first frame both letters name the one point"},
     {"corrimel", "topic 6 ③", kFigure, "0", nullptr,
-     "the triangle's vertex O is the plane's origin: its dot stands where the plane writes \"0\" against its axes"},
+     "the triangle's vertex O is the plane's origin: its dot, and the first dots of the brace of 2a that starts there, stand where the plane writes \"0\" against its axes"},
+    {"corrimel", "topic 5 ⑥", kLabels, "台形APQC", "=28cm^2",
+     "one statement set on two lines: the trapezoid's name over its area, 台形APQC=28cm^2, read together as they are meant to"},
     // ---- Corrimel: at the gap of four units ----
-    {"corrimel", "topic 3 ①", kFigure, "96㎝^3", "polygon edge 0",
-     kBesideItsLine},
     {"corrimel", "topic 3 ①", kFigure, "3", "circle 7",
      "placement: the height's \"3\" stands 2-3 units left of its brace's dots: further left the erase of the text block beside it shaves it"},
-    {"corrimel", "topic 3 ①", kFigure, "96㎝^3", "circle 5",
-     kBesideItsArc},
     {"corrimel", "topic 4 ②", kTexts, "B", "P",
      "the moving point P ends on the end B: at the last frame both letters name the one point"},
     {"corrimel", "topic 4 ①", kFigure, "Q", "circle 5",
@@ -42,28 +41,10 @@ constexpr Allowed kAllowed[] = {
      kLetterBesideItsDot},
     {"corrimel", "topic 4 ②", kFigure, "B", "circle 3",
      kLetterBesideItsDot},
-    {"corrimel", "topic 4 ②", kFigure, "P", "circle 3",
-     kLetterBesideItsDot},
-    {"corrimel", "topic 4 ②", kFigure, "x", "line 7",
-     kBesideItsLine},
-    {"corrimel", "topic 4 ②", kFigure, "8-x", "line 7",
-     kBesideItsLine},
-    {"corrimel", "topic 5 ⑥", kFigure, "=28cm^2", "polygon edge 0",
-     kBesideItsLine},
-    {"corrimel", "topic 5 ⑥", kFigure, "8-x", "polygon edge 0",
-     kBesideItsLine},
-    {"corrimel", "topic 6 ③", kFigure, "y", "line 0",
-     kBesideItsLine},
     {"corrimel", "topic 6 ③", kFigure, "2", "circle 0",
      kBesideItsArc},
     {"corrimel", "topic 6 ③", kFigure, "x", "line 0",
      kBesideItsLine},
-    {"corrimel", "topic 6 ③", kFigure, "a+2", "line 0",
-     kBesideItsLine},
-    {"corrimel", "topic 6 ③", kFigure, "a+2", "line 1",
-     kBesideItsLine},
-    {"corrimel", "topic 6 ③", kFigure, "a", "circle 7",
-     kBesideItsArc},
     // ---- Halvane: at the gap of four units ----
     {"halvane", "topic 4 ①", kTexts, "②", "=",
      kEqualsBetweenSquares},
@@ -96,6 +77,9 @@ constexpr Allowed kAllowed[] = {
     {"halvane", "topic 5 ⑩", kFigure, "5^2-4*2*(-7)ﾝ", "line 0",
      kBarShownOnItsOwn},
     // ---- Tessaro: at the gap of four units ----
+    // ---- Tessaro: labels of one figure ----
+    {"tessaro", "topic 4 ①", kLabels, "2a+b=-4…①", "3a+b=-9…②",
+     "the two equations of one system, joined by its brace, are two lines of one text"},
 };
 
 // What the palette or the glyphs still leave short, each with its reason: none now.

@@ -40,6 +40,14 @@ constexpr float kDotRadius = 8;
 // What an erase leaves of a figure, up to this size each way (samples), is a speck;
 // fewer than three samples (a third of a pixel) do not show.
 constexpr int kSpeck = 3 * kSamples;
+// A text with figure ink this near (samples) is a label of that figure.
+constexpr int kLabelReach = 16 * kSamples;
+// Two labels of a figure one above the other, under this gap (samples), read as two
+// lines of one text: the text column's lines keep 14-23 units between their inks.
+constexpr int kLabelsStacked = 24 * kSamples;
+// Two labels on one area and one line, under this gap, read as one line of text: the
+// column's pieces stand a blank (27 units) apart; three full-width characters read as apart.
+constexpr int kLabelsInLine = 3 * 34 * kSamples;
 // Texts whose tops lie this close (logical units) stand on one line.
 constexpr float kSameLine = 4;
 // Text of this cell height (logical units) and taller is large text.
@@ -107,6 +115,8 @@ const char* CategoryName(Category c) {
     case Category::kGlyphs: return "glyphs";
     case Category::kTexts: return "text on text";
     case Category::kFigure: return "text on figure";
+    case Category::kLineOfAnother: return "text on a line of another colour";
+    case Category::kLabels: return "labels read as one";
     case Category::kLeftover: return "leftover of an erase";
   }
   return "?";
@@ -122,9 +132,9 @@ ScreenAudit::ScreenAudit(const platform::Canvas& canvas)
   pieces_.push_back(Piece{});
 }
 
-void ScreenAudit::BeginText(const std::string& /*routine*/, float x, float y, int colour,
+void ScreenAudit::BeginText(const std::string& routine, float x, float y, int colour,
                             const std::string& cp932) {
-  texts_.push_back({eng::ToUtf8(cp932), colour, x, y});
+  texts_.push_back({eng::ToUtf8(cp932), colour, x, y, routine == "DrawPlainText"});
   current_text_ = static_cast<int>(texts_.size()) - 1;
 }
 
@@ -338,6 +348,7 @@ void ScreenAudit::Screen(const std::string& where, const std::string& label, con
   if (measuring_) {
     ++screens_;
     FindCollisions(where, label, keys);
+    FindLabelsReadAsOne(where, label, keys);
     MeasureContrast(where, label, keys);
     FindLeftovers(where, label, keys);
   }
@@ -400,6 +411,115 @@ void ScreenAudit::FindCollisions(const std::string& where, const std::string& la
   }
 }
 
+bool ScreenAudit::NearFigure(const Rect& r, int reach) const {
+  const Rect around = Clamp({r.x0 - reach, r.y0 - reach, r.x1 + reach, r.y1 + reach});
+  std::set<std::uint32_t> seen;
+  for (int y = around.y0; y < around.y1; ++y) {
+    const std::uint32_t* row = owner_.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
+    for (int x = around.x0; x < around.x1; ++x) {
+      const std::uint32_t id = row[x];
+      if (id == 0 || !seen.insert(id).second) continue;
+      const Piece& p = pieces_[id];
+      if (p.text >= 0) continue;
+      // A figure is drawn with dots, outlines and areas; a level line alone is a
+      // formula's bar or a rule, and the texts about it are a formula's pieces.
+      const int w = p.bounds.x1 - p.bounds.x0, h = p.bounds.y1 - p.bounds.y0;
+      const bool level_line = p.shape == Shape::kLine && 8 * h < w;
+      const bool panel = p.shape == Shape::kBox && p.ink == Ink::kFill;
+      if (!level_line && !panel) return true;
+    }
+  }
+  return false;
+}
+
+bool ScreenAudit::LineWithin(const Rect& r, int text_a, int text_b) const {
+  const Rect in = Clamp(r);
+  for (int y = in.y0; y < in.y1; ++y)
+    for (int x = in.x0; x < in.x1; ++x) {
+      const std::uint32_t id = owner_[static_cast<std::size_t>(y) * kCanvasWidth + x];
+      const Piece& p = pieces_[id];
+      if (id != 0 && p.ink == Ink::kStroke && p.shape != Shape::kCircle && p.text != text_a && p.text != text_b)
+        return true;
+    }
+  return false;
+}
+
+std::uint32_t ScreenAudit::AreaAround(const Rect& r) const {
+  // The ring just outside the ink's box: what the text is read on.
+  const Rect ring = Clamp({r.x0 - kAround, r.y0 - kAround, r.x1 + kAround, r.y1 + kAround});
+  std::map<std::uint32_t, int> count;
+  int total = 0;
+  auto at = [&](int x, int y) {
+    const std::uint32_t id = owner_[static_cast<std::size_t>(y) * kCanvasWidth + x];
+    ++total;
+    if (id != 0 && pieces_[id].ink == Ink::kFill && pieces_[id].text < 0) ++count[id];
+  };
+  for (int x = ring.x0; x < ring.x1; ++x) {
+    at(x, ring.y0);
+    at(x, ring.y1 - 1);
+  }
+  for (int y = ring.y0; y < ring.y1; ++y) {
+    at(ring.x0, y);
+    at(ring.x1 - 1, y);
+  }
+  for (const auto& [id, n] : count)
+    if (2 * n > total) return id;
+  return 0;
+}
+
+void ScreenAudit::FindLabelsReadAsOne(const std::string& where, const std::string& label,
+                                      const std::string& keys) {
+  // The ink of every text on the screen, and whether it came since the last screen.
+  struct TextInk {
+    Rect box{};
+    bool fresh = false;
+  };
+  std::map<int, TextInk> inks;
+  for (std::uint32_t id = 1; id < pieces_.size(); ++id) {
+    const Piece& p = pieces_[id];
+    if (p.ink != Ink::kGlyph || p.live == 0) continue;
+    TextInk& ink = inks[p.text];
+    ink.box = Union(ink.box, p.bounds);
+    ink.fresh = ink.fresh || id >= first_new_piece_;
+  }
+  std::vector<std::pair<int, TextInk>> labels;
+  for (const auto& [text, ink] : inks)
+    if (!texts_[static_cast<std::size_t>(text)].prompt && NearFigure(ink.box, kLabelReach))
+      labels.emplace_back(text, ink);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const Rect& a = labels[i].second.box;
+      const Rect& b = labels[j].second.box;
+      if (!labels[i].second.fresh && !labels[j].second.fresh) continue;
+      const int across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+      const int down = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+      const int dx = std::max(b.x0 - a.x1, a.x0 - b.x1), dy = std::max(b.y0 - a.y1, a.y0 - b.y1);
+      // Closer than four units they collide, and the collisions say so. One above the
+      // other: they share half the narrower one's width; on one line, two thirds of the
+      // lower one's height.
+      const int narrower = std::min(a.x1 - a.x0, b.x1 - b.x0);
+      const bool stacked = 2 * across >= narrower && dy >= kApart && dy < kLabelsStacked;
+      const int lower = std::min(a.y1 - a.y0, b.y1 - b.y0);
+      const bool in_line = 3 * down >= 2 * lower && dx >= kApart && dx < kLabelsInLine &&
+                           AreaAround(a) != 0 && AreaAround(a) == AreaAround(b);
+      if (!stacked && !in_line) continue;
+      // A line between them (a figure's edge, a box's frame) keeps them apart.
+      const Rect between = stacked ? Rect{std::max(a.x0, b.x0), std::min(a.y1, b.y1), std::min(a.x1, b.x1),
+                                          std::max(a.y0, b.y0)}
+                                   : Rect{std::min(a.x1, b.x1), std::max(a.y0, b.y0), std::max(a.x0, b.x0),
+                                          std::min(a.y1, b.y1)};
+      if (LineWithin(between, labels[i].first, labels[j].first)) continue;
+      Finding f = NewFinding(Category::kLabels, where, label, keys);
+      f.a = texts_[static_cast<std::size_t>(labels[i].first)].utf8;
+      f.b = texts_[static_cast<std::size_t>(labels[j].first)].utf8;
+      f.detail = Format(stacked ? "one above the other, %.0f units apart" : "on one line of one area, %.0f units apart",
+                        (stacked ? dy : dx) / static_cast<double>(kSamples)) +
+                 " at " + Area(a) + " and " + Area(b);
+      Add(std::move(f));
+    }
+  }
+}
+
 int ScreenAudit::Gap(std::uint32_t a, std::uint32_t b, Category c) const {
   const Piece& pa = pieces_[a];
   const Piece& pb = pieces_[b];
@@ -435,7 +555,14 @@ bool ScreenAudit::CanCollide(const Piece& a, const Piece& b) {
 Category ScreenAudit::Classify(std::uint32_t a, std::uint32_t b) const {
   const Piece& pa = pieces_[a];
   const Piece& pb = pieces_[b];
-  if (pa.text < 0 || pb.text < 0) return Category::kFigure;
+  if (pa.text < 0 || pb.text < 0) {
+    // A label beside the line it names takes that line's colour or stands off it; one
+    // at a line of another colour reads as naming that line, or is cut by it.
+    const Piece& figure = pa.text < 0 ? pa : pb;
+    const Piece& text = pa.text < 0 ? pb : pa;
+    const bool line = figure.ink == Ink::kStroke && figure.shape != Shape::kCircle;
+    return line && figure.colour != text.colour ? Category::kLineOfAnother : Category::kFigure;
+  }
   // A box is sized and placed by the lesson, its own text's frame too; a glyph, a sign
   // or a bar of the same text, or of a text that goes on along the same line, stands
   // where the advances put it.

@@ -22,6 +22,8 @@ enum class Category {
                     // or two texts continuing one line; a sign too near a bar
   kTexts,           // two texts the lessons place on each other, or a glyph on a text's box
   kFigure,          // a text and a figure's stroke, box edge or dot
+  kLineOfAnother,   // a text and a figure's line, polygon or box edge of another colour
+  kLabels,          // two labels of a figure near enough to read as one
   kLeftover,        // ink an erase was meant to clear, left beside it
 };
 const char* CategoryName(Category c);
@@ -104,6 +106,7 @@ class ScreenAudit : public platform::CanvasObserver {
     std::string utf8;
     int colour;
     float x, y;
+    bool prompt = false;  // the program's prompt bar or menu line, not a page's text
   };
 
   bool IsInk(std::uint32_t id) const { return id != 0 && pieces_[id].ink != Ink::kFill; }
@@ -117,6 +120,14 @@ class ScreenAudit : public platform::CanvasObserver {
   // The least distance (in samples) the inks of two pieces that may collide keep.
   int Gap(std::uint32_t a, std::uint32_t b, Category c) const;
   void FindCollisions(const std::string& where, const std::string& label, const std::string& keys);
+  void FindLabelsReadAsOne(const std::string& where, const std::string& label, const std::string& keys);
+  // Whether figure ink (a stroke, dot or fill no text drew) lies within `reach` samples of `r`.
+  bool NearFigure(const platform::Rect& r, int reach) const;
+  // Whether a line (a stroke, not a dot) of a figure, or a frame of another text than
+  // texts `text_a` and `text_b`, has ink inside `r`.
+  bool LineWithin(const platform::Rect& r, int text_a, int text_b) const;
+  // The area (a figure's fill) around most of the ink in `r`; 0: none, the page.
+  std::uint32_t AreaAround(const platform::Rect& r) const;
   void MeasureContrast(const std::string& where, const std::string& label, const std::string& keys);
   void FindLeftovers(const std::string& where, const std::string& label, const std::string& keys);
   // The colours behind the ink of pieces [first, last): those around the ink that no

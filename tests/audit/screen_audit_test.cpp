@@ -125,6 +125,63 @@ TEST_F(ScreenAuditFixture, PiecesPlacedApartNeedFourUnits) {
   EXPECT_EQ(Shown().size(), 1u);
 }
 
+// A label by the line it names takes that line's colour; at a line of another colour it
+// reads as naming that line, or as cut by it, and no reason of the allow-list for a
+// label beside its own line takes it.
+TEST_F(ScreenAuditFixture, ATextAtALineOfAnotherColourIsItsOwnFinding) {
+  struct Case {
+    int text, line;
+    Category found;
+  };
+  constexpr Case kCases[] = {{0, 0, Category::kFigure}, {3, 0, Category::kLineOfAnother}, {0, 7, Category::kLineOfAnother}};
+  float y = 100;
+  std::size_t seen = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("text " + std::to_string(c.text) + ", line " + std::to_string(c.line));
+    canvas_->DrawLine({100, y + 19}, {400, y + 19}, c.line, 1);  // about 2.5 units below the ink
+    Text(140, y + 2, c.text, "E");
+    const std::vector<Category> shown = Shown();
+    ASSERT_EQ(shown.size(), ++seen);
+    EXPECT_EQ(shown.back(), c.found);
+    y += 100;
+  }
+  // Dots are not lines: a label beside a brace's dots of another colour stays a text on
+  // a figure.
+  canvas_->DrawCircle({150, y + 19}, 2, 5, 1, 0, 360, false, 0);
+  Text(140, y, 3, "E");
+  EXPECT_EQ(Shown().back(), Category::kFigure);
+}
+
+// Two labels of a figure, one above the other, closer than the text column's lines stand
+// read as two lines of one text; apart by more, or away from any figure, they do not.
+TEST_F(ScreenAuditFixture, LabelsOfAFigureStackedCloseReadAsOne) {
+  canvas_->DrawPolygon({{500, 100}, {500, 500}, {900, 500}, {500, 100}}, 0, 3, false, 0);
+  Text(510, 380, 7, "8-x");
+  Text(515, 400, 7, "8-x");  // some 8 units under the first
+  ASSERT_EQ(Shown(), std::vector<Category>{Category::kLabels});
+  EXPECT_EQ(audit_.findings()[0].a, "8-x");
+  Text(510, 200, 7, "x");
+  Text(510, 250, 3, "y");  // a line and a quarter apart
+  Text(100, 380, 0, "AB");
+  Text(100, 400, 0, "CD");  // the text column, no figure near
+  EXPECT_EQ(Shown().size(), 1u);
+}
+
+// Two labels on one area and one line read as one line of text unless three full-width
+// characters stand between them; on the page, beside the figure, they are its labels
+// at their sides.
+TEST_F(ScreenAuditFixture, LabelsOnOneAreaAndOneLineReadAsOne) {
+  canvas_->DrawPolygon({{500, 100}, {1100, 100}, {1100, 180}, {500, 180}, {500, 100}}, 0, 3, true, 13);
+  Text(520, 130, 0, "20m");
+  Text(620, 130, 3, "10m");  // some 75 units on
+  ASSERT_EQ(Shown(), std::vector<Category>{Category::kLabels});
+  Text(800, 130, 0, "AA");
+  Text(960, 130, 3, "BB");  // some 140 units on
+  Text(520, 190, 0, "20m");
+  Text(620, 190, 3, "10m");  // under the area, on the page
+  EXPECT_EQ(Shown().size(), 1u);
+}
+
 TEST_F(ScreenAuditFixture, ASignKeepsThreeUnitsFromTheBarBesideIt) {
   // A formula's minus (pen 5) before its fraction bar (pen 4), both of one text.
   auto formula = [&](float y, float minus_end) {

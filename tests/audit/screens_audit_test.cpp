@@ -32,12 +32,13 @@ std::string Table(const Walk& walk, const WalkResult& r) {
       << " screens, " << r.texts << " texts; " << count[Category::kContrast] << " contrast shortfalls, "
       << count[Category::kFigureContrast] << " figure contrast shortfalls, "
       << count[Category::kGlyphs] << " glyph collisions, " << count[Category::kTexts]
-      << " text on text, " << count[Category::kFigure] << " text on figure, " << count[Category::kLeftover]
-      << " leftovers of erases\n";
+      << " text on text, " << count[Category::kFigure] << " text on figure, " << count[Category::kLineOfAnother]
+      << " text on a line of another colour, " << count[Category::kLabels] << " labels read as one, "
+      << count[Category::kLeftover] << " leftovers of erases\n";
   out << "   keys: lesson-replay " << walk.program << " --time " << kWalkClock
       << " --keys KEYS, {N spaces} standing for N spaces\n";
   for (Category c : {Category::kContrast, Category::kFigureContrast, Category::kGlyphs, Category::kTexts,
-                     Category::kFigure, Category::kLeftover}) {
+                     Category::kFigure, Category::kLineOfAnother, Category::kLabels, Category::kLeftover}) {
     if (count[c] == 0) continue;
     out << "-- " << CategoryName(c) << "\n";
     for (const Finding& f : r.findings) {

@@ -62,7 +62,8 @@ TEST_F(CoordinatePlaneTest, LessonPlaneFrameAxesAndNames) {
   EXPECT_NEAR(x->font.size, 24, 1e-5);
   EXPECT_EQ(x->mag_x, 3);
   EXPECT_EQ(x->mag_y, 2);
-  for (auto [text, px, py] : {std::tuple{"0", 882, 380}, std::tuple{"y", 912, 45}}) {
+  // "y" stands 5 units right of the axis (x 912): on it, the axis's end cut into it.
+  for (auto [text, px, py] : {std::tuple{"0", 882, 380}, std::tuple{"y", 917, 45}}) {
     const DrawCall* t = TextDrawn(text);
     ASSERT_NE(t, nullptr) << text;
     EXPECT_AT(t->points[0], px, py, 0.001);
@@ -83,7 +84,7 @@ TEST_F(CoordinatePlaneTest, LessonPlaneFrameAxesAndNames) {
   EXPECT_FALSE(CurrentFont().bold);
   EXPECT_FALSE(CurrentFont().italic);
   EXPECT_EQ(CCC1, 0);
-  EXPECT_EQ(X, 912);
+  EXPECT_EQ(X, 917);
   EXPECT_EQ(Y, 45);
   EXPECT_EQ(AA_S, "y");
   EXPECT_EQ(NASI, 0);

@@ -44,20 +44,27 @@ TEST(HalvanePlacements, TargetSquareLabelsStandApart) {
   EXPECT_GE(testing_support::Gap(letters[0], letters[1]), 8);
 }
 
-// Topic 1 ①: "8m" no longer stands on rectangle 1's lower edge (y 390), "10m" no longer
-// in the grid row between rectangles 3 and 1 (y 270 to 310), across its lines and on
-// rectangle 3's edge, but inside rectangle 1 under its arc, apart from "20m^2"; and "xm"
-// keeps off the dots of its arc.
+// Topic 1 ①: the side lengths stand by their sides, apart from the areas. "10m" stands
+// past the grid's right edge, level with its arc over rectangle 1: inside the rectangle
+// it read on one line with "20m^2", and in the grid row over it it crossed the row's
+// lines. "8m" stands under its arc in rectangle 2, two dozen units and more over
+// "32m^2"; no side's label on rectangle 1's lower edge; "xm" keeps off its arc's dots.
 TEST(HalvanePlacements, RectangleSideLabelsKeepOffEdgesAndDots) {
   HeadlessFixture f;
   RunTopic(f, halvane::QuadraticAndSolutionsTopic, "1\r" + std::string(40, ' '));
   const auto& canvas = f.screen.canvas();
-  EXPECT_TRUE(InkPieces(canvas, {764, 272, 1156, 306}, 3, 30).empty()) << "a side's label in the grid row";
+  EXPECT_TRUE(InkPieces(canvas, {764, 318, 1156, 383}, 3, 30).empty()) << "a side's label inside rectangle 1";
   EXPECT_TRUE(InkPieces(canvas, {764, 383, 1156, 397}, 3, 30).empty()) << "a side's label on rectangle 1's edge";
-  const auto ten = InkPieces(canvas, {1000, 318, 1156, 383}, 3, 30);
-  EXPECT_FALSE(ten.empty()) << "10m inside rectangle 1";
-  for (const auto& area : InkPieces(canvas, {764, 318, 1000, 383}, 0, 30))
-    for (const auto& label : ten) EXPECT_GE(testing_support::Gap(area, label), 8) << "20m^2 and 10m";
+  const auto ten = InkPieces(canvas, {1163, 262, 1300, 330}, 3, 30);
+  ASSERT_FALSE(ten.empty()) << "10m past the grid";
+  // The rectangle's right edge, drawn at width 5 on x 1160, ends at 1162.5.
+  for (const auto& glyph : ten) EXPECT_GE(glyph.x0 - 1162.5f, 4) << "10m and the grid's edge";
+  const auto eight = InkPieces(canvas, {764, 450, 1076, 500}, 3, 30);
+  const auto area = InkPieces(canvas, {764, 500, 1076, 586}, 0, 30);
+  ASSERT_FALSE(eight.empty());
+  ASSERT_FALSE(area.empty());
+  for (const auto& a : area)
+    for (const auto& label : eight) EXPECT_GE(testing_support::Gap(a, label), 24) << "32m^2 and 8m";
   EXPECT_GE(InkDistance(canvas, {680, 60, 757, 260}, 7, kDots, 10), 4) << "xm";
 }
 

@@ -43,10 +43,10 @@ TEST(Topic1Pages, EveryStepEndsAtItsStepMenuWithItsKeyWaits) {
 
 TEST(Topic1Pages, IntroductionLabelsTheAreasInsideTheirRectangles) {
   Segment s = Segments(RunStep(1))[2];
-  ExpectPlaced(s, {"35m^2", 880, 110, 0});
-  ExpectPlaced(s, {"20m^2", 880, 333, 0});
-  ExpectPlaced(s, {"32m^2", 880, 510, 0});
-  ExpectPlaced(s, {"34m^2", 880, 154, 7});
+  ExpectPlaced(s, {"35m^2", 880, 100, 0});
+  ExpectPlaced(s, {"20m^2", 880, 330, 0});
+  ExpectPlaced(s, {"32m^2", 880, 540, 0});
+  ExpectPlaced(s, {"34m^2", 880, 164, 7});
   // The text column: the line after an area label goes on from the text before it.
   ExpectPlaced(s, {"P70Q", 30, 15, 7});
   ExpectPlaced(s, {"例 ", 30, 65, 3});
