@@ -12,6 +12,7 @@
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
 #include "platform/canvas/strokes.h"
+#include "platform/canvas/text_layout.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/glyph_cache.h"
 #include "platform/canvas/zeroed_buffer.h"
 #include "platform/canvas/palette.h"
 #include "platform/canvas/tiles.h"

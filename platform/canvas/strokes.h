@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/glyph_cache.h"
 #include "platform/host.h"
 
 namespace platform {

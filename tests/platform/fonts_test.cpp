@@ -10,7 +10,8 @@
 #include "engine/basic.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/fonts.h"
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/ink_fitting.h"
+#include "platform/canvas/text_layout.h"
 
 namespace {
 
