@@ -15,7 +15,7 @@ struct Fit {
 };
 // A glyph's face, index and em, and its span from its origin.
 using Key = std::tuple<cairo_font_face_t*, unsigned long, double, double, std::array<double, 4>>;
-// The fits of one process (the texts share the faces).
+// The fits of one process (the texts share the faces), started afresh when full.
 std::map<Key, Fit>& Fits() {
   static std::map<Key, Fit> fits;
   return fits;
@@ -48,6 +48,7 @@ void FitInk(PlacedGlyph& glyph, double cell_x, double cell_y, InkSpan span) {
   const Key key{glyph.face, glyph.index, glyph.em_x, glyph.em_y, from_origin};
   auto found = fits.find(key);
   if (found == fits.end()) {
+    if (fits.size() >= kMaxFittedInks) fits.clear();
     constexpr double kAim = 1.0 / kSamples;
     // Moves and scales one axis: ink [a0, a1] measured at the size `em`, wanted in [lo, hi].
     auto fit_axis = [&](double a0, double a1, double lo, double hi, double& em, double& d) {
@@ -80,5 +81,7 @@ void FitInk(PlacedGlyph& glyph, double cell_x, double cell_y, InkSpan span) {
   glyph.x += found->second.dx;
   glyph.y += found->second.dy;
 }
+
+std::size_t FittedInkCount() { return Fits().size(); }
 
 }  // namespace platform
