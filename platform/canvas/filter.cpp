@@ -12,10 +12,6 @@ namespace platform {
 
 namespace {
 
-Rect Bounds(const Rect& a, const Rect& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
 // More rectangles than this drawn on one page are kept as the one that holds them all.
 constexpr std::size_t kMaxDrawn = 256;
 
@@ -29,7 +25,7 @@ long long Area(const Rect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.
 void Coalesce(std::vector<Rect>& rects) {
   for (std::size_t i = 0; i < rects.size(); ++i)
     for (std::size_t j = i + 1; j < rects.size();) {
-      const Rect both = Bounds(rects[i], rects[j]);
+      const Rect both = rects[i].Union(rects[j]);
       if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
         rects[i] = both;
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
@@ -46,7 +42,7 @@ void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
   drawn_.insert(drawn_.end(), rects.begin(), rects.end());
   if (drawn_.size() > kMaxDrawn) {
     Rect all = drawn_.front();
-    for (const Rect& r : drawn_) all = Bounds(all, r);
+    for (const Rect& r : drawn_) all = all.Union(r);
     drawn_.assign(1, all);
   }
 }
