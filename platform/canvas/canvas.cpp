@@ -58,6 +58,20 @@ bool PlainPipeline() {
   return plain;
 }
 
+void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled) {
+  cairo_new_path(cr);
+  if (start == end) {
+    cairo_arc(cr, cx, cy, radius, 0, kTwoPi);
+    cairo_close_path(cr);
+  } else if (filled) {
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, radius, kTwoPi * start, kTwoPi * end);
+    cairo_close_path(cr);
+  } else {
+    cairo_arc(cr, cx, cy, radius, kTwoPi * start, kTwoPi * end);
+  }
+}
+
 cairo_t* CreateSampleContext(cairo_surface_t* surface) {
   cairo_t* cr = cairo_create(surface);
   // Without anti-aliasing every sample is either the colour drawn or untouched, and

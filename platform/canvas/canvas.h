@@ -36,6 +36,11 @@ bool PlainPipeline();
 // fonts.h. The caller destroys it.
 cairo_t* CreateSampleContext(cairo_surface_t* surface);
 
+// The path of a whole circle (start == end) or of an arc from `start` to `end` (in
+// turns) about (cx, cy), in logical units: a filled arc is a sector, closed through
+// the centre. What the canvas fills and strokes.
+void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled);
+
 // Told which samples every drawing operation covered, for tests that audit what the
 // screens show (which draw left which ink). With no observer attached the canvas keeps
 // no such record and draws exactly as fast.

@@ -20,11 +20,6 @@
 
 namespace platform {
 
-// The path of a whole circle (start == end) or of an arc from `start` to `end` (in
-// turns) about (cx, cy), in logical units: a filled arc is a sector, closed through
-// the centre. What the canvas fills and strokes.
-void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled);
-
 class StrokeStamps {
  public:
   // Pen positions name pixels (a line at x = 100 of width 1 covers logical column
