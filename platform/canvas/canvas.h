@@ -26,8 +26,7 @@ class StrokeStamps;
 // Whether the whole pipeline runs the plain way: the environment variable
 // LESSONS_PLAIN_PIPELINE set to 1 when the program starts (read once). Plain: Cairo
 // draws every figure (no stamps), a clear sets every sample back at once, the filter
-// writes the whole picture by its plain loops on the drawing thread, and the window
-// sends the whole window. The pictures are the same; the plain way is the reference
+// writes the whole picture by its plain loops, and the window sends the whole window. The pictures are the same; the plain way is the reference
 // that the fast one is tested against (see README.md).
 bool PlainPipeline();
 

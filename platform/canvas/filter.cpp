@@ -59,18 +59,14 @@ std::vector<Rect> Downsampler::UpdateDiffering(Canvas& canvas, std::uint32_t* pi
 
 namespace {
 
-// Rows rendered into the band at a time for comparing: small enough to stay in the
-// second-level cache at any screen width, tall enough for the per-call cost to vanish.
+// Output rows rendered together: every rectangle's part in one band is rendered before
+// the next band's, so that the sample rows of neighbouring rectangles are read while
+// they are still in the cache (a page turn brings hundreds of rectangles side by side).
 constexpr int kBandRows = 16;
 
-}  // namespace
-
-namespace {
-
-// The bands of kBandRows rows that `outs` reach, [first, last), and the widest of them.
+// The bands of kBandRows rows that `outs` reach, [first, last).
 struct Bands {
   int first = 0, last = 0;
-  int widest = 0;
 };
 
 Bands BandsOf(const std::vector<Rect>& outs) {
@@ -80,7 +76,6 @@ Bands BandsOf(const std::vector<Rect>& outs) {
   for (const Rect& r : outs) {
     top = std::min(top, r.y0);
     bottom = std::max(bottom, r.y1);
-    b.widest = std::max(b.widest, r.x1 - r.x0);
   }
   b.first = top / kBandRows;
   b.last = (bottom + kBandRows - 1) / kBandRows;

@@ -18,7 +18,7 @@ namespace platform {
 class Downsampler {
  public:
   // `plain` (see PlainPipeline): every update filters the whole picture by the plain
-  // loops on the caller's thread and returns it whole.
+  // loops and returns it whole.
   explicit Downsampler(int out_width = kLogicalWidth, int out_height = kLogicalHeight,
                        bool plain = PlainPipeline());
   int width() const { return out_w_; }
