@@ -88,7 +88,7 @@ void BM_PageTurnFiltered(benchmark::State& state) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
   bench::DrawBefore(turn);
   down.RenderAll(host.canvas(), pixels.data(), w);
-  double draw = 0, filter = 0;
+  double draw = 0, filter = 0, rects = 0, area = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     bench::DrawBefore(turn);
@@ -96,8 +96,10 @@ void BM_PageTurnFiltered(benchmark::State& state) {
     const auto t0 = Clock::now();
     bench::DrawAfter(turn);
     const auto t1 = Clock::now();
-    benchmark::DoNotOptimize(down.UpdateDiffering(host.canvas(), pixels.data(), w));
+    const std::vector<platform::Rect> sent = down.UpdateDiffering(host.canvas(), pixels.data(), w);
     const auto t2 = Clock::now();
+    rects += static_cast<double>(sent.size());
+    for (const platform::Rect& r : sent) area += static_cast<double>(r.x1 - r.x0) * (r.y1 - r.y0);
     draw += std::chrono::duration<double>(t1 - t0).count();
     filter += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
@@ -105,6 +107,9 @@ void BM_PageTurnFiltered(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["draw_ms"] = 1e3 * draw / n;
   state.counters["filter_ms"] = 1e3 * filter / n;
+  // What the window would send: how many rectangles, and their pixels over the area's.
+  state.counters["sent_rects"] = rects / n;
+  state.counters["sent_share"] = area / n / (static_cast<double>(w) * h);
   state.SetLabel(bench::TurnName(turn));
   platform::SetHost(nullptr);
 }
