@@ -138,17 +138,14 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   look.insert(look.end(), changes.reset.begin(), changes.reset.end());
   std::vector<Rect> outs;
   // The pixels that the differing samples fall in are rendered straight into the
-  // pixels shown and sent: nothing else can differ. They are rendered tile by tile (a
-  // slanting line's tiles leave out most of what it passes by) and sent in the few
-  // rectangles the tiles make up (the pixels between are sent as they were). The work
-  // is widened to the kernels' blocks; the pixels it adds are as shown already.
-  for (const Rect& samples : shown_.TakeDiffering(canvas, look, &tight_)) {
+  // pixels shown and sent: nothing else can differ. Both go by the few rectangles the
+  // differing tiles make up (the pixels between are rendered and sent as they were).
+  // The work is widened to the kernels' blocks; the pixels it adds are as shown already.
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
     const Rect out = OutputRect(samples);
     if (!out.empty()) differing_.push_back(out);
-  }
-  for (const Rect& samples : tight_) {
-    const Rect out = WorkRect(samples);
-    if (!out.empty()) outs.push_back(out);
+    const Rect work = WorkRect(samples);
+    if (!work.empty()) outs.push_back(work);
   }
   RenderBands(canvas, outs, pixels, stride_words);
   return TakeDiffering();

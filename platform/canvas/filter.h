@@ -68,7 +68,6 @@ class Downsampler {
   // What changed since the last TakeDiffering: the pixels of the samples that
   // differed from those shown.
   std::vector<Rect> differing_;
-  std::vector<Rect> tight_;  // UpdateShown's rectangles of differing samples, tile by tile
 
   // Render's work, `at` addressing the pixel (out.x0, out.y0).
   void RenderAt(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
