@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <fstream>
@@ -71,37 +72,74 @@ void BM_HeadlessFullPage(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFullPage)->Unit(benchmark::kMillisecond);
 
-// The window's work for a page turn without the window: the full page drawn and
-// brought up to date in the pixels of a letterboxed area (1920x1024 of a 1920x1080
-// screen, 3840x2048 of a 3840x2160 one) the way the window does, only where they
-// differ. Third argument 1: turns between two pages on the same panel; 0: the same
-// page again.
+// The window's work for a page turn without the window: the page before drawn and
+// brought up to date, then (timed) the page after drawn and brought up to date in the
+// pixels of a letterboxed area (1920x1024 of a 1920x1080 screen, 3840x2048 of a
+// 3840x2160 one) the way the window does, only where they differ. Arguments: the turn
+// (bench::Turn), the area. Counters: the drawing's and the filtering's shares, ms a
+// turn. Run with LESSONS_PLAIN_PIPELINE=1 for the plain path's.
 void BM_PageTurnFiltered(benchmark::State& state) {
   platform::HeadlessHost host;
   platform::SetHost(&host);
-  ResetRuntime();
-  FE_S_SETDRAWWIDTH(3);
-  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  bench::SetUpPages();
+  const auto turn = static_cast<bench::Turn>(state.range(0));
+  const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
   platform::Downsampler down(w, h);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-  DrawFullPage(1);
+  bench::DrawBefore(turn);
   down.RenderAll(host.canvas(), pixels.data(), w);
-  int page = 0;
+  double draw = 0, filter = 0, rects = 0, area = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    DrawFullPage(page);
-    benchmark::DoNotOptimize(down.UpdateDiffering(host.canvas(), pixels.data(), w));
-    if (state.range(2) != 0) page = 1 - page;
+    bench::DrawBefore(turn);
+    down.UpdateDiffering(host.canvas(), pixels.data(), w);
+    const auto t0 = Clock::now();
+    bench::DrawAfter(turn);
+    const auto t1 = Clock::now();
+    const std::vector<platform::Rect> sent = down.UpdateDiffering(host.canvas(), pixels.data(), w);
+    const auto t2 = Clock::now();
+    rects += static_cast<double>(sent.size());
+    for (const platform::Rect& r : sent) area += static_cast<double>(r.x1 - r.x0) * (r.y1 - r.y0);
+    draw += std::chrono::duration<double>(t1 - t0).count();
+    filter += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["draw_ms"] = 1e3 * draw / n;
+  state.counters["filter_ms"] = 1e3 * filter / n;
+  // What the window would send: how many rectangles, and their pixels over the area's.
+  state.counters["sent_rects"] = rects / n;
+  state.counters["sent_share"] = area / n / (static_cast<double>(w) * h);
+  state.SetLabel(bench::TurnName(turn));
   platform::SetHost(nullptr);
 }
 BENCHMARK(BM_PageTurnFiltered)
-    ->Args({1920, 1024, 0})
-    ->Args({1920, 1024, 1})
-    ->Args({3840, 2048, 0})
-    ->Args({3840, 2048, 1})
+    ->ArgsProduct({{0, 1, 2, 3}, {1920}, {1024}})
+    ->ArgsProduct({{0, 1, 2, 3}, {3840}, {2048}})
     ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->UseManualTime();
+
+// A typed digit echoed: drawn at the next place of a line and brought up to date in
+// the pixels, as BM_PageTurnFiltered does for a page.
+void BM_KeyEchoFiltered(benchmark::State& state) {
+  platform::HeadlessHost host;
+  platform::SetHost(&host);
+  bench::SetUpPages();
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  platform::Downsampler down(w, h);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  DrawFullPage(0);
+  down.RenderAll(host.canvas(), pixels.data(), w);
+  int column = 0;
+  for (auto _ : state) {
+    if (column == 0) S_PsLINE(100, 600, 0, 1300, 640, 15, 2, 15);
+    S_PsSYMBOL40(110 + 20.0f * column, 604, 1, 1, 0, "5"_sj);
+    column = (column + 1) % 50;
+    benchmark::DoNotOptimize(down.UpdateDiffering(host.canvas(), pixels.data(), w));
+  }
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_KeyEchoFiltered)->Args({1920, 1024})->Args({3840, 2048})->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFullPage(benchmark::State& state) {
   platform::WindowHost host("Bench");

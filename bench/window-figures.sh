@@ -2,23 +2,45 @@
 # The window's figures a learner meets, each beside its reference: starts Xvfb at
 # 1920x1080 and at 3840x2160 (with openbox as the desktop's window manager, or without
 # one with --no-wm), runs window_bench on each, and prints
-#   key to present at 1920x1080 (median, min-max) against a bare SDL2 window sending
-#     the same change;
-#   page turn at 3840x2160 (median, min-max);
+#   every page turn (bench/full_page.h) and the key echo, from the change to its
+#     present, with the canvas's speed-ups and on the plain path
+#     (LESSONS_PLAIN_PIPELINE=1), in interleaved runs (ROUNDS, default 5, of each):
+#     median, min-max, and the drawing's and the present's shares;
+#   key to present at 1920x1080 against a bare SDL2 window sending the same change;
 #   idle CPU at a menu against a bare SDL2 window blinking at the same pace;
 #   peak memory at 3840x2160 against a bare SDL2 window.
-# Extra arguments go to window_bench, e.g.
-#   bash bench/window-figures.sh --benchmark_repetitions=9
-# BUILD names the build tree (default: build).
+# --turns-only (after --no-wm, if both) leaves out the last three, which take minutes.
+# Extra arguments go to window_bench. BUILD names the build tree (default: build).
+# Exits 1 when something it needs is missing, when an X server does not start, or when
+# a figure was not measured.
 set -u
 build=${BUILD:-build}
+rounds=${ROUNDS:-5}
 wm=1
+turns_only=0
 if [ "${1:-}" = "--no-wm" ]; then wm=0; shift; fi
+if [ "${1:-}" = "--turns-only" ]; then turns_only=1; shift; fi
+missing=
+command -v python3 >/dev/null || missing="$missing python3 (apt-get install python3);"
+command -v Xvfb >/dev/null || missing="$missing Xvfb (apt-get install xvfb);"
+[ $wm = 0 ] || command -v openbox >/dev/null || missing="$missing openbox (apt-get install openbox, or run with --no-wm);"
+[ -x "$build/bench/window_bench" ] || missing="$missing $build/bench/window_bench: a build with the tests and benchmarks (cmake -S . -B $build -DBUILD_TESTING=ON -DLESSONS_BENCHMARKS=ON && cmake --build $build);"
+if [ -n "$missing" ]; then
+  echo "window-figures.sh needs:$missing" >&2
+  exit 1
+fi
 out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
 for size in 1920x1080 3840x2160; do
-  Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp >"$out/fd" 2>/dev/null &
+  Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp >"$out/fd" 2>"$out/xvfb.log" &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$out/fd" ] && break; sleep 0.1; done
+  if [ ! -s "$out/fd" ]; then
+    echo "window-figures.sh: Xvfb did not start at $size:" >&2
+    cat "$out/xvfb.log" >&2
+    kill "$xvfb" 2>/dev/null
+    exit 1
+  fi
   display=":$(head -1 "$out/fd")"
   wm_pid=
   if [ $wm = 1 ]; then
@@ -27,46 +49,96 @@ for size in 1920x1080 3840x2160; do
     sleep 1
   fi
   echo "== screen $size ($([ $wm = 1 ] && echo openbox || echo no window manager)) on $display" >&2
-  DISPLAY=$display "$build/bench/window_bench" --benchmark_repetitions=5 \
-    --benchmark_out="$out/$size.json" --benchmark_out_format=json "$@" >&2
+  # The two paths in turn, so that both meet the same spells of a busy machine.
+  for round in $(seq "$rounds"); do
+    for path in fast plain; do
+      plain=0
+      [ $path = plain ] && plain=1
+      echo "-- round $round, $path" >&2
+      DISPLAY=$display LESSONS_PLAIN_PIPELINE=$plain "$build/bench/window_bench" \
+        --benchmark_filter='^BM_WindowTurn|^BM_KeyToPresent' \
+        --benchmark_out="$out/$size.$path.$round.json" --benchmark_out_format=json "$@" >&2
+    done
+  done
+  if [ $turns_only = 0 ]; then
+    DISPLAY=$display "$build/bench/window_bench" --benchmark_repetitions=5 \
+      --benchmark_filter='^BM_KeyToPresent|^BM_BareKeyToPresent|^BM_IdleAtMenu|^BM_PeakMemory' \
+      --benchmark_out="$out/$size.json" --benchmark_out_format=json "$@" >&2
+  fi
   [ -n "$wm_pid" ] && kill "$wm_pid"
   kill "$xvfb"
   wait 2>/dev/null
 done
-python3 - "$out" <<'EOF'
-import json, statistics, sys
-out = sys.argv[1]
+python3 - "$out" "$rounds" "$turns_only" <<'EOF'
+import glob, json, statistics, sys
+out, rounds, turns_only = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
+unmeasured = []
 
-def rows(size, name):
-    # Each repetition's row of one benchmark (not the aggregates).
-    try:
-        with open(f"{out}/{size}.json") as f:
-            runs = json.load(f)["benchmarks"]
-    except (OSError, ValueError, KeyError):
-        return []
-    return [r for r in runs if r["name"].split("/")[0] == name and r.get("run_type") == "iteration"]
+def load(pattern):
+    runs = []
+    for path in sorted(glob.glob(f"{out}/{pattern}")):
+        try:
+            with open(path) as f:
+                runs += json.load(f)["benchmarks"]
+        except (OSError, ValueError, KeyError):
+            pass
+    return runs
 
-def spread(values, unit, scale=1.0):
-    v = [x * scale for x in values]
-    if not v:
+def base_name(name):
+    # The benchmark and its arguments, without the suffixes of its options.
+    return "/".join(p for p in name.split("/") if ":" not in p and p not in ("real_time", "manual_time"))
+
+def column(runs, name, field):
+    # Each repetition's or run's value of one benchmark (not the aggregates).
+    return [float(r[field]) for r in runs
+            if base_name(r["name"]) == name and r.get("run_type") == "iteration"
+            and r.get(field) is not None and not r.get("error_occurred")]
+
+def spread(values, unit, what, digits=3):
+    if not values:
+        unmeasured.append(what)
         return "(not measured)"
-    return f"{statistics.median(v):.3g} {unit} ({min(v):.3g}-{max(v):.3g}, n={len(v)})"
+    return f"{statistics.median(values):.{digits}g} {unit} ({min(values):.{digits}g}-{max(values):.{digits}g}, n={len(values)})"
 
-def column(size, name, field):
-    return [float(r[field]) for r in rows(size, name) if r.get(field)]
+def median(values):
+    return statistics.median(values) if values else float("nan")
 
-print(f"{'figure':<34}{'the program':<36}reference")
-key = column("1920x1080", "BM_KeyToPresent", "real_time")
-bare_key = column("1920x1080", "BM_BareKeyToPresent", "real_time")
-print(f"{'key to present, 1920x1080':<34}{spread(key, 'us'):<36}{spread(bare_key, 'us')} bare SDL2")
-turn = column("3840x2160", "BM_WindowPageTurnToAnotherPage", "real_time")
-print(f"{'page turn, 3840x2160':<34}{spread(turn, 'ms'):<36}8 ms (half a frame)")
+turns = [("BM_WindowTurn/0", "near-identical turn"), ("BM_WindowTurn/1", "menu -> lesson page"),
+         ("BM_WindowTurn/2", "lesson page -> lesson page"), ("BM_WindowTurn/3", "panel page -> formulas"),
+         ("BM_KeyToPresent", "key echo")]
+print(f"{'figure':<36}{'with the speed-ups':<34}{'plain path':<34}plain/fast")
 for size in ("1920x1080", "3840x2160"):
-    idle = column(size, "BM_IdleAtMenu", "cpu_percent")
-    bare = column(size, "BM_IdleAtMenu", "bare_sdl_percent")
-    print(f"{'idle at a menu, ' + size:<34}{spread(idle, '%'):<36}{spread(bare, '%')} bare SDL2")
-mem = column("3840x2160", "BM_PeakMemory", "halvane_mb")
-bare_mem = column("3840x2160", "BM_PeakMemory", "bare_sdl_mb")
-print(f"{'peak memory, 3840x2160':<34}{spread(mem, 'MB'):<36}{spread(bare_mem, 'MB')} bare SDL2")
+    fast, plain = load(f"{size}.fast.*.json"), load(f"{size}.plain.*.json")
+    for name, label in turns:
+        unit = "us" if name == "BM_KeyToPresent" else "ms"
+        f, p = column(fast, name, "real_time"), column(plain, name, "real_time")
+        what = f"{label}, {size}"
+        ratio = median(p) / median(f) if f and p else float("nan")
+        print(f"{what:<36}{spread(f, unit, what + ' (fast)'):<34}{spread(p, unit, what + ' (plain)'):<34}{ratio:.2f}x")
+        if name != "BM_KeyToPresent":
+            parts = []
+            for path, runs in (("fast", fast), ("plain", plain)):
+                d, s = column(runs, name, "draw_ms"), column(runs, name, "present_ms")
+                parts.append(f"{path}: drawing {median(d):.3g} ms, present {median(s):.3g} ms")
+            print(f"{'':<36}{'; '.join(parts)}")
+if not turns_only:
+    print()
+    print(f"{'figure':<36}{'the program':<34}reference")
+    runs = {size: load(f"{size}.json") for size in ("1920x1080", "3840x2160")}
+    key = column(runs["1920x1080"], "BM_KeyToPresent", "real_time")
+    bare_key = column(runs["1920x1080"], "BM_BareKeyToPresent", "real_time")
+    what = "key to present, 1920x1080"
+    print(f"{what:<36}{spread(key, 'us', what):<34}{spread(bare_key, 'us', what + ' (bare SDL2)')} bare SDL2")
+    for size in ("1920x1080", "3840x2160"):
+        idle = column(runs[size], "BM_IdleAtMenu", "cpu_percent")
+        bare = column(runs[size], "BM_IdleAtMenu", "bare_sdl_percent")
+        what = "idle at a menu, " + size
+        print(f"{what:<36}{spread(idle, '%', what):<34}{spread(bare, '%', what + ' (bare SDL2)')} bare SDL2")
+    mem = column(runs["3840x2160"], "BM_PeakMemory", "halvane_mb")
+    bare_mem = column(runs["3840x2160"], "BM_PeakMemory", "bare_sdl_mb")
+    what = "peak memory, 3840x2160"
+    print(f"{what:<36}{spread(mem, 'MB', what):<34}{spread(bare_mem, 'MB', what + ' (bare SDL2)')} bare SDL2")
+if unmeasured:
+    print("not measured: " + "; ".join(unmeasured), file=sys.stderr)
+    sys.exit(1)
 EOF
-rm -rf "$out"

@@ -2,7 +2,9 @@
 // bench/window-figures.sh starts the servers and runs this at both sizes):
 // - BM_KeyToPresent: a typed digit echoed, from its event to the present, beside a bare
 //   SDL2 window sending the same change (BM_BareKeyToPresent);
-// - BM_WindowPageTurn: a full page drawn and presented in the window, wall time;
+// - BM_WindowPageTurn: the same page drawn and presented again, wall time;
+// - BM_WindowTurn/0..3: the page turns a lesson makes (bench/full_page.h), from the
+//   page before to the page after shown, wall time split into drawing and presenting;
 // - BM_IdleAtMenu: the CPU that halvane spends waiting at its main menu (the entry
 //   field's cursor blinking), as a percentage of one core, beside a bare SDL2 window
 //   blinking at the same pace;
@@ -15,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -59,31 +62,54 @@ void Settle(platform::WindowHost& host) {
   }
 }
 
-// Pages drawn and presented in a settled window; `alternate` turns between two pages on
-// the same panel (other lines' colours and another title each time), while without it
-// the same page is drawn again, whose pixels are all as they were.
-void TurnPages(benchmark::State& state, bool alternate) {
+// The same page drawn and presented again and again in a settled window: its pixels
+// are all as they were.
+void BM_WindowPageTurn(benchmark::State& state) {
   if (NoDisplay(state)) return;
   platform::WindowHost host("Bench");
   Settle(host);
-  int page = 0;
   for (auto _ : state) {
-    DrawFullPage(page);
+    DrawFullPage(0);
     host.Present();
-    if (alternate) page = 1 - page;
   }
+  platform::SetHost(nullptr);
+}
+BENCHMARK(BM_WindowPageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// A page turn in a settled window (argument: bench::Turn): the page before drawn and
+// presented, then, timed, the page after drawn and presented, as a lesson does from
+// the key that turns the page to the present that shows the new one. Counters: the
+// drawing's and the present's shares (the present filters and sends), ms a turn.
+void BM_WindowTurn(benchmark::State& state) {
+  if (NoDisplay(state)) return;
+  platform::WindowHost host("Bench");
+  Settle(host);
+  bench::SetUpPages();
+  const auto turn = static_cast<bench::Turn>(state.range(0));
+  double draw = 0, present = 0;
+  for (auto _ : state) {
+    bench::DrawBefore(turn);
+    host.Present();
+    const auto t0 = Clock::now();
+    bench::DrawAfter(turn);
+    const auto t1 = Clock::now();
+    host.Present();
+    const auto t2 = Clock::now();
+    draw += std::chrono::duration<double>(t1 - t0).count();
+    present += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["draw_ms"] = 1e3 * draw / n;
+  state.counters["present_ms"] = 1e3 * present / n;
   int w = 0, h = 0;
   SDL_GetWindowSize(host.window(), &w, &h);
   state.counters["window_w"] = w;
   state.counters["window_h"] = h;
+  state.SetLabel(bench::TurnName(turn));
   platform::SetHost(nullptr);
 }
-
-void BM_WindowPageTurn(benchmark::State& state) { TurnPages(state, false); }
-BENCHMARK(BM_WindowPageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-void BM_WindowPageTurnToAnotherPage(benchmark::State& state) { TurnPages(state, true); }
-BENCHMARK(BM_WindowPageTurnToAnotherPage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_WindowTurn)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 
 // A key typed into the window until the screen shows its echo: the key's event taken
 // from SDL, the digit drawn, the change filtered and sent (what an entry field does for

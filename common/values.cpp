@@ -54,10 +54,8 @@ Num Sqr(Num v, Where where) {
 }
 
 Num Abs(Num v) { return std::fabs(v); }
-Num Sgn(Num v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 Num Sin(Num v) { return std::sin(v); }
 Num Cos(Num v) { return std::cos(v); }
-Num Tan(Num v) { return std::tan(v); }
 
 // ---- strings ----------------------------------------------------------------------
 

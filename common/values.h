@@ -75,10 +75,8 @@ Num S_PnFAtn(Num v);                                          // ATN, radians
 Num S_PnFChs(Num v);                                          // change of sign
 Num Sqr(Num v, Where where = Where::current());               // SQR; a negative argument is an error
 Num Abs(Num v);
-Num Sgn(Num v);
 Num Sin(Num v);
 Num Cos(Num v);
-Num Tan(Num v);
 // Checks the result of a floating-point operation: not a number or infinite is an error.
 Num Checked(Num v, Where where = Where::current());
 

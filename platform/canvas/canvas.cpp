@@ -12,6 +12,7 @@
 #include "platform/canvas/fonts.h"
 #include "platform/canvas/palette.h"
 #include "platform/canvas/strokes.h"
+#include "platform/canvas/text_layout.h"
 
 namespace platform {
 
@@ -22,11 +23,9 @@ constexpr double kCentre = StrokeStamps::kCentre;
 
 constexpr std::size_t kMaxReset = 1024;
 
-double PenWidth(int width) { return std::max(width, 1); }
+constexpr double kTwoPi = 6.283185307179586;
 
-Rect Union(const Rect& a, const Rect& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
+double PenWidth(int width) { return std::max(width, 1); }
 
 // n samples set to `value`: a glyph's runs are mostly a few samples long, where a call
 // of memset costs more than the stores, so runs of 8 and more are written a word at a
@@ -57,6 +56,20 @@ bool PlainPipeline() {
     return value != nullptr && std::string_view(value) == "1";
   }();
   return plain;
+}
+
+void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled) {
+  cairo_new_path(cr);
+  if (start == end) {
+    cairo_arc(cr, cx, cy, radius, 0, kTwoPi);
+    cairo_close_path(cr);
+  } else if (filled) {
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, radius, kTwoPi * start, kTwoPi * end);
+    cairo_close_path(cr);
+  } else {
+    cairo_arc(cr, cx, cy, radius, kTwoPi * start, kTwoPi * end);
+  }
 }
 
 cairo_t* CreateSampleContext(cairo_surface_t* surface) {
@@ -395,7 +408,7 @@ void Canvas::Clear() {
   // keep one rectangle that holds them all.
   if (reset_.size() > kMaxReset) {
     Rect all = reset_.front();
-    for (const Rect& r : reset_) all = Union(all, r);
+    for (const Rect& r : reset_) all = all.Union(r);
     reset_.assign(1, all);
   }
   // Every sample is the background again: those drawn since the last clear are set
@@ -450,7 +463,7 @@ void Canvas::DrawText(Pt at, int mag_x, int mag_y, int colour, const Font& font,
     // had left the caches before its texts were drawn).
     SetBackRows(gy + image.y0, gy + image.y1);
     WriteRuns(image, gx, gy, value);
-    ink = Union(ink, {gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
+    ink = ink.Union({gx + image.x0, gy + image.y0, gx + image.x1, gy + image.y1});
     if (observer_ != nullptr) observer_->OnGlyph(colour, gx, gy, image);
   }
   cairo_surface_mark_dirty(surface_);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/glyph_cache.h"
 #include "platform/canvas/zeroed_buffer.h"
 #include "platform/canvas/palette.h"
 #include "platform/canvas/tiles.h"
@@ -26,8 +26,7 @@ class StrokeStamps;
 // Whether the whole pipeline runs the plain way: the environment variable
 // LESSONS_PLAIN_PIPELINE set to 1 when the program starts (read once). Plain: Cairo
 // draws every figure (no stamps), a clear sets every sample back at once, the filter
-// writes the whole picture by its plain loops on the drawing thread, and the window
-// sends the whole window. The pictures are the same; the plain way is the reference
+// writes the whole picture by its plain loops, and the window sends the whole window. The pictures are the same; the plain way is the reference
 // that the fast one is tested against (see README.md).
 bool PlainPipeline();
 
@@ -35,6 +34,11 @@ bool PlainPipeline();
 // samples, no anti-aliasing, colours written rather than blended, the text options of
 // fonts.h. The caller destroys it.
 cairo_t* CreateSampleContext(cairo_surface_t* surface);
+
+// The path of a whole circle (start == end) or of an arc from `start` to `end` (in
+// turns) about (cx, cy), in logical units: a filled arc is a sector, closed through
+// the centre. What the canvas fills and strokes.
+void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled);
 
 // Told which samples every drawing operation covered, for tests that audit what the
 // screens show (which draw left which ink). With no observer attached the canvas keeps

@@ -12,10 +12,6 @@ namespace platform {
 
 namespace {
 
-Rect Bounds(const Rect& a, const Rect& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
 // More rectangles than this drawn on one page are kept as the one that holds them all.
 constexpr std::size_t kMaxDrawn = 256;
 
@@ -29,7 +25,7 @@ long long Area(const Rect& r) { return static_cast<long long>(r.x1 - r.x0) * (r.
 void Coalesce(std::vector<Rect>& rects) {
   for (std::size_t i = 0; i < rects.size(); ++i)
     for (std::size_t j = i + 1; j < rects.size();) {
-      const Rect both = Bounds(rects[i], rects[j]);
+      const Rect both = rects[i].Union(rects[j]);
       if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
         rects[i] = both;
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
@@ -46,7 +42,7 @@ void Downsampler::NoteDrawn(const std::vector<Rect>& rects) {
   drawn_.insert(drawn_.end(), rects.begin(), rects.end());
   if (drawn_.size() > kMaxDrawn) {
     Rect all = drawn_.front();
-    for (const Rect& r : drawn_) all = Bounds(all, r);
+    for (const Rect& r : drawn_) all = all.Union(r);
     drawn_.assign(1, all);
   }
 }
@@ -63,18 +59,14 @@ std::vector<Rect> Downsampler::UpdateDiffering(Canvas& canvas, std::uint32_t* pi
 
 namespace {
 
-// Rows rendered into the band at a time for comparing: small enough to stay in the
-// second-level cache at any screen width, tall enough for the per-call cost to vanish.
+// Output rows rendered together: every rectangle's part in one band is rendered before
+// the next band's, so that the sample rows of neighbouring rectangles are read while
+// they are still in the cache (a page turn brings hundreds of rectangles side by side).
 constexpr int kBandRows = 16;
 
-}  // namespace
-
-namespace {
-
-// The bands of kBandRows rows that `outs` reach, [first, last), and the widest of them.
+// The bands of kBandRows rows that `outs` reach, [first, last).
 struct Bands {
   int first = 0, last = 0;
-  int widest = 0;
 };
 
 Bands BandsOf(const std::vector<Rect>& outs) {
@@ -84,7 +76,6 @@ Bands BandsOf(const std::vector<Rect>& outs) {
   for (const Rect& r : outs) {
     top = std::min(top, r.y0);
     bottom = std::max(bottom, r.y1);
-    b.widest = std::max(b.widest, r.x1 - r.x0);
   }
   b.first = top / kBandRows;
   b.last = (bottom + kBandRows - 1) / kBandRows;
@@ -127,9 +118,19 @@ void Downsampler::RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std
 }
 
 // What was written since the last call, each piece as the box of its differing pixels
-// (a page's scattered changes are sent as themselves, not as the rows they span).
+// (a page's scattered changes are sent as themselves, not as the rows they span), or
+// the whole picture where they cover half of it or more: the screen takes one
+// rectangle faster than a dozen that cover most of it (a turn from the main menu to a
+// lesson page, in the window: 2.37 ms against 2.78 at 1920x1080, 6.29 against 7.22
+// at 4K).
 std::vector<Rect> Downsampler::TakeDiffering() {
   Coalesce(differing_);
+  long long area = 0;
+  for (const Rect& r : differing_) area += Area(r);
+  if (2 * area >= static_cast<long long>(out_w_) * out_h_) {
+    differing_.clear();
+    return {Rect{0, 0, out_w_, out_h_}};
+  }
   return std::exchange(differing_, {});
 }
 
@@ -147,17 +148,14 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   look.insert(look.end(), changes.reset.begin(), changes.reset.end());
   std::vector<Rect> outs;
   // The pixels that the differing samples fall in are rendered straight into the
-  // pixels shown and sent: nothing else can differ. They are rendered tile by tile (a
-  // slanting line's tiles leave out most of what it passes by) and sent in the few
-  // rectangles the tiles make up (the pixels between are sent as they were). The work
-  // is widened to the kernels' blocks; the pixels it adds are as shown already.
-  for (const Rect& samples : shown_.TakeDiffering(canvas, look, &tight_)) {
+  // pixels shown and sent: nothing else can differ. Both go by the few rectangles the
+  // differing tiles make up (the pixels between are rendered and sent as they were).
+  // The work is widened to the kernels' blocks; the pixels it adds are as shown already.
+  for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
     const Rect out = OutputRect(samples);
     if (!out.empty()) differing_.push_back(out);
-  }
-  for (const Rect& samples : tight_) {
-    const Rect out = WorkRect(samples);
-    if (!out.empty()) outs.push_back(out);
+    const Rect work = WorkRect(samples);
+    if (!work.empty()) outs.push_back(work);
   }
   RenderBands(canvas, outs, pixels, stride_words);
   return TakeDiffering();

@@ -18,7 +18,7 @@ namespace platform {
 class Downsampler {
  public:
   // `plain` (see PlainPipeline): every update filters the whole picture by the plain
-  // loops on the caller's thread and returns it whole.
+  // loops and returns it whole.
   explicit Downsampler(int out_width = kLogicalWidth, int out_height = kLogicalHeight,
                        bool plain = PlainPipeline());
   int width() const { return out_w_; }
@@ -68,7 +68,6 @@ class Downsampler {
   // What changed since the last TakeDiffering: the pixels of the samples that
   // differed from those shown.
   std::vector<Rect> differing_;
-  std::vector<Rect> tight_;  // UpdateShown's rectangles of differing samples, tile by tile
 
   // Render's work, `at` addressing the pixel (out.x0, out.y0).
   void RenderAt(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
@@ -101,27 +100,6 @@ class Downsampler {
   // the pixels hold): outside them the pixels are the background.
   std::vector<Rect> drawn_;
   void NoteDrawn(const std::vector<Rect>& rects);
-};
-
-// The picture of the whole logical area at 1350x720, as the headless host shows it:
-// brought up to date from the canvas's changed rectangles, written as PNG.
-class Picture {
- public:
-  Picture();
-  ~Picture();
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  // Filters what changed on the canvas since the last update.
-  void Update(Canvas& canvas);
-  // The colour of one pixel, 0x00RRGGBB.
-  std::uint32_t At(int x, int y) const;
-  bool WritePng(const std::string& path) const;  // false when it could not be written
-
- private:
-  ZeroedBuffer pixels_;  // what image_ shows
-  cairo_surface_t* image_;
-  Downsampler down_;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The filter's wide kernels: many output pixels at a time with the vector instructions
 // the processor has, chosen once at run time (any x86-64 and other processors keep the
-// plain loops of filter.cpp). They give exactly the pixels of the plain loops.
+// plain loops of filter_render.cpp). They give exactly the pixels of the plain loops.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 // The headless picture: the filter's pixels at 1350x720 in a Cairo image, written as PNG.
-#include "platform/canvas/filter.h"
+#include "platform/canvas/picture.h"
 
 #include <cairo.h>
 

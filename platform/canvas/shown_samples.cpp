@@ -60,8 +60,7 @@ void ShownSamples::Keep(Canvas& canvas) {
     for (int tx = 0; tx < Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
 }
 
-std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates,
-                                              std::vector<Rect>* tight) {
+std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
   constexpr int kTile = Tiles::kSize;
@@ -91,22 +90,38 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
     const int whole_end = std::min(b1, kCanvasWidth / kBlock);
     Rect* found = found_.data() + piece.found;  // per tile of the band: what differed in it
     // The blocks to compare: all but those of tiles that hold the one value they held
-    // when kept.
+    // when kept. A tile known to hold one value now and another when kept differs
+    // wholly: its blocks are written as that value without reading a sample.
     std::vector<std::pair<int, int>>& spans = spans_;  // of blocks, [first, last)
+    std::vector<Known>& known = known_;
     spans.clear();
+    known.clear();
     for (int tx = first_tile; tx <= last_tile; ++tx) {
       const std::uint8_t value = canvas.UniformValue(tx, ty);
-      const bool same = value != 0 && value == uniform_[ty][tx];
+      const std::uint8_t was = uniform_[ty][tx];
       uniform_[ty][tx] = value;
-      if (same) continue;
+      if (value != 0 && value == was) continue;
       const int from = std::max(b0, tx * kTile / kBlock), to = std::min(b1, (tx + 1) * kTile / kBlock);
+      // The block holding the row's end packs as PackTail does: it is compared.
+      if (value != 0 && was != 0 && to <= whole_end) {
+        known.push_back({tx, from, to, static_cast<std::uint8_t>((value & 0xF) * 0x11)});
+        continue;
+      }
       if (!spans.empty() && spans.back().second == from)
         spans.back().second = to;
       else
         spans.emplace_back(from, to);
     }
+    const int y0 = std::max(r.y0, top), y1 = std::min(r.y1, top + kTile);
+    for (const Known& k : known) {
+      for (int y = y0; y < y1; ++y)
+        std::memset(packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes + k.from * kPacked, k.packed,
+                    static_cast<std::size_t>((k.to - k.from) * kPacked));
+      Rect& f = found[k.tx - first_tile];
+      f = f.Union({k.from * kBlock, y0, std::min(k.to * kBlock, kCanvasWidth), y1});
+    }
     // Row by row across the rectangle, as the samples lie in memory.
-    for (int y = std::max(r.y0, top); y < std::min(r.y1, top + kTile); ++y) {
+    for (int y = y0; y < y1 && !spans.empty(); ++y) {
       const std::uint8_t* row = canvas.Row(y);
       std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
       for (const auto& [from, to] : spans) {
@@ -132,11 +147,6 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
     }
   }
   for (const Rect& f : found_) differing_.Mark(f);  // nothing where nothing differed
-  if (tight != nullptr) {
-    tight->clear();
-    for (const Rect& f : found_)
-      if (!f.empty()) tight->push_back(f);
-  }
   return differing_.Take();
 }
 

@@ -25,10 +25,7 @@ class ShownSamples {
   // sample that may have changed since the last call lies in one of them) with those
   // kept, keeps the new ones, and returns rectangles that hold every sample that
   // differed. Needs valid().
-  // `tight`, when given, receives the same samples in finer rectangles (each no more
-  // than a tile; a slanting line's are a fraction of the tiles' rows it crosses).
-  std::vector<Rect> TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates,
-                                  std::vector<Rect>* tight = nullptr);
+  std::vector<Rect> TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates);
 
   // Samples compared together: a differing sample marks its whole block of the row.
   // Three blocks make one of the canvas's tiles.
@@ -46,6 +43,12 @@ class ShownSamples {
   Tiles look_, differing_;
   std::vector<Rect> found_;  // per tile compared, what differed in it
   std::vector<std::pair<int, int>> spans_;  // the blocks of a piece to compare
+  // The blocks of a piece's tile known to differ wholly, and their new packed byte.
+  struct Known {
+    int tx, from, to;
+    std::uint8_t packed;
+  };
+  std::vector<Known> known_;
 };
 
 }  // namespace platform

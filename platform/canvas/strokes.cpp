@@ -37,8 +37,6 @@ bool OnGrid(double v) {
 // the round caps' polygon and the rasteriser's rounding.
 int Reach(int width) { return (width * kSamples + 1) / 2 + 2; }
 
-constexpr double kTwoPi = 6.283185307179586;
-
 // Whether `key` is met for the second time since it was last stamped or forgotten: a
 // stamp pays for itself only when its figure comes again, so the first time it is only
 // remembered (among a bounded number of others).
@@ -75,20 +73,6 @@ cairo_t* ScratchContext(cairo_surface_t* surface, double dx, double dy) {
 }
 
 }  // namespace
-
-void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled) {
-  cairo_new_path(cr);
-  if (start == end) {
-    cairo_arc(cr, cx, cy, radius, 0, kTwoPi);
-    cairo_close_path(cr);
-  } else if (filled) {
-    cairo_move_to(cr, cx, cy);
-    cairo_arc(cr, cx, cy, radius, kTwoPi * start, kTwoPi * end);
-    cairo_close_path(cr);
-  } else {
-    cairo_arc(cr, cx, cy, radius, kTwoPi * start, kTwoPi * end);
-  }
-}
 
 std::size_t StrokeStamps::KeyHash::operator()(const Key& k) const {
   std::uint64_t h = MixHash(static_cast<std::uint64_t>(k.width), static_cast<std::uint64_t>(k.n));

@@ -15,15 +15,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/glyph_cache.h"
 #include "platform/host.h"
 
 namespace platform {
-
-// The path of a whole circle (start == end) or of an arc from `start` to `end` (in
-// turns) about (cx, cy), in logical units: a filled arc is a sector, closed through
-// the centre. What the canvas fills and strokes.
-void CirclePath(cairo_t* cr, double cx, double cy, float radius, float start, float end, bool filled);
 
 class StrokeStamps {
  public:

@@ -2,14 +2,6 @@
 
 namespace platform {
 
-namespace {
-
-Rect Union(const Rect& a, const Rect& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-}  // namespace
-
 void Tiles::Mark(const Rect& samples) {
   if (samples.empty()) return;
   const int tx1 = std::min((samples.x1 + kSize - 1) / kSize, kColumns);
@@ -78,7 +70,7 @@ std::vector<Rect> Tiles::TakeRows(int ty0, int ty1) {
       auto same = std::find_if(above.begin(), above.end(),
                                [&](const Open& o) { return o.tx0 == tx && o.tx1 == end; });
       if (same != above.end()) {
-        rects[same->rect] = Union(rects[same->rect], run);
+        rects[same->rect] = rects[same->rect].Union(run);
         here.push_back(*same);
       } else {
         here.push_back({rects.size(), tx, end});

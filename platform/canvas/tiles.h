@@ -28,6 +28,10 @@ inline constexpr int kCanvasHeight = kLogicalHeight * kSamples;
 struct Rect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  // The smallest rectangle holding this one and `o`.
+  Rect Union(const Rect& o) const {
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+  }
 };
 
 // Samples are marked as changed tile by tile: a page of formula lines stays a set of

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/canvas/canvas_host.h"
-#include "platform/canvas/filter.h"
+#include "platform/canvas/picture.h"
 
 namespace platform {
 

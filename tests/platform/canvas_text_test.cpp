@@ -15,7 +15,7 @@
 
 #include "engine/basic.h"
 #include "platform/canvas/canvas.h"
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/glyph_cache.h"
 #include "platform/canvas/palette.h"
 #include "tests/support/cairo_canvas.h"
 

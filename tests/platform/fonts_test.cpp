@@ -10,7 +10,8 @@
 #include "engine/basic.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/fonts.h"
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/ink_fitting.h"
+#include "platform/canvas/text_layout.h"
 
 namespace {
 
@@ -107,6 +108,31 @@ TEST(FontFiles, AMissingFaceIsNamedWithItsPackage) {
   const std::string message = platform::MissingFontMessage(missing);
   for (const char* part : {"No Such Gothic Regular", "the Gothic face", "/nowhere/nosuch.ttf", "fonts-no-such-gothic"})
     EXPECT_NE(message.find(part), std::string::npos) << message;
+}
+
+// A program drawing texts at ever new sizes (an animation growing a caption) fits each
+// glyph anew at each size: the fits kept stay bounded, and a glyph fitted again after
+// they start afresh lands where it did.
+TEST(FittedInks, StayBoundedAndGiveTheSamePlacesAfterStartingAfresh) {
+  const platform::Font font{platform::Face::kGothic, 16, false, false};
+  std::vector<platform::PlacedGlyph> before, after, glyphs;
+  platform::LayOutText({10, 10}, 2, 2, font, "x"_sj, before);
+  std::size_t most = 0;
+  for (std::size_t k = 0; k < platform::kMaxFittedInks + 100; ++k) {
+    const platform::Font growing{platform::Face::kGothic, 10 + 0.001f * static_cast<float>(k), false, false};
+    glyphs.clear();
+    platform::LayOutText({10, 10}, 1, 1, growing, "x"_sj, glyphs);
+    most = std::max(most, platform::FittedInkCount());
+  }
+  EXPECT_LE(most, platform::kMaxFittedInks);
+  EXPECT_LT(platform::FittedInkCount(), platform::kMaxFittedInks);  // it started afresh
+  platform::LayOutText({10, 10}, 2, 2, font, "x"_sj, after);
+  ASSERT_EQ(before.size(), 1u);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].em_x, before[0].em_x);
+  EXPECT_EQ(after[0].em_y, before[0].em_y);
+  EXPECT_EQ(after[0].x, before[0].x);
+  EXPECT_EQ(after[0].y, before[0].y);
 }
 
 }  // namespace

@@ -85,6 +85,44 @@ TEST_F(ShownSamplesTest, APageDrawnAgainAfterAClearDiffersNowhere) {
   EXPECT_TRUE(Covers(found, 101 * 3, 101 * 3 + 60));
 }
 
+// A tile known to hold one value when kept and another now (a panel cleared away,
+// another panel's fill) differs wholly and is taken without reading its samples; what
+// is kept of them must still be right for the next comparison, which reads them.
+TEST_F(ShownSamplesTest, TilesOfAnotherKnownValueDifferWhollyAndAreKeptAsThatValue) {
+  const Rect panel{22 * platform::kSamples, 10 * platform::kSamples, 1321 * platform::kSamples,
+                   601 * platform::kSamples};
+  auto panel_page = [&](int fill) {
+    canvas.Clear();
+    canvas.DrawBox({22, 10}, {1320, 600}, fill, 2, true, fill);
+  };
+  auto every_sample_found = [&](const std::vector<Rect>& found) {
+    for (int y = panel.y0; y < panel.y1; y += 7)
+      for (int x = panel.x0; x < panel.x1; x += 5)
+        if (!Covers(found, x, y)) return false;
+    return true;
+  };
+  panel_page(10);
+  EXPECT_TRUE(every_sample_found(Differing()));
+  panel_page(4);  // another fill over the same tiles
+  EXPECT_TRUE(every_sample_found(Differing()));
+  canvas.Clear();  // the panel gone: the tiles are the background again
+  EXPECT_TRUE(every_sample_found(Differing()));
+  EXPECT_TRUE(Differing().empty());
+  // A text on the cleared tiles: only its own samples differ from those kept as the
+  // background, though no sample of those tiles was read when they were kept.
+  canvas.DrawText({600, 300}, 1, 1, 0, platform::Font{}, "x");
+  const std::vector<Rect> text = Differing();
+  ASSERT_FALSE(text.empty());
+  for (const Rect& r : text) {
+    EXPECT_GE(r.x0, 595 * platform::kSamples);
+    EXPECT_LE(r.x1, 620 * platform::kSamples);
+  }
+  panel_page(4);
+  EXPECT_TRUE(every_sample_found(Differing()));
+  panel_page(4);
+  EXPECT_TRUE(Differing().empty());
+}
+
 }  // namespace
 
 namespace {

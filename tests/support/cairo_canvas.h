@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "platform/canvas/glyphs.h"
+#include "platform/canvas/glyph_cache.h"
+#include "platform/canvas/text_layout.h"
 #include "platform/canvas/palette.h"
 #include "platform/canvas/strokes.h"
 

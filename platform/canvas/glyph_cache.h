@@ -1,14 +1,10 @@
 #pragma once
-// The glyphs of a text: where each one stands (the layout rule of Host::DrawText), and
-// their images, rasterised once by Cairo and kept as runs of samples. Compositing a
+// Glyph images, rasterised once by Cairo and kept as runs of samples. Compositing a
 // glyph through Cairo costs tens of microseconds; writing its runs costs a few, and a
 // page of formulas draws hundreds of glyphs.
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "platform/host.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_font_face cairo_font_face_t;
@@ -22,12 +18,6 @@ struct PlacedGlyph {
   double em_x = 0, em_y = 0;  // the font matrix: the em square's width and height
   double x = 0, y = 0;        // the origin, on the baseline
 };
-
-// Appends the glyphs of `text` (code page 932) drawn at `at` to `glyphs` and returns
-// the pen's x after the text. Blanks and characters no face has take their cells and
-// draw nothing.
-double LayOutText(Pt at, int mag_x, int mag_y, const Font& font, const std::string& text,
-                  std::vector<PlacedGlyph>& glyphs);
 
 // Draws one glyph with Cairo in the context's source colour: what the cache's runs
 // stand in for.
