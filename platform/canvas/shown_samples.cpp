@@ -1,6 +1,8 @@
 #include "platform/canvas/shown_samples.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -57,13 +59,51 @@ void ShownSamples::Keep(Canvas& canvas) {
     if (kWhole < kBlocksPerRow) PackTail(row + kWhole * kBlock, kCanvasWidth - kWhole * kBlock, out + kWhole * kPacked);
   }
   for (int ty = 0; ty < Tiles::kRows; ++ty)
-    for (int tx = 0; tx < Tiles::kColumns; ++tx) uniform_[ty][tx] = canvas.UniformValue(tx, ty);
+    for (int tx = 0; tx < Tiles::kColumns; ++tx) {
+      uniform_[ty][tx] = canvas.UniformValue(tx, ty);
+      unwritten_[ty][tx] = false;
+    }
+}
+
+namespace {
+
+constexpr int kTile = Tiles::kSize;
+constexpr int kTileBlocks = kTile / ShownSamples::kBlock;
+
+// The canvas's rows and blocks of tile (tx, ty): rows [y0, y1), blocks [b0, b1).
+struct TileSpan {
+  int y0, y1, b0, b1;
+};
+TileSpan SpanOf(int tx, int ty) {
+  return {ty * kTile, std::min((ty + 1) * kTile, kCanvasHeight), tx * kTileBlocks,
+          std::min((tx + 1) * kTileBlocks, ShownSamples::kBlocksPerRow)};
+}
+
+}  // namespace
+
+void ShownSamples::WriteOut(int tx, int ty) {
+  unwritten_[ty][tx] = false;
+  const TileSpan t = SpanOf(tx, ty);
+  // One row of the tile packed, every row alike (the block holding the row's end packs
+  // its missing samples as 0, as PackTail does).
+  std::uint8_t samples[kTile];
+  std::memset(samples, uniform_[ty][tx], sizeof samples);
+  std::uint8_t packed[kTileBlocks * kPacked];
+  for (int b = t.b0; b < t.b1; ++b)
+    PackTail(samples, std::min(kBlock, kCanvasWidth - b * kBlock), packed + (b - t.b0) * kPacked);
+  for (int y = t.y0; y < t.y1; ++y)
+    std::memcpy(packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes + t.b0 * kPacked, packed,
+                static_cast<std::size_t>((t.b1 - t.b0) * kPacked));
 }
 
 std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
-  constexpr int kTile = Tiles::kSize;
+  // What surely differs: the tiles known to differ wholly, and what the comparison has
+  // found so far. From half the canvas on the whole picture is filtered and sent anyway
+  // (a turn from a panel page to the white page): the rest is kept without comparing.
+  constexpr long long kHalf = static_cast<long long>(kCanvasWidth) * kCanvasHeight / 2;
+  long long differs = 0;
   // The pieces: each rectangle's band of one row of tiles; each tile's find has its
   // slot in found_.
   struct Piece {
@@ -78,31 +118,54 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
     for (int top = r.y0 - r.y0 % kTile; top < r.y1; top += kTile) {
       pieces.push_back({r, top, slots});
       slots += tiles;
+      const int ty = top / kTile;
+      for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) {
+        const std::uint8_t value = canvas.UniformValue(tx, ty), was = uniform_[ty][tx];
+        if (value != 0 && was != 0 && value != was)
+          differs += static_cast<long long>(std::min(kTile, kCanvasWidth - tx * kTile)) *
+                     std::min(kTile, kCanvasHeight - ty * kTile);
+      }
     }
   }
+  bool compare = differs < kHalf;
   found_.assign(slots, Rect{kCanvasWidth, kCanvasHeight, 0, 0});
   for (const Piece& piece : pieces) {
     const Rect& r = piece.r;
     const int top = piece.top, ty = top / kTile;
     const int first_tile = r.x0 / kTile, last_tile = (r.x1 - 1) / kTile;
     const int b0 = r.x0 / kBlock, b1 = (r.x1 + kBlock - 1) / kBlock;
+    const int y0 = std::max(r.y0, top), y1 = std::min(r.y1, top + kTile);
     // The last block may hold the row's end: it is packed alone.
     const int whole_end = std::min(b1, kCanvasWidth / kBlock);
     Rect* found = found_.data() + piece.found;  // per tile of the band: what differed in it
-    // The blocks to compare: all but those of tiles that hold the one value they held
-    // when kept. A tile known to hold one value now and another when kept differs
-    // wholly: its blocks are written as that value without reading a sample.
+    // The blocks to read: all but those of tiles that hold the one value they held when
+    // kept. A tile known to hold one value now and another when kept differs wholly: it
+    // is kept as that value without reading a sample (unwritten where the piece is the
+    // whole tile, else its blocks are written).
     std::vector<std::pair<int, int>>& spans = spans_;  // of blocks, [first, last)
     std::vector<Known>& known = known_;
     spans.clear();
     known.clear();
+    std::array<bool, Tiles::kColumns> counted{};  // tiles known to differ: in `differs` already
     for (int tx = first_tile; tx <= last_tile; ++tx) {
       const std::uint8_t value = canvas.UniformValue(tx, ty);
       const std::uint8_t was = uniform_[ty][tx];
-      uniform_[ty][tx] = value;
       if (value != 0 && value == was) continue;
-      const int from = std::max(b0, tx * kTile / kBlock), to = std::min(b1, (tx + 1) * kTile / kBlock);
-      // The block holding the row's end packs as PackTail does: it is compared.
+      const TileSpan t = SpanOf(tx, ty);
+      const int from = std::max(b0, t.b0), to = std::min(b1, t.b1);
+      if (value != 0 && was != 0) {
+        found[tx - first_tile] = {from * kBlock, y0, std::min(to * kBlock, kCanvasWidth), y1};
+        counted[static_cast<std::size_t>(tx - first_tile)] = true;
+      }
+      if (value != 0 && was != 0 && y0 == t.y0 && y1 == t.y1 && from == t.b0 && to == t.b1) {
+        uniform_[ty][tx] = value;
+        unwritten_[ty][tx] = true;
+        continue;
+      }
+      // Its kept samples are compared or written in part: they are written out first.
+      if (unwritten_[ty][tx]) WriteOut(tx, ty);
+      uniform_[ty][tx] = value;
+      // The block holding the row's end packs as PackTail does: it is read.
       if (value != 0 && was != 0 && to <= whole_end) {
         known.push_back({tx, from, to, static_cast<std::uint8_t>((value & 0xF) * 0x11)});
         continue;
@@ -112,39 +175,55 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
       else
         spans.emplace_back(from, to);
     }
-    const int y0 = std::max(r.y0, top), y1 = std::min(r.y1, top + kTile);
-    for (const Known& k : known) {
+    for (const Known& k : known)
       for (int y = y0; y < y1; ++y)
         std::memset(packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes + k.from * kPacked, k.packed,
                     static_cast<std::size_t>((k.to - k.from) * kPacked));
-      Rect& f = found[k.tx - first_tile];
-      f = f.Union({k.from * kBlock, y0, std::min(k.to * kBlock, kCanvasWidth), y1});
-    }
-    // Row by row across the rectangle, as the samples lie in memory.
+    // Row by row across the rectangle, as the samples lie in memory; a tile's blocks
+    // together, so that what differed in it is noted once a row.
     for (int y = y0; y < y1 && !spans.empty(); ++y) {
       const std::uint8_t* row = canvas.Row(y);
       std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
       for (const auto& [from, to] : spans) {
-        for (int b = from; b < to; ++b) {
-          const int x = b * kBlock;
-          std::uint64_t packed;
-          if (b < whole_end) {
-            packed = PackBlock(row + x);
-          } else {
-            std::uint8_t tail[kPacked];
-            PackTail(row + x, kCanvasWidth - x, tail);
-            std::memcpy(&packed, tail, sizeof packed);
+        for (int b = from; b < to;) {
+          const int end = std::min(to, (b / kTileBlocks + 1) * kTileBlocks);
+          unsigned differed = 0;  // bit i: block b + i
+          for (int i = b; i < end; ++i) {
+            std::uint64_t packed;
+            if (i < whole_end) {
+              packed = PackBlock(row + i * kBlock);
+            } else {
+              std::uint8_t tail[kPacked];
+              PackTail(row + i * kBlock, kCanvasWidth - i * kBlock, tail);
+              std::memcpy(&packed, tail, sizeof packed);
+            }
+            std::uint8_t* at = shown + i * kPacked;
+            std::uint64_t was;
+            if (compare) std::memcpy(&was, at, sizeof was);
+            std::memcpy(at, &packed, sizeof packed);
+            if (compare) differed |= static_cast<unsigned>(packed != was) << (i - b);
           }
-          std::uint8_t* at = shown + b * kPacked;
-          std::uint64_t was;
-          std::memcpy(&was, at, sizeof was);
-          if (packed == was) continue;
-          std::memcpy(at, &packed, sizeof packed);
-          Rect& f = found[x / kTile - first_tile];
-          f = {std::min(f.x0, x), std::min(f.y0, y), std::max(f.x1, std::min(x + kBlock, kCanvasWidth)), y + 1};
+          if (differed != 0) {
+            const int x0 = (b + std::countr_zero(differed)) * kBlock;
+            const int x1 = std::min((b + static_cast<int>(std::bit_width(differed))) * kBlock, kCanvasWidth);
+            Rect& f = found[b / kTileBlocks - first_tile];
+            f = {std::min(f.x0, x0), std::min(f.y0, y), std::max(f.x1, x1), y + 1};
+          }
+          b = end;
         }
       }
     }
+    if (!compare) continue;
+    for (int tx = first_tile; tx <= last_tile; ++tx) {
+      const Rect& f = found[tx - first_tile];
+      if (!f.empty() && !counted[static_cast<std::size_t>(tx - first_tile)])
+        differs += static_cast<long long>(f.x1 - f.x0) * (f.y1 - f.y0);
+    }
+    compare = differs < kHalf;
+  }
+  if (!compare) {
+    found_.clear();
+    return {Rect{0, 0, kCanvasWidth, kCanvasHeight}};
   }
   for (const Rect& f : found_) differing_.Mark(f);  // nothing where nothing differed
   return differing_.Take();

@@ -25,6 +25,9 @@ class ShownSamples {
   // sample that may have changed since the last call lies in one of them) with those
   // kept, keeps the new ones, and returns rectangles that hold every sample that
   // differed. Needs valid().
+  // Once what differs makes up half the canvas or more (a turn from a panel page to the
+  // white page), the whole picture is filtered and sent anyway: the rest of the new
+  // samples are kept without comparing them and the whole canvas is returned.
   std::vector<Rect> TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates);
 
   // Samples compared together: a differing sample marks its whole block of the row.
@@ -39,6 +42,12 @@ class ShownSamples {
   // Per tile, the one value all its kept samples hold, where known (else 0): a tile
   // the canvas knows to hold that value still needs no comparing.
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};
+  // Per tile, whether its packed samples were left unwritten: they are all uniform_'s
+  // value, and are written out only when the tile is next compared (a turn to the white
+  // page does not write 4 MB of kept samples that the next turn may never read).
+  bool unwritten_[Tiles::kRows][Tiles::kColumns] = {};
+  // Writes out an unwritten tile's packed samples.
+  void WriteOut(int tx, int ty);
   // TakeDiffering's working sets, empty between calls (kept: they are 15 KB each).
   Tiles look_, differing_;
   std::vector<Rect> found_;  // per tile compared, what differed in it

@@ -123,6 +123,77 @@ TEST_F(ShownSamplesTest, TilesOfAnotherKnownValueDifferWhollyAndAreKeptAsThatVal
   EXPECT_TRUE(Differing().empty());
 }
 
+// Where most of the canvas differs (a panel page giving way to the white page, a page
+// of ink all over), the whole canvas is returned and the rest is kept without being
+// compared or, for tiles known to hold one value, without being written: every later
+// comparison must still find exactly what changed.
+TEST_F(ShownSamplesTest, WhereMostDiffersTheWholeCanvasIsReturnedAndWhatIsKeptStaysRight) {
+  const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+  auto is_whole = [&](const std::vector<Rect>& found) {
+    return found.size() == 1 && found[0].x0 == 0 && found[0].y0 == 0 && found[0].x1 == whole.x1 &&
+           found[0].y1 == whole.y1;
+  };
+  auto near = [](const std::vector<Rect>& found, int lx0, int lx1) {
+    if (found.empty()) return false;
+    for (const Rect& r : found)
+      if (r.x0 < lx0 * platform::kSamples || r.x1 > lx1 * platform::kSamples) return false;
+    return true;
+  };
+  auto panel_page = [&] {
+    canvas.Clear();
+    canvas.DrawBox({22, 10}, {1320, 600}, 15, 2, true, 10);
+    canvas.DrawText({44, 40}, 2, 2, 3, platform::Font{}, "x+y");
+  };
+  auto striped_page = [&] {  // ink in every tile: nothing is known without reading it
+    canvas.Clear();
+    for (int i = 0; i < 240; ++i) canvas.DrawLine({0, 3.0f * i}, {1349, 3.0f * i}, 5, 1);
+  };
+  panel_page();
+  EXPECT_TRUE(is_whole(Differing()));
+  panel_page();
+  EXPECT_TRUE(Differing().empty());
+  // The panel's tiles kept as its value alone: a text on it differs in its own samples,
+  // and the same page drawn again nowhere.
+  canvas.DrawText({500, 300}, 1, 1, 0, platform::Font{}, "y");
+  EXPECT_TRUE(near(Differing(), 495, 525));
+  panel_page();
+  canvas.DrawText({500, 300}, 1, 1, 0, platform::Font{}, "y");
+  EXPECT_TRUE(Differing().empty());
+  canvas.Clear();
+  canvas.DrawText({600, 300}, 1, 1, 0, platform::Font{}, "x");
+  EXPECT_TRUE(is_whole(Differing()));
+  EXPECT_TRUE(Differing().empty());
+  canvas.DrawText({200, 200}, 1, 1, 0, platform::Font{}, "y");
+  EXPECT_TRUE(near(Differing(), 195, 225));
+  // The comparison finds half the canvas differing and keeps the rest uncompared.
+  striped_page();
+  EXPECT_TRUE(is_whole(Differing()));
+  striped_page();
+  EXPECT_TRUE(Differing().empty());
+  canvas.DrawLine({700, 301}, {710, 301}, 0, 1);
+  EXPECT_TRUE(near(Differing(), 690, 720));
+  panel_page();
+  EXPECT_TRUE(is_whole(Differing()));
+  // A clear with nothing drawn: the panel's tiles are known to be the background again.
+  canvas.Clear();
+  EXPECT_TRUE(is_whole(Differing()));
+  // A fill over the whole canvas, its last column of tiles (partly off the canvas)
+  // included, kept as its value alone; then a text reaching the canvas's right edge:
+  // the tile it is drawn on is written out as a comparison packs the row's end.
+  auto filled_page = [&] {
+    canvas.Clear();
+    canvas.DrawBox({-10, -10}, {1360, 730}, 4, 1, true, 4);
+  };
+  auto text = [&] { canvas.DrawText({1338, 600}, 1, 1, 0, platform::Font{}, "z"); };
+  filled_page();
+  EXPECT_TRUE(is_whole(Differing()));
+  text();
+  EXPECT_TRUE(near(Differing(), 1333, 1350));
+  filled_page();
+  text();
+  EXPECT_TRUE(Differing().empty());
+}
+
 }  // namespace
 
 namespace {
