@@ -208,6 +208,14 @@ void Canvas::SetBackRows(int sy0, int sy1) {
   for (const Rect& r : pending_.TakeRows(sy0 / kSize, (sy1 + kSize - 1) / kSize)) FillSamples(r, kBackground + kStoredOffset);
 }
 
+void Canvas::SetBackTileRow(int sy) {
+  const int ty = sy / Tiles::kSize;
+  if (!pending_.AnyInRows(ty, ty + 1)) return;
+  cairo_surface_flush(surface_);
+  SetBackRows(sy, sy + 1);
+  cairo_surface_mark_dirty(surface_);
+}
+
 void Canvas::FillSamples(const Rect& samples, std::uint8_t value) {
   for (int y = samples.y0; y < samples.y1; ++y)
     std::memset(data_ + static_cast<std::ptrdiff_t>(y) * stride_ + samples.x0, value,

@@ -93,9 +93,11 @@ class Canvas {
     return data_[sy * stride_ + sx] - kStoredOffset;
   }
   // One row of samples as stored: palette index + kStoredOffset. What clears left
-  // pending is set back first, so that the row holds the canvas as drawn.
+  // pending in its row of tiles is set back first, so that the row holds the canvas as
+  // drawn (the rest stays pending: a filter that fills the tiles known to hold the
+  // background never reads them).
   const std::uint8_t* Row(int sy) {
-    if (!pending_.empty()) SetBack();
+    if (!pending_.empty()) SetBackTileRow(sy);
     return data_ + sy * stride_;
   }
   // Samples hold the palette index plus one: Cairo takes a colour of alpha 0 as a
@@ -167,6 +169,8 @@ class Canvas {
   // Sets back what is left to set back in the rows of tiles that samples rows
   // [sy0, sy1) fall in (between a flush and a mark_dirty of the surface).
   void SetBackRows(int sy0, int sy1);
+  // The same for the row of tiles that sample row sy falls in, for a read.
+  void SetBackTileRow(int sy);
   // Sets every sample of `samples` (inside the canvas) to `value`.
   void FillSamples(const Rect& samples, std::uint8_t value);
   std::uint8_t uniform_[Tiles::kRows][Tiles::kColumns] = {};  // see UniformValue

@@ -112,7 +112,7 @@ void Downsampler::RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std
     const int y = (bands.first + i) * kBandRows;
     for (int k = start[static_cast<std::size_t>(i)]; k < start[static_cast<std::size_t>(i) + 1]; ++k) {
       const Rect& r = outs[static_cast<std::size_t>(in_band[static_cast<std::size_t>(k)])];
-      Render(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
+      RenderKnowing(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
     }
   }
 }

@@ -69,6 +69,13 @@ class Downsampler {
   // differed from those shown.
   std::vector<Rect> differing_;
 
+  // Render for `out` within one band of rows, but the pixels whose samples all lie in
+  // tiles the canvas knows to hold one value (the white page, a panel's fill) are
+  // filled with its colour, their samples not read (nor set back after a clear).
+  void RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* pixels, int stride_words) const;
+  // Per boundary between columns of tiles (0 to Tiles::kColumns): the first output
+  // column whose samples begin at or after it, and the first whose samples end after it.
+  std::vector<int> tile_first_px_, tile_end_px_;
   // Render's work, `at` addressing the pixel (out.x0, out.y0).
   void RenderAt(Canvas& canvas, const Rect& out, std::uint32_t* at, int stride_words) const;
   template <int kFactor>

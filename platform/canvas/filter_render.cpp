@@ -284,6 +284,56 @@ Downsampler::Downsampler(int out_width, int out_height, bool plain)
   for (int n = 1; n < static_cast<int>(division.size()); ++n)
     division[static_cast<std::size_t>(n)] = wide::DivisionFor(n, MeanTable(n));
   triple_groups_ = wide::TripleGroups(col_s0_, col_s1_, kCanvasWidth, division);
+  for (int t = 0; t <= Tiles::kColumns; ++t) {
+    const int s = std::min(t * Tiles::kSize, kCanvasWidth);
+    tile_first_px_.push_back(static_cast<int>(std::lower_bound(col_s0_.begin(), col_s0_.end(), s) - col_s0_.begin()));
+    tile_end_px_.push_back(static_cast<int>(std::upper_bound(col_s1_.begin(), col_s1_.end(), s) - col_s1_.begin()));
+  }
+}
+
+void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* pixels, int stride_words) const {
+  if (out.empty()) return;
+  constexpr int kTile = Tiles::kSize;
+  const int ty0 = SampleRange(row_start_, out.y0, kCanvasHeight).first / kTile;
+  const int ty1 = (SampleRange(row_start_, out.y1 - 1, kCanvasHeight).second - 1) / kTile;
+  const int tx0 = col_s0_[static_cast<std::size_t>(out.x0)] / kTile;
+  const int tx1 = (col_s1_[static_cast<std::size_t>(out.x1) - 1] - 1) / kTile;
+  // The one value all tiles of column tx in these rows hold, where known (else 0).
+  const auto known = [&](int tx) {
+    const std::uint8_t v = canvas.UniformValue(tx, ty0);
+    for (int ty = ty0 + 1; ty <= ty1 && v != 0; ++ty)
+      if (canvas.UniformValue(tx, ty) != v) return std::uint8_t{0};
+    return v;
+  };
+  const auto& colour = SampleColour();
+  // What is rendered starts and ends on the wide kernel's groups of columns, but at the
+  // rectangle's own ends.
+  constexpr int kAlign = wide::kGroupPixels;
+  int x = out.x0;  // the pixels before x are written
+  std::uint8_t v = known(tx0);
+  for (int tx = tx0; tx <= tx1;) {
+    int end = tx + 1;
+    std::uint8_t next = end <= tx1 ? known(end) : 0;
+    if (v != 0)
+      for (; end <= tx1 && next == v; next = ++end <= tx1 ? known(end) : 0) {
+      }
+    if (v != 0) {
+      // The pixels whose samples all lie in tiles [tx, end).
+      int f0 = std::max(tile_first_px_[static_cast<std::size_t>(tx)], out.x0);
+      int f1 = std::min(tile_end_px_[static_cast<std::size_t>(end)], out.x1);
+      if (f0 > out.x0) f0 = (f0 + kAlign - 1) / kAlign * kAlign;
+      if (f1 < out.x1) f1 = f1 / kAlign * kAlign;
+      if (f1 - f0 >= kAlign) {
+        Render(canvas, Rect{x, out.y0, f0, out.y1}, pixels, stride_words);
+        for (int y = out.y0; y < out.y1; ++y)
+          FillPixels(pixels + static_cast<std::ptrdiff_t>(y) * stride_words + f0, f1 - f0, colour[v]);
+        x = f1;
+      }
+    }
+    tx = end;
+    v = next;
+  }
+  Render(canvas, Rect{x, out.y0, out.x1, out.y1}, pixels, stride_words);
 }
 
 const std::uint8_t* Downsampler::MeanTable(int n) const {
