@@ -197,6 +197,26 @@ void FillPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
   for (; i < n; ++i) dst[i] = colour;
 }
 
+// The same by stores that bypass the cache, for the long stretches a page's known tiles
+// give (a turn to the white page writes most of a 31 MB picture at 4K): no line of the
+// picture is read in before it is overwritten. The caller ends with StreamedFillsDone.
+void StreamPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
+#if defined(__SSE2__)
+  int i = 0;
+  for (; i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i) dst[i] = colour;
+  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+  for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), four);
+  for (; i < n; ++i) dst[i] = colour;
+#else
+  FillPixels(dst, n, colour);
+#endif
+}
+void StreamedFillsDone() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
 // Output pixels looked at together first, for a stretch of one colour (the page, a
 // box's fill) filled in one go.
 constexpr int kBlockPixels = 64;
@@ -326,7 +346,7 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
       if (f1 - f0 >= kAlign) {
         Render(canvas, Rect{x, out.y0, f0, out.y1}, pixels, stride_words);
         for (int y = out.y0; y < out.y1; ++y)
-          FillPixels(pixels + static_cast<std::ptrdiff_t>(y) * stride_words + f0, f1 - f0, colour[v]);
+          StreamPixels(pixels + static_cast<std::ptrdiff_t>(y) * stride_words + f0, f1 - f0, colour[v]);
         x = f1;
       }
     }
@@ -334,6 +354,7 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
     v = next;
   }
   Render(canvas, Rect{x, out.y0, out.x1, out.y1}, pixels, stride_words);
+  StreamedFillsDone();
 }
 
 const std::uint8_t* Downsampler::MeanTable(int n) const {
