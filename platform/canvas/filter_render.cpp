@@ -211,6 +211,7 @@ void StreamPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
   FillPixels(dst, n, colour);
 #endif
 }
+constexpr int kStreamedPixels = 256;
 void StreamedFillsDone() {
 #if defined(__SSE2__)
   _mm_sfence();
@@ -312,7 +313,10 @@ Downsampler::Downsampler(int out_width, int out_height, bool plain)
 }
 
 void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* pixels, int stride_words) const {
-  if (out.empty()) return;
+  // What is rendered starts and ends on the wide kernel's groups of columns, but at the
+  // rectangle's own ends; a rectangle too narrow to leave a group to fill is rendered.
+  constexpr int kAlign = wide::kGroupPixels;
+  if (out.x1 - out.x0 < 3 * kAlign || out.empty()) return Render(canvas, out, pixels, stride_words);
   constexpr int kTile = Tiles::kSize;
   const int ty0 = SampleRange(row_start_, out.y0, kCanvasHeight).first / kTile;
   const int ty1 = (SampleRange(row_start_, out.y1 - 1, kCanvasHeight).second - 1) / kTile;
@@ -326,10 +330,8 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
     return v;
   };
   const auto& colour = SampleColour();
-  // What is rendered starts and ends on the wide kernel's groups of columns, but at the
-  // rectangle's own ends.
-  constexpr int kAlign = wide::kGroupPixels;
   int x = out.x0;  // the pixels before x are written
+  bool streamed = false;
   std::uint8_t v = known(tx0);
   for (int tx = tx0; tx <= tx1;) {
     int end = tx + 1;
@@ -345,8 +347,13 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
       if (f1 < out.x1) f1 = f1 / kAlign * kAlign;
       if (f1 - f0 >= kAlign) {
         Render(canvas, Rect{x, out.y0, f0, out.y1}, pixels, stride_words);
+        // Stretches of a few tiles are filled through the cache (the screen reads them
+        // soon after); long ones bypass it.
+        const bool stream = f1 - f0 >= kStreamedPixels;
         for (int y = out.y0; y < out.y1; ++y)
-          StreamPixels(pixels + static_cast<std::ptrdiff_t>(y) * stride_words + f0, f1 - f0, colour[v]);
+          (stream ? StreamPixels : FillPixels)(pixels + static_cast<std::ptrdiff_t>(y) * stride_words + f0, f1 - f0,
+                                               colour[v]);
+        streamed = streamed || stream;
         x = f1;
       }
     }
@@ -354,7 +361,7 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
     v = next;
   }
   Render(canvas, Rect{x, out.y0, out.x1, out.y1}, pixels, stride_words);
-  StreamedFillsDone();
+  if (streamed) StreamedFillsDone();
 }
 
 const std::uint8_t* Downsampler::MeanTable(int n) const {

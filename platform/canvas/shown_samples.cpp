@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -179,41 +178,45 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
       for (int y = y0; y < y1; ++y)
         std::memset(packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes + k.from * kPacked, k.packed,
                     static_cast<std::size_t>((k.to - k.from) * kPacked));
-    // Row by row across the rectangle, as the samples lie in memory; a tile's blocks
-    // together, so that what differed in it is noted once a row.
+    // Row by row across the rectangle, as the samples lie in memory.
+    const auto pack = [&](const std::uint8_t* row, int b) {
+      if (b < whole_end) return PackBlock(row + b * kBlock);
+      std::uint8_t tail[kPacked];
+      PackTail(row + b * kBlock, kCanvasWidth - b * kBlock, tail);
+      std::uint64_t packed;
+      std::memcpy(&packed, tail, sizeof packed);
+      return packed;
+    };
+    const auto shown_row = [&](int y) { return packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes; };
+    if (!compare) {
+      for (int y = y0; y < y1 && !spans.empty(); ++y) {
+        const std::uint8_t* row = canvas.Row(y);
+        std::uint8_t* shown = shown_row(y);
+        for (const auto& [from, to] : spans)
+          for (int b = from; b < to; ++b) {
+            const std::uint64_t packed = pack(row, b);
+            std::memcpy(shown + b * kPacked, &packed, sizeof packed);
+          }
+      }
+      continue;
+    }
     for (int y = y0; y < y1 && !spans.empty(); ++y) {
       const std::uint8_t* row = canvas.Row(y);
-      std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
+      std::uint8_t* shown = shown_row(y);
       for (const auto& [from, to] : spans) {
-        for (int b = from; b < to;) {
-          const int end = std::min(to, (b / kTileBlocks + 1) * kTileBlocks);
-          unsigned differed = 0;  // bit i: block b + i
-          for (int i = b; i < end; ++i) {
-            std::uint64_t packed;
-            if (i < whole_end) {
-              packed = PackBlock(row + i * kBlock);
-            } else {
-              std::uint8_t tail[kPacked];
-              PackTail(row + i * kBlock, kCanvasWidth - i * kBlock, tail);
-              std::memcpy(&packed, tail, sizeof packed);
-            }
-            std::uint8_t* at = shown + i * kPacked;
-            std::uint64_t was;
-            if (compare) std::memcpy(&was, at, sizeof was);
-            std::memcpy(at, &packed, sizeof packed);
-            if (compare) differed |= static_cast<unsigned>(packed != was) << (i - b);
-          }
-          if (differed != 0) {
-            const int x0 = (b + std::countr_zero(differed)) * kBlock;
-            const int x1 = std::min((b + static_cast<int>(std::bit_width(differed))) * kBlock, kCanvasWidth);
-            Rect& f = found[b / kTileBlocks - first_tile];
-            f = {std::min(f.x0, x0), std::min(f.y0, y), std::max(f.x1, x1), y + 1};
-          }
-          b = end;
+        for (int b = from; b < to; ++b) {
+          const std::uint64_t packed = pack(row, b);
+          std::uint8_t* at = shown + b * kPacked;
+          std::uint64_t was;
+          std::memcpy(&was, at, sizeof was);
+          if (packed == was) continue;
+          std::memcpy(at, &packed, sizeof packed);
+          const int x = b * kBlock;
+          Rect& f = found[x / kTile - first_tile];
+          f = {std::min(f.x0, x), std::min(f.y0, y), std::max(f.x1, std::min(x + kBlock, kCanvasWidth)), y + 1};
         }
       }
     }
-    if (!compare) continue;
     for (int tx = first_tile; tx <= last_tile; ++tx) {
       const Rect& f = found[tx - first_tile];
       if (!f.empty() && !counted[static_cast<std::size_t>(tx - first_tile)])
