@@ -54,10 +54,14 @@ for size in 1920x1080 3840x2160; do
     for path in fast plain; do
       plain=0
       [ $path = plain ] && plain=1
-      echo "-- round $round, $path" >&2
-      DISPLAY=$display LESSONS_PLAIN_PIPELINE=$plain "$build/bench/window_bench" \
-        --benchmark_filter='^BM_WindowTurn|^BM_KeyToPresent' \
-        --benchmark_out="$out/$size.$path.$round.json" --benchmark_out_format=json "$@" >&2
+      # A run that ends early (the X server refusing a connection now and then) is run
+      # again, up to three times in all.
+      for attempt in 1 2 3; do
+        echo "-- round $round, $path$([ $attempt = 1 ] || echo ", again")" >&2
+        DISPLAY=$display LESSONS_PLAIN_PIPELINE=$plain "$build/bench/window_bench" \
+          --benchmark_filter='^BM_WindowTurn|^BM_KeyToPresent' \
+          --benchmark_out="$out/$size.$path.$round.json" --benchmark_out_format=json "$@" >&2 && break
+      done
     done
   done
   if [ $turns_only = 0 ]; then
@@ -106,7 +110,7 @@ def median(values):
 turns = [("BM_WindowTurn/0", "near-identical turn"), ("BM_WindowTurn/1", "menu -> lesson page"),
          ("BM_WindowTurn/2", "lesson page -> lesson page"), ("BM_WindowTurn/3", "panel page -> formulas"),
          ("BM_KeyToPresent", "key echo")]
-print(f"{'figure':<36}{'with the speed-ups':<34}{'plain path':<34}plain/fast")
+print(f"{'figure':<40}{'with the speed-ups':<36}{'plain path':<36}plain/fast")
 for size in ("1920x1080", "3840x2160"):
     fast, plain = load(f"{size}.fast.*.json"), load(f"{size}.plain.*.json")
     for name, label in turns:
@@ -114,13 +118,13 @@ for size in ("1920x1080", "3840x2160"):
         f, p = column(fast, name, "real_time"), column(plain, name, "real_time")
         what = f"{label}, {size}"
         ratio = median(p) / median(f) if f and p else float("nan")
-        print(f"{what:<36}{spread(f, unit, what + ' (fast)'):<34}{spread(p, unit, what + ' (plain)'):<34}{ratio:.2f}x")
+        print(f"{what:<40}{spread(f, unit, what + ' (fast)'):<36}{spread(p, unit, what + ' (plain)'):<36}{ratio:.2f}x")
         if name != "BM_KeyToPresent":
             parts = []
             for path, runs in (("fast", fast), ("plain", plain)):
                 d, s = column(runs, name, "draw_ms"), column(runs, name, "present_ms")
                 parts.append(f"{path}: drawing {median(d):.3g} ms, present {median(s):.3g} ms")
-            print(f"{'':<36}{'; '.join(parts)}")
+            print(f"{'':<40}{'; '.join(parts)}")
 if not turns_only:
     print()
     print(f"{'figure':<36}{'the program':<34}reference")
