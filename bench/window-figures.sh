@@ -54,8 +54,8 @@ for size in 1920x1080 3840x2160; do
     for path in fast plain; do
       plain=0
       [ $path = plain ] && plain=1
-      # A run that ends early (the X server refusing a connection now and then) is run
-      # again, up to three times in all.
+      # A run that ends early (now and then the host finds no display as it starts) is
+      # run again, up to three times in all.
       for attempt in 1 2 3; do
         echo "-- round $round, $path$([ $attempt = 1 ] || echo ", again")" >&2
         DISPLAY=$display LESSONS_PLAIN_PIPELINE=$plain "$build/bench/window_bench" \
