@@ -110,7 +110,7 @@ def median(values):
 turns = [("BM_WindowTurn/0", "near-identical turn"), ("BM_WindowTurn/1", "menu -> lesson page"),
          ("BM_WindowTurn/2", "lesson page -> lesson page"), ("BM_WindowTurn/3", "panel page -> formulas"),
          ("BM_KeyToPresent", "key echo")]
-print(f"{'figure':<40}{'with the speed-ups':<36}{'plain path':<36}plain/fast")
+print(f"{'figure':<40}{'with the speed-ups':<36}{'plain path':<40}plain/fast")
 for size in ("1920x1080", "3840x2160"):
     fast, plain = load(f"{size}.fast.*.json"), load(f"{size}.plain.*.json")
     for name, label in turns:
@@ -118,7 +118,7 @@ for size in ("1920x1080", "3840x2160"):
         f, p = column(fast, name, "real_time"), column(plain, name, "real_time")
         what = f"{label}, {size}"
         ratio = median(p) / median(f) if f and p else float("nan")
-        print(f"{what:<40}{spread(f, unit, what + ' (fast)'):<36}{spread(p, unit, what + ' (plain)'):<36}{ratio:.2f}x")
+        print(f"{what:<40}{spread(f, unit, what + ' (fast)'):<36}{spread(p, unit, what + ' (plain)'):<40}{ratio:.2f}x")
         if name != "BM_KeyToPresent":
             parts = []
             for path, runs in (("fast", fast), ("plain", plain)):
