@@ -611,7 +611,9 @@ void Downsampler::RenderAnySizePlain(Canvas& canvas, const Rect& out, std::uint3
           }
           continue;
         }
-        running.resize(static_cast<std::size_t>(kCanvasWidth) + 1);
+        // As long as the run's samples (not the canvas's width: this runs for every
+        // small rectangle of a turn, and zeroing 32 KB each time cost more than the sums).
+        if (running.size() < static_cast<std::size_t>(c1 - c0) + 1) running.resize(static_cast<std::size_t>(c1 - c0) + 1);
         std::uint64_t sum = 0;
         for (int j = c0; j < c1; ++j) {
           for (int k = 0; k < h; ++k) sum += spread[rows[k][j]];
