@@ -197,6 +197,10 @@ void FillPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
   for (; i < n; ++i) dst[i] = colour;
 }
 
+// Fills at least this long a row bypass the cache (shorter ones are read by the screen
+// soon after, from the cache).
+constexpr int kStreamedPixels = 256;
+
 // The same by stores that bypass the cache, for the long stretches a page's known tiles
 // give (a turn to the white page writes most of a 31 MB picture at 4K): no line of the
 // picture is read in before it is overwritten. The caller ends with StreamedFillsDone.
@@ -211,7 +215,6 @@ void StreamPixels(std::uint32_t* dst, int n, std::uint32_t colour) {
   FillPixels(dst, n, colour);
 #endif
 }
-constexpr int kStreamedPixels = 256;
 void StreamedFillsDone() {
 #if defined(__SSE2__)
   _mm_sfence();
@@ -332,13 +335,11 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
   const auto& colour = SampleColour();
   int x = out.x0;  // the pixels before x are written
   bool streamed = false;
-  std::uint8_t v = known(tx0);
   for (int tx = tx0; tx <= tx1;) {
-    int end = tx + 1;
-    std::uint8_t next = end <= tx1 ? known(end) : 0;
+    const std::uint8_t v = known(tx);
+    int end = tx + 1;  // the run of tile columns [tx, end) holding v
     if (v != 0)
-      for (; end <= tx1 && next == v; next = ++end <= tx1 ? known(end) : 0) {
-      }
+      while (end <= tx1 && known(end) == v) ++end;
     if (v != 0) {
       // The pixels whose samples all lie in tiles [tx, end).
       int f0 = std::max(tile_first_px_[static_cast<std::size_t>(tx)], out.x0);
@@ -347,8 +348,6 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
       if (f1 < out.x1) f1 = f1 / kAlign * kAlign;
       if (f1 - f0 >= kAlign) {
         Render(canvas, Rect{x, out.y0, f0, out.y1}, pixels, stride_words);
-        // Stretches of a few tiles are filled through the cache (the screen reads them
-        // soon after); long ones bypass it.
         const bool stream = f1 - f0 >= kStreamedPixels;
         for (int y = out.y0; y < out.y1; ++y)
           (stream ? StreamPixels : FillPixels)(pixels + static_cast<std::ptrdiff_t>(y) * stride_words + f0, f1 - f0,
@@ -358,7 +357,6 @@ void Downsampler::RenderKnowing(Canvas& canvas, const Rect& out, std::uint32_t* 
       }
     }
     tx = end;
-    v = next;
   }
   Render(canvas, Rect{x, out.y0, out.x1, out.y1}, pixels, stride_words);
   if (streamed) StreamedFillsDone();

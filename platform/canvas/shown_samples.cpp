@@ -166,7 +166,7 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
       uniform_[ty][tx] = value;
       // The block holding the row's end packs as PackTail does: it is read.
       if (value != 0 && was != 0 && to <= whole_end) {
-        known.push_back({tx, from, to, static_cast<std::uint8_t>((value & 0xF) * 0x11)});
+        known.push_back({from, to, static_cast<std::uint8_t>((value & 0xF) * 0x11)});
         continue;
       }
       if (!spans.empty() && spans.back().second == from)

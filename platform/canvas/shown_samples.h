@@ -54,7 +54,7 @@ class ShownSamples {
   std::vector<std::pair<int, int>> spans_;  // the blocks of a piece to compare
   // The blocks of a piece's tile known to differ wholly, and their new packed byte.
   struct Known {
-    int tx, from, to;
+    int from, to;
     std::uint8_t packed;
   };
   std::vector<Known> known_;
