@@ -381,15 +381,16 @@ Division DivisionFor(int n, const std::uint8_t* table) {
 std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
                                       const std::array<Division, 10>& division) {
   std::vector<TripleGroup> groups(s0.size() / kGroupPixels);
-  std::size_t taken = 0;
+  bool whole_rows = true;  // every group fits, but those whose loads pass the row's end
   for (std::size_t g = 0; g < groups.size(); ++g) {
     TripleGroup& group = groups[g];
-    bool fits = true;
+    bool fits = true, past_end = false;
     group.heights = 0b1110;
     for (std::size_t k = 0; k < 2 && fits; ++k) {
       const std::size_t first = g * kGroupPixels + 4 * k;
       const int base = s0[first];
-      fits = base + 16 <= samples_per_row;
+      past_end = base + 16 > samples_per_row;
+      fits = !past_end;
       for (std::size_t i = 0; i < 4 && fits; ++i) {
         const int a = s0[first + i], w = s1[first + i] - a;
         fits = a >= base && w >= 1 && w <= 3 && a + w - base <= 16;
@@ -410,14 +411,13 @@ std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vec
     }
     if (!fits || group.heights == 0) {
       group = TripleGroup{};
-    } else {
-      ++taken;
+      whole_rows = whole_rows && past_end;
     }
   }
   // The plain loops are quicker along a whole row than in pieces between groups: the
   // kernel takes all of a row (but the last groups, whose loads would pass the row's
-  // end) or none of it.
-  if (taken + 2 < groups.size()) groups.assign(groups.size(), TripleGroup{});
+  // end: two at 1920 pixels, three at 5120) or none of it.
+  if (!whole_rows) groups.assign(groups.size(), TripleGroup{});
   return groups;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -437,3 +438,39 @@ TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
 }
 
 }  // namespace
+
+// The kernel takes a whole row but its last groups, whose loads would pass the row's
+// end, or none of it: pictures larger than the canvas (a 5K screen's 5120 pixels over
+// 4050 samples, three groups past the end) are taken, pixels 4 samples wide are not.
+TEST(FilterWideKernels, TheKernelTakesEveryRowThatFitsButItsEnd) {
+  std::array<std::uint8_t, 256 * 4 + 1> identity{}, halves{};
+  for (std::size_t s = 0; s < identity.size(); ++s) {  // the mean tables of 1 and 2 samples
+    identity[s] = static_cast<std::uint8_t>(std::min<std::size_t>(s, 255));
+    halves[s] = static_cast<std::uint8_t>((s + 1) / 2);
+  }
+  std::array<platform::wide::Division, 10> division{};
+  division[1] = platform::wide::DivisionFor(1, identity.data());
+  division[2] = platform::wide::DivisionFor(2, halves.data());
+  struct Case {
+    int pixels, samples;
+    bool taken;  // all groups but those past the row's end
+  };
+  for (const Case& c :
+       {Case{5120, kCanvasWidth, true}, Case{5000, kCanvasWidth, true}, Case{3840, kCanvasWidth, true},
+        Case{1280, kCanvasWidth, false}}) {
+    SCOPED_TRACE(testing::Message() << c.pixels << " pixels over " << c.samples << " samples");
+    std::vector<int> s0(static_cast<std::size_t>(c.pixels)), s1(s0.size());
+    for (int p = 0; p < c.pixels; ++p) {  // as the filter spreads them, never none
+      const auto at = [&](int q) {
+        return static_cast<int>((static_cast<long long>(q) * c.samples + c.pixels - 1) / c.pixels);
+      };
+      s0[static_cast<std::size_t>(p)] = std::min(at(p), c.samples - 1);
+      s1[static_cast<std::size_t>(p)] = std::max(at(p + 1), s0[static_cast<std::size_t>(p)] + 1);
+    }
+    const auto groups = platform::wide::TripleGroups(s0, s1, c.samples, division);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      const bool past_end = s0[g * platform::wide::kGroupPixels + 4] + 16 > c.samples;
+      EXPECT_EQ(groups[g].base[0] >= 0, c.taken && !past_end) << "group " << g;
+    }
+  }
+}
