@@ -304,7 +304,7 @@ Downsampler::Downsampler(int out_width, int out_height, bool plain)
       for (std::size_t sum = 0; sum < table.size(); ++sum)
         table[sum] = static_cast<std::uint8_t>(RoundedMean(sum, inverse));
     }
-  std::array<wide::Division, 10> division{};
+  wide::Divisions division{};
   for (int n = 1; n < static_cast<int>(division.size()); ++n)
     division[static_cast<std::size_t>(n)] = wide::DivisionFor(n, MeanTable(n));
   triple_groups_ = wide::TripleGroups(col_s0_, col_s1_, kCanvasWidth, division);
@@ -526,9 +526,10 @@ void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* 
       if (x1 > x0) RenderAnySizePlain(canvas, Rect{x0, py, x1, py + 1}, dst + (x0 - out.x0), stride_words);
     };
     const int h = sy1 - sy0;
-    const std::uint8_t* const rows[3] = {canvas.Row(sy0), canvas.Row(std::min(sy0 + 1, sy1 - 1)), canvas.Row(sy1 - 1)};
+    const std::uint8_t* rows[wide::kMaxSide];
+    for (int k = 0; k < wide::kMaxSide; ++k) rows[k] = canvas.Row(std::min(sy0 + k, sy1 - 1));
     const auto taken = [&](int g) {
-      return h <= 3 && (triple_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
+      return h <= wide::kMaxSide && (triple_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
     };
     int x = out.x0;
     const int g_end = out.x1 / kGroup;

@@ -277,7 +277,7 @@ __attribute__((target("avx2"))) inline void FillEight(std::uint32_t* dst, std::u
 }
 
 template <int kRows>
-__attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const rows[3], const TripleGroup* groups,
+__attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const rows[kMaxSide], const TripleGroup* groups,
                                                      int count, std::uint32_t* dst) {
   const __m128i low_bits = _mm_set1_epi8(0x0F);
   const __m128i ones = _mm_set1_epi8(1);
@@ -285,14 +285,14 @@ __attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const r
   for (int g = 0; g < count; ++g, dst += kGroupPixels) {
     const TripleGroup& group = groups[g];
     __m128i codes[kRows][2];
-#pragma GCC unroll 3
+#pragma GCC unroll 4
     for (int r = 0; r < kRows; ++r)
 #pragma GCC unroll 2
       for (int k = 0; k < 2; ++k) codes[r][k] = _mm_and_si128(Load16(rows[r] + group.base[k]), low_bits);
     // The 16 samples from each half's base hold its pixels' (and a few more).
     const __m128i first = _mm_shuffle_epi8(codes[0][0], _mm_setzero_si128());
     __m128i equal = _mm_set1_epi8(-1);
-#pragma GCC unroll 3
+#pragma GCC unroll 4
     for (int r = 0; r < kRows; ++r)
 #pragma GCC unroll 2
       for (int k = 0; k < 2; ++k) equal = _mm_and_si128(equal, _mm_cmpeq_epi8(codes[r][k], first));
@@ -301,7 +301,7 @@ __attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const r
       FillEight(dst, kColourOfCode[rows[0][group.base[0]] & 0xF]);
       continue;
     }
-#pragma GCC unroll 3
+#pragma GCC unroll 4
     for (int r = 0; r < kRows; ++r)
 #pragma GCC unroll 2
       for (int k = 0; k < 2; ++k)
@@ -316,7 +316,7 @@ __attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const r
 #pragma GCC unroll 2
       for (int k = 0; k < 2; ++k) {
         half[k] = _mm_maddubs_epi16(_mm_shuffle_epi8(channels[c], codes[0][k]), ones);
-#pragma GCC unroll 3
+#pragma GCC unroll 4
         for (int r = 1; r < kRows; ++r)
           half[k] = _mm_add_epi16(half[k], _mm_maddubs_epi16(_mm_shuffle_epi8(channels[c], codes[r][k]), ones));
       }
@@ -329,14 +329,14 @@ __attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const r
   }
 }
 
-void TriplesAvx2(const std::uint8_t* const rows[3], int h, const TripleGroup* groups, int count,
+void TriplesAvx2(const std::uint8_t* const rows[kMaxSide], int h, const TripleGroup* groups, int count,
                  std::uint32_t* dst) {
-  if (h == 1)
-    TriplesAvx2Rows<1>(rows, groups, count, dst);
-  else if (h == 2)
-    TriplesAvx2Rows<2>(rows, groups, count, dst);
-  else
-    TriplesAvx2Rows<3>(rows, groups, count, dst);
+  switch (h) {
+    case 1: return TriplesAvx2Rows<1>(rows, groups, count, dst);
+    case 2: return TriplesAvx2Rows<2>(rows, groups, count, dst);
+    case 3: return TriplesAvx2Rows<3>(rows, groups, count, dst);
+    default: return TriplesAvx2Rows<4>(rows, groups, count, dst);
+  }
 }
 
 bool HasAvx2() {
@@ -379,13 +379,13 @@ Division DivisionFor(int n, const std::uint8_t* table) {
 }
 
 std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
-                                      const std::array<Division, 10>& division) {
+                                      const Divisions& division) {
   std::vector<TripleGroup> groups(s0.size() / kGroupPixels);
   bool whole_rows = true;  // every group fits, but those whose loads pass the row's end
   for (std::size_t g = 0; g < groups.size(); ++g) {
     TripleGroup& group = groups[g];
     bool fits = true, past_end = false;
-    group.heights = 0b1110;
+    group.heights = 0b11110;
     for (std::size_t k = 0; k < 2 && fits; ++k) {
       const std::size_t first = g * kGroupPixels + 4 * k;
       const int base = s0[first];
@@ -393,14 +393,14 @@ std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vec
       fits = !past_end;
       for (std::size_t i = 0; i < 4 && fits; ++i) {
         const int a = s0[first + i], w = s1[first + i] - a;
-        fits = a >= base && w >= 1 && w <= 3 && a + w - base <= 16;
+        fits = a >= base && w >= 1 && w <= kMaxSide && a + w - base <= 16;
         if (!fits) break;
         for (std::size_t j = 0; j < 4; ++j) {
           const bool sample = static_cast<int>(j) < w;
           group.shuffle[k][4 * i + j] = sample ? static_cast<std::uint8_t>(a + static_cast<int>(j) - base) : 0x80;
           group.none[k][4 * i + j] = sample ? 0 : 0x80;
         }
-        for (int h = 1; h <= 3; ++h) {
+        for (int h = 1; h <= kMaxSide; ++h) {
           const Division& d = division[static_cast<std::size_t>(w * h)];
           if (d.multiplier == 0) group.heights &= ~(1u << h);
           group.round[static_cast<std::size_t>(h - 1)][4 * k + i] = d.round;

@@ -18,17 +18,18 @@ inline constexpr int kThirdsBlock = 32;
 // loops are forced).
 ThirdsKernel Thirds();
 
-// Pixels 1 to 3 samples wide and tall (the windows of 1920x1080 and 3840x2160 screens
-// among them) go 8 output columns to a group, in two halves of 4 whose samples lie in
-// the 16 from their `base` on.
+// Pixels 1 to 4 samples wide and tall (the windows of 1280x720, 1920x1080, 3840x2160
+// and 5K screens among them) go 8 output columns to a group, in two halves of 4 whose
+// samples lie in the 16 from their `base` on.
 inline constexpr int kGroupPixels = 8;
+inline constexpr int kMaxSide = 4;  // samples a pixel's side
 struct TripleGroup {
   std::array<int, 2> base{-1, -1};  // base[0] -1: the group is left to the plain loops
-  // Bytes 4i to 4i + 2 of a half: its pixel i's sample columns from base, 0x80 for none.
+  // Bytes 4i to 4i + 3 of a half: its pixel i's sample columns from base, 0x80 for none.
   std::array<std::array<std::uint8_t, 16>, 2> shuffle{};
   std::array<std::array<std::uint8_t, 16>, 2> none{};  // 0x80 where shuffle has none
   // For pixels h rows tall, [h - 1]: each pixel's Division (below) of its samples.
-  std::array<std::array<std::uint16_t, 8>, 3> round{}, multiplier{};
+  std::array<std::array<std::uint16_t, 8>, kMaxSide> round{}, multiplier{};
   unsigned heights = 0;  // bit h: every pixel has a division for h rows
 };
 
@@ -39,15 +40,17 @@ struct Division {
 };
 // The division giving table[sum] for every sum of n samples (0 to 255 n), if any.
 Division DivisionFor(int n, const std::uint8_t* table);
+// Per sample count n, up to a pixel of kMaxSide x kMaxSide, its division.
+using Divisions = std::array<Division, kMaxSide * kMaxSide + 1>;
 
 // The groups of an output row whose column c takes samples [s0[c], s1[c]): group g
 // holds columns 8g to 8g + 7 (a last part group is left to the plain loops);
 // division[n]: that of n samples.
 std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
-                                      const std::array<Division, 10>& division);
+                                      const Divisions& division);
 
-// Pixels of TripleGroups, h (1 to 3) sample rows tall, rows[0..h-1].
-using TriplesKernel = void (*)(const std::uint8_t* const rows[3], int h, const TripleGroup* groups, int count,
+// Pixels of TripleGroups, h (1 to kMaxSide) sample rows tall, rows[0..h-1].
+using TriplesKernel = void (*)(const std::uint8_t* const rows[kMaxSide], int h, const TripleGroup* groups, int count,
                                std::uint32_t* dst);
 TriplesKernel Triples();
 

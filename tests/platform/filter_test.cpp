@@ -304,13 +304,13 @@ void DrawSpeckles(platform::Canvas& canvas) {
 }
 
 // The wide kernels' integer means round as the filter's mean tables do, for every sum
-// of the sample counts they take (1 to 3 each way).
+// of the sample counts they take (1 to 4 each way).
 TEST(FilterWideKernels, TheIntegerMeansAreTheTablesRounding) {
   auto table = [](int sum, int n) { return static_cast<int>(sum * (1.0 / n) + 0.5); };
   for (int sum = 0; sum <= 9 * 255; ++sum) ASSERT_EQ(platform::wide::MeanOfNine(sum), table(sum, 9)) << "sum " << sum;
-  // Pixels of 1 to 3 x 1 to 3 samples: a division is found for every count (else the
+  // Pixels of 1 to 4 x 1 to 4 samples: a division is found for every count (else the
   // wide kernel would be left unused), and none for a table it cannot give.
-  for (int n = 1; n <= 9; ++n) {
+  for (int n : {1, 2, 3, 4, 6, 8, 9, 12, 16}) {
     std::vector<std::uint8_t> means(static_cast<std::size_t>(255 * n + 1));
     for (std::size_t sum = 0; sum < means.size(); ++sum) means[sum] = static_cast<std::uint8_t>(table(static_cast<int>(sum), n));
     const platform::wide::Division d = platform::wide::DivisionFor(n, means.data());
@@ -402,7 +402,7 @@ TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
   // screens, a whole factor, and a picture larger than the canvas.
   constexpr std::uint32_t kUntouched = 0xDEADBEEF;
   for (const Size& size : {Size{1350, 720}, Size{1920, 1024}, Size{2560, 1365}, Size{3840, 2048}, Size{2025, 1080},
-                           Size{5000, 2667}}) {
+                           Size{5000, 2667}, Size{1280, 682}, Size{1013, 540}}) {
     platform::Downsampler down(size.w, size.h);
     // Made once per size; after each case the rectangle is set back to kUntouched.
     std::vector<std::uint32_t> plain(static_cast<std::size_t>(size.w) * size.h, kUntouched);
@@ -441,23 +441,23 @@ TEST(FilterWideKernels, WideAndPlainGiveThePlainSumsPixelsInAnyRectangle) {
 
 // The kernel takes a whole row but its last groups, whose loads would pass the row's
 // end, or none of it: pictures larger than the canvas (a 5K screen's 5120 pixels over
-// 4050 samples, three groups past the end) are taken, pixels 4 samples wide are not.
+// 4050 samples, three groups past the end) and pixels 4 samples wide (a 1280x720
+// projector) are taken, pixels 5 samples wide are not.
 TEST(FilterWideKernels, TheKernelTakesEveryRowThatFitsButItsEnd) {
-  std::array<std::uint8_t, 256 * 4 + 1> identity{}, halves{};
-  for (std::size_t s = 0; s < identity.size(); ++s) {  // the mean tables of 1 and 2 samples
-    identity[s] = static_cast<std::uint8_t>(std::min<std::size_t>(s, 255));
-    halves[s] = static_cast<std::uint8_t>((s + 1) / 2);
+  platform::wide::Divisions division{};
+  for (std::size_t n = 1; n < division.size(); ++n) {
+    std::vector<std::uint8_t> means(255 * n + 1);
+    for (std::size_t sum = 0; sum < means.size(); ++sum)
+      means[sum] = static_cast<std::uint8_t>(static_cast<double>(sum) / static_cast<double>(n) + 0.5);
+    division[n] = platform::wide::DivisionFor(static_cast<int>(n), means.data());
   }
-  std::array<platform::wide::Division, 10> division{};
-  division[1] = platform::wide::DivisionFor(1, identity.data());
-  division[2] = platform::wide::DivisionFor(2, halves.data());
   struct Case {
     int pixels, samples;
     bool taken;  // all groups but those past the row's end
   };
   for (const Case& c :
        {Case{5120, kCanvasWidth, true}, Case{5000, kCanvasWidth, true}, Case{3840, kCanvasWidth, true},
-        Case{1280, kCanvasWidth, false}}) {
+        Case{1280, kCanvasWidth, true}, Case{800, kCanvasWidth, false}}) {
     SCOPED_TRACE(testing::Message() << c.pixels << " pixels over " << c.samples << " samples");
     std::vector<int> s0(static_cast<std::size_t>(c.pixels)), s1(s0.size());
     for (int p = 0; p < c.pixels; ++p) {  // as the filter spreads them, never none
