@@ -85,7 +85,7 @@ Bands BandsOf(const std::vector<Rect>& outs) {
 }  // namespace
 
 void Downsampler::RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
-                              int stride_words) const {
+                              int stride_words, ShownSamples* keeping) const {
   const Bands bands = BandsOf(outs);
   const int count = bands.last - bands.first;
   // Each band's rectangles (the indices of those reaching into band i are
@@ -114,6 +114,8 @@ void Downsampler::RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std
       const Rect& r = outs[static_cast<std::size_t>(in_band[static_cast<std::size_t>(k)])];
       RenderKnowing(canvas, Rect{r.x0, std::max(y, r.y0), r.x1, std::min(y + kBandRows, r.y1)}, pixels, stride_words);
     }
+    if (keeping != nullptr)
+      keeping->KeepLeft(canvas, row_start_[static_cast<std::size_t>(std::min(y + kBandRows, out_h_))]);
   }
 }
 
@@ -157,7 +159,8 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
     const Rect work = WorkRect(samples);
     if (!work.empty()) outs.push_back(work);
   }
-  RenderBands(canvas, outs, pixels, stride_words);
+  RenderBands(canvas, outs, pixels, stride_words, &shown_);
+  shown_.KeepLeft(canvas);
   return TakeDiffering();
 }
 

@@ -62,9 +62,10 @@ class Downsampler {
   // UpdateDiffering once the samples shown are kept.
   std::vector<Rect> UpdateShown(Canvas& canvas, std::uint32_t* pixels, int stride_words);
   ShownSamples shown_;
-  // Renders `outs` (possibly overlapping) band by band.
-  void RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels,
-                   int stride_words) const;
+  // Renders `outs` (possibly overlapping) band by band; with `keeping`, keeps what it
+  // left to keep in the sample rows of each band rendered.
+  void RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels, int stride_words,
+                   ShownSamples* keeping = nullptr) const;
   // What changed since the last TakeDiffering: the pixels of the samples that
   // differed from those shown.
   std::vector<Rect> differing_;

@@ -46,6 +46,8 @@ static_assert(ShownSamples::kBlock == 16 && kPacked == 8, "PackBlock packs one 1
 }  // namespace
 
 void ShownSamples::Keep(Canvas& canvas) {
+  left_.clear();
+  left_next_ = 0;
   if (packed_.empty()) packed_ = ZeroedBuffer(static_cast<std::size_t>(kRowBytes) * kCanvasHeight);
   constexpr int kWhole = kCanvasWidth / kBlock;  // blocks lying wholly inside a row
   for (int y = 0; y < kCanvasHeight; ++y) {
@@ -98,9 +100,11 @@ void ShownSamples::WriteOut(int tx, int ty) {
 std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
-  // What surely differs: the tiles known to differ wholly, and what the comparison has
-  // found so far. From half the canvas on the whole picture is filtered and sent anyway
-  // (a turn from a panel page to the white page): the rest is kept without comparing.
+  // What differs: the tiles kept as one value that now hold another or ink (the latter
+  // differ in part only, but a panel written over as a whole is so seen at once), and
+  // what the comparison has found so far. From half the canvas on the whole picture is
+  // filtered and sent anyway (a turn from a panel page to the white page): the rest is
+  // left to keep without comparing.
   constexpr long long kHalf = static_cast<long long>(kCanvasWidth) * kCanvasHeight / 2;
   long long differs = 0;
   // The pieces: each rectangle's band of one row of tiles; each tile's find has its
@@ -120,7 +124,7 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
       const int ty = top / kTile;
       for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) {
         const std::uint8_t value = canvas.UniformValue(tx, ty), was = uniform_[ty][tx];
-        if (value != 0 && was != 0 && value != was)
+        if (was != 0 && value != was)
           differs += static_cast<long long>(std::min(kTile, kCanvasWidth - tx * kTile)) *
                      std::min(kTile, kCanvasHeight - ty * kTile);
       }
@@ -189,15 +193,7 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
     };
     const auto shown_row = [&](int y) { return packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes; };
     if (!compare) {
-      for (int y = y0; y < y1 && !spans.empty(); ++y) {
-        const std::uint8_t* row = canvas.Row(y);
-        std::uint8_t* shown = shown_row(y);
-        for (const auto& [from, to] : spans)
-          for (int b = from; b < to; ++b) {
-            const std::uint64_t packed = pack(row, b);
-            std::memcpy(shown + b * kPacked, &packed, sizeof packed);
-          }
-      }
+      for (const auto& [from, to] : spans) left_.push_back({y0, y1, from, to});
       continue;
     }
     for (int y = y0; y < y1 && !spans.empty(); ++y) {
@@ -226,10 +222,38 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
   }
   if (!compare) {
     found_.clear();
+    std::stable_sort(left_.begin(), left_.end(), [](const Left& a, const Left& b) { return a.y0 < b.y0; });
     return {Rect{0, 0, kCanvasWidth, kCanvasHeight}};
   }
   for (const Rect& f : found_) differing_.Mark(f);  // nothing where nothing differed
   return differing_.Take();
+}
+
+void ShownSamples::KeepLeft(Canvas& canvas, int rows_end) {
+  // Those begun are kept up to rows_end and begin there, or are done (y0 == y1): the
+  // first not begun still begins at or after every row kept so far.
+  for (std::size_t i = left_next_; i < left_.size() && left_[i].y0 < rows_end; ++i) {
+    Left& left = left_[i];
+    const int end = std::min(left.y1, rows_end);
+    // The last block may hold the row's end: it is packed alone.
+    const int whole_end = std::min(left.to, kCanvasWidth / kBlock);
+    for (int y = left.y0; y < end; ++y) {
+      const std::uint8_t* row = canvas.Row(y);
+      std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
+      for (int b = left.from; b < whole_end; ++b) {
+        const std::uint64_t packed = PackBlock(row + b * kBlock);
+        std::memcpy(shown + b * kPacked, &packed, sizeof packed);
+      }
+      if (whole_end < left.to)
+        PackTail(row + whole_end * kBlock, kCanvasWidth - whole_end * kBlock, shown + whole_end * kPacked);
+    }
+    left.y0 = std::max(left.y0, end);
+  }
+  while (left_next_ < left_.size() && left_[left_next_].y0 >= left_[left_next_].y1) ++left_next_;
+  if (left_next_ == left_.size()) {
+    left_.clear();
+    left_next_ = 0;
+  }
 }
 
 }  // namespace platform

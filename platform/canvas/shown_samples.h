@@ -18,7 +18,11 @@ class ShownSamples {
   // Whether it holds the samples last shown (not before the first Keep).
   bool valid() const { return !packed_.empty(); }
   // Forgets them: the next comparison needs a Keep first.
-  void Forget() { packed_ = ZeroedBuffer(); }
+  void Forget() {
+    packed_ = ZeroedBuffer();
+    left_.clear();
+    left_next_ = 0;
+  }
   // Keeps the whole canvas as shown.
   void Keep(Canvas& canvas);
   // Compares the samples of `candidates` (sample rectangles, possibly overlapping: every
@@ -27,8 +31,13 @@ class ShownSamples {
   // differed. Needs valid().
   // Once what differs makes up half the canvas or more (a turn from a panel page to the
   // white page), the whole picture is filtered and sent anyway: the rest of the new
-  // samples are kept without comparing them and the whole canvas is returned.
+  // samples are left to keep without comparing them and the whole canvas is returned.
+  // What is left is kept by KeepLeft, which must run before the canvas changes.
   std::vector<Rect> TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates);
+  // Keeps the samples TakeDiffering left to keep in the rows before `rows_end`: the
+  // filter keeps them band by band as it renders the whole picture, while the rows it
+  // just read are in the cache, then the rest.
+  void KeepLeft(Canvas& canvas, int rows_end = kCanvasHeight);
 
   // Samples compared together: a differing sample marks its whole block of the row.
   // Three blocks make one of the canvas's tiles.
@@ -58,6 +67,13 @@ class ShownSamples {
     std::uint8_t packed;
   };
   std::vector<Known> known_;
+  // The samples left to keep: rows [y0, y1) of blocks [from, to), in the order of
+  // their first rows; those before left_next_ are kept.
+  struct Left {
+    int y0, y1, from, to;
+  };
+  std::vector<Left> left_;
+  std::size_t left_next_ = 0;
 };
 
 }  // namespace platform

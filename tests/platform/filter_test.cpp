@@ -180,6 +180,22 @@ TEST_F(FilterTest, WritingOnlyDifferingPixelsKeepsThePictureAndReportsEveryChang
         S_PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);  // a panel, then the same again with a new line
         S_PsSYMBOL40(44, 40, 2, 3, 3, "二次方程式"_sj);
       },
+      // A title over the white page and a panel over most of it; the title alone (the
+      // whole picture differs) with other ink; the first title again, where only the
+      // title differs from the page before it.
+      [] {
+        S_PsCLS();
+        S_PsLINE(22, 200, 1, 1320, 700, 15, 2, 10);
+        S_PsSYMBOL40(44, 40, 2, 3, 0, "二次方程式"_sj);
+      },
+      [] {
+        S_PsCLS();
+        S_PsSYMBOL40(44, 40, 2, 3, 0, "別の題 x^2"_sj);
+      },
+      [] {
+        S_PsCLS();
+        S_PsSYMBOL40(44, 40, 2, 3, 0, "二次方程式"_sj);
+      },
       PanelPage,
       PanelPage,  // the same page again
   };
