@@ -10,12 +10,15 @@
 #   idle CPU at a menu against a bare SDL2 window blinking at the same pace;
 #   peak memory at 3840x2160 against a bare SDL2 window.
 # --turns-only (after --no-wm, if both) leaves out the last three, which take minutes.
+# SIZES names the screens (default: "1920x1080 3840x2160"; the last three need both),
+# e.g. SIZES="1280x720 1920x1080 3840x2160 5120x2880" for a projector and a 5K screen.
 # Extra arguments go to window_bench. BUILD names the build tree (default: build).
 # Exits 1 when something it needs is missing, when an X server does not start, or when
 # a figure was not measured.
 set -u
 build=${BUILD:-build}
 rounds=${ROUNDS:-5}
+sizes=${SIZES:-1920x1080 3840x2160}
 wm=1
 turns_only=0
 if [ "${1:-}" = "--no-wm" ]; then wm=0; shift; fi
@@ -31,7 +34,7 @@ if [ -n "$missing" ]; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for size in 1920x1080 3840x2160; do
+for size in $sizes; do
   Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp >"$out/fd" 2>"$out/xvfb.log" &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$out/fd" ] && break; sleep 0.1; done
@@ -73,9 +76,10 @@ for size in 1920x1080 3840x2160; do
   kill "$xvfb"
   wait 2>/dev/null
 done
-python3 - "$out" "$rounds" "$turns_only" <<'EOF'
+python3 - "$out" "$rounds" "$turns_only" "$sizes" <<'EOF'
 import glob, json, statistics, sys
 out, rounds, turns_only = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
+sizes = sys.argv[4].split()
 unmeasured = []
 
 def load(pattern):
@@ -111,7 +115,7 @@ turns = [("BM_WindowTurn/0", "near-identical turn"), ("BM_WindowTurn/1", "menu -
          ("BM_WindowTurn/2", "lesson page -> lesson page"), ("BM_WindowTurn/3", "panel page -> formulas"),
          ("BM_KeyToPresent", "key echo")]
 print(f"{'figure':<40}{'with the speed-ups':<36}{'plain path':<40}plain/fast")
-for size in ("1920x1080", "3840x2160"):
+for size in sizes:
     fast, plain = load(f"{size}.fast.*.json"), load(f"{size}.plain.*.json")
     for name, label in turns:
         unit = "us" if name == "BM_KeyToPresent" else "ms"
