@@ -76,8 +76,9 @@ BENCHMARK(BM_HeadlessFullPage)->Unit(benchmark::kMillisecond);
 // brought up to date, then (timed) the page after drawn and brought up to date in the
 // pixels of a letterboxed area (1920x1024 of a 1920x1080 screen, 3840x2048 of a
 // 3840x2160 one, 1280x682 of a 1280x720 projector, 5120x2731 of a 5K screen) the way
-// the window does, only where they differ. Arguments: the turn (bench::Turn), the area. Counters: the drawing's and the filtering's shares, ms a
-// turn. Run with LESSONS_PLAIN_PIPELINE=1 for the plain path's.
+// the window does, only where they differ. Arguments: the turn (bench::Turn), the area.
+// Counters: the drawing's and the filtering's shares, ms a turn. Run with
+// LESSONS_PLAIN_PIPELINE=1 for the plain path's.
 void BM_PageTurnFiltered(benchmark::State& state) {
   platform::HeadlessHost host;
   platform::SetHost(&host);

@@ -43,6 +43,17 @@ std::uint64_t PackBlock(const std::uint8_t* s) {
 
 static_assert(ShownSamples::kBlock == 16 && kPacked == 8, "PackBlock packs one 16-byte load into a word");
 
+// Block b of a canvas row packed, the block holding the row's end as PackTail packs it.
+std::uint64_t PackAt(const std::uint8_t* row, int b) {
+  constexpr int kWhole = kCanvasWidth / ShownSamples::kBlock;  // blocks lying wholly inside a row
+  if (b < kWhole) return PackBlock(row + b * ShownSamples::kBlock);
+  std::uint8_t tail[kPacked];
+  PackTail(row + b * ShownSamples::kBlock, kCanvasWidth - b * ShownSamples::kBlock, tail);
+  std::uint64_t packed;
+  std::memcpy(&packed, tail, sizeof packed);
+  return packed;
+}
+
 }  // namespace
 
 void ShownSamples::Keep(Canvas& canvas) {
@@ -182,26 +193,17 @@ std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<
       for (int y = y0; y < y1; ++y)
         std::memset(packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes + k.from * kPacked, k.packed,
                     static_cast<std::size_t>((k.to - k.from) * kPacked));
-    // Row by row across the rectangle, as the samples lie in memory.
-    const auto pack = [&](const std::uint8_t* row, int b) {
-      if (b < whole_end) return PackBlock(row + b * kBlock);
-      std::uint8_t tail[kPacked];
-      PackTail(row + b * kBlock, kCanvasWidth - b * kBlock, tail);
-      std::uint64_t packed;
-      std::memcpy(&packed, tail, sizeof packed);
-      return packed;
-    };
-    const auto shown_row = [&](int y) { return packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes; };
     if (!compare) {
       for (const auto& [from, to] : spans) left_.push_back({y0, y1, from, to});
       continue;
     }
+    // Row by row across the rectangle, as the samples lie in memory.
     for (int y = y0; y < y1 && !spans.empty(); ++y) {
       const std::uint8_t* row = canvas.Row(y);
-      std::uint8_t* shown = shown_row(y);
+      std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
       for (const auto& [from, to] : spans) {
         for (int b = from; b < to; ++b) {
-          const std::uint64_t packed = pack(row, b);
+          const std::uint64_t packed = PackAt(row, b);
           std::uint8_t* at = shown + b * kPacked;
           std::uint64_t was;
           std::memcpy(&was, at, sizeof was);
@@ -235,17 +237,13 @@ void ShownSamples::KeepLeft(Canvas& canvas, int rows_end) {
   for (std::size_t i = left_next_; i < left_.size() && left_[i].y0 < rows_end; ++i) {
     Left& left = left_[i];
     const int end = std::min(left.y1, rows_end);
-    // The last block may hold the row's end: it is packed alone.
-    const int whole_end = std::min(left.to, kCanvasWidth / kBlock);
     for (int y = left.y0; y < end; ++y) {
       const std::uint8_t* row = canvas.Row(y);
       std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
-      for (int b = left.from; b < whole_end; ++b) {
-        const std::uint64_t packed = PackBlock(row + b * kBlock);
+      for (int b = left.from; b < left.to; ++b) {
+        const std::uint64_t packed = PackAt(row, b);
         std::memcpy(shown + b * kPacked, &packed, sizeof packed);
       }
-      if (whole_end < left.to)
-        PackTail(row + whole_end * kBlock, kCanvasWidth - whole_end * kBlock, shown + whole_end * kPacked);
     }
     left.y0 = std::max(left.y0, end);
   }
