@@ -1,4 +1,10 @@
 #include "lessons/applications/corrimel.h"
+#include "platform/command_line.h"
 #include "platform/run.h"
 
-int main() { return platform::RunInWindow(corrimel::Program, "Corrimel"); }
+int main(int argc, char** argv) {
+  static constexpr platform::ProgramAbout kAbout = {
+      "corrimel", "lessons on applying quadratic equations", "8"};
+  if (auto answered = platform::AnswerCommandLine(argc, argv, kAbout)) return *answered;
+  return platform::RunInWindow(corrimel::Program, "Corrimel");
+}
