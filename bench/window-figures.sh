@@ -13,7 +13,8 @@
 # SIZES names the screens (default: "1920x1080 3840x2160"; the last three need both),
 # e.g. SIZES="1280x720 1920x1080 3840x2160 5120x2880" for a projector and a 5K screen.
 # Extra arguments go to window_bench. BUILD names the build tree (default: build).
-# Exits 1 when something it needs is missing, when an X server does not start, or when
+# Exits 1 when something it needs is missing, when an X server or the window manager
+# does not start, when a run of window_bench ends early (its output is shown), or when
 # a figure was not measured.
 set -u
 build=${BUILD:-build}
@@ -33,7 +34,71 @@ if [ -n "$missing" ]; then
   exit 1
 fi
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+xvfb=
+wm_pid=
+stop_servers() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  wm_pid=
+  xvfb=
+}
+trap 'stop_servers; rm -rf "$out"' EXIT
+
+# Waits until a window manager has announced itself on the root window of display $1
+# (_NET_SUPPORTING_WM_CHECK), as the real-window tests do: it then takes the requests
+# of windows mapped after. Fails after 10 seconds.
+wait_for_wm() {
+  DISPLAY=$1 python3 - <<'EOF'
+import ctypes, ctypes.util, sys, time
+x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                 ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_void_p)]
+x.XFree.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+root = x.XDefaultRootWindow(display)
+check = x.XInternAtom(display, b"_NET_SUPPORTING_WM_CHECK", 0)
+XA_WINDOW = 33
+deadline = time.monotonic() + 10
+while time.monotonic() < deadline:
+    kind, fmt, count, after, data = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(),
+                                     ctypes.c_ulong(), ctypes.c_void_p())
+    if x.XGetWindowProperty(display, root, check, 0, 1, 0, XA_WINDOW, ctypes.byref(kind),
+                            ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after),
+                            ctypes.byref(data)) == 0:
+        if data:
+            x.XFree(data)
+        if count.value > 0:
+            sys.exit(0)
+    time.sleep(0.05)
+sys.exit(1)
+EOF
+}
+
+# Runs window_bench with the arguments given, its output on stderr. A run that ends
+# early is a failure of the figures: shown with its status, and the script ends.
+run_bench() {
+  local what=$1
+  shift
+  "$build/bench/window_bench" "$@" >"$out/bench.log" 2>&1
+  local status=$?
+  cat "$out/bench.log" >&2
+  if [ $status != 0 ]; then
+    echo "window-figures.sh: window_bench ended early with status $status ($what); its output is above" >&2
+    exit 1
+  fi
+}
 for size in $sizes; do
   Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp >"$out/fd" 2>"$out/xvfb.log" &
   xvfb=$!
@@ -41,15 +106,17 @@ for size in $sizes; do
   if [ ! -s "$out/fd" ]; then
     echo "window-figures.sh: Xvfb did not start at $size:" >&2
     cat "$out/xvfb.log" >&2
-    kill "$xvfb" 2>/dev/null
     exit 1
   fi
   display=":$(head -1 "$out/fd")"
-  wm_pid=
   if [ $wm = 1 ]; then
-    DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
+    DISPLAY=$display openbox --sm-disable >"$out/openbox.log" 2>&1 &
     wm_pid=$!
-    sleep 1
+    if ! wait_for_wm "$display"; then
+      echo "window-figures.sh: openbox did not take $display within 10 seconds:" >&2
+      cat "$out/openbox.log" >&2
+      exit 1
+    fi
   fi
   echo "== screen $size ($([ $wm = 1 ] && echo openbox || echo no window manager)) on $display" >&2
   # The two paths in turn, so that both meet the same spells of a busy machine.
@@ -57,24 +124,18 @@ for size in $sizes; do
     for path in fast plain; do
       plain=0
       [ $path = plain ] && plain=1
-      # A run that ends early (now and then the host finds no display as it starts) is
-      # run again, up to three times in all.
-      for attempt in 1 2 3; do
-        echo "-- round $round, $path$([ $attempt = 1 ] || echo ", again")" >&2
-        DISPLAY=$display LESSONS_PLAIN_PIPELINE=$plain "$build/bench/window_bench" \
-          --benchmark_filter='^BM_WindowTurn|^BM_KeyToPresent' \
-          --benchmark_out="$out/$size.$path.$round.json" --benchmark_out_format=json "$@" >&2 && break
-      done
+      echo "-- round $round, $path" >&2
+      DISPLAY=$display LESSONS_PLAIN_PIPELINE=$plain run_bench "screen $size, round $round, $path" \
+        --benchmark_filter='^BM_WindowTurn|^BM_KeyToPresent' \
+        --benchmark_out="$out/$size.$path.$round.json" --benchmark_out_format=json "$@"
     done
   done
   if [ $turns_only = 0 ]; then
-    DISPLAY=$display "$build/bench/window_bench" --benchmark_repetitions=5 \
+    DISPLAY=$display run_bench "screen $size, against bare SDL2" --benchmark_repetitions=5 \
       --benchmark_filter='^BM_KeyToPresent|^BM_BareKeyToPresent|^BM_IdleAtMenu|^BM_PeakMemory' \
-      --benchmark_out="$out/$size.json" --benchmark_out_format=json "$@" >&2
+      --benchmark_out="$out/$size.json" --benchmark_out_format=json "$@"
   fi
-  [ -n "$wm_pid" ] && kill "$wm_pid"
-  kill "$xvfb"
-  wait 2>/dev/null
+  stop_servers
 done
 python3 - "$out" "$rounds" "$turns_only" "$sizes" <<'EOF'
 import glob, json, statistics, sys
