@@ -63,4 +63,19 @@ TEST(CorrimelLabelGaps, PointLettersApartFromTheAnswerPage) {
   }
 }
 
+// Topic 3 ①: the sheet's width "x+4" stands under the sheet's brace, with the box
+// drawn under the sheet: nearer the sheet's lines than the box's by 8 units and more,
+// so that it cannot be read as the box's length.
+TEST(CorrimelLabelGaps, SheetWidthNearerTheSheetThanTheBox) {
+  HeadlessFixture f;
+  DrawnInk ink(f.screen.canvas());
+  RunTopic(f, corrimel::BoxVolumeTopic, "1\r" + std::string(40, ' '));
+  const auto width = ink.Texts("x+4", 0);
+  ASSERT_EQ(width.size(), 1u);
+  const float sheet = ink.Distance(width[0], ink.Outlines(0, {780, 300, 1200, 326}, false));
+  const float box = ink.Distance(width[0], ink.Outlines(0, {740, 384, 1250, 396}, false));
+  EXPECT_GE(sheet, 6);
+  EXPECT_GE(box - sheet, 8);
+}
+
 }  // namespace
