@@ -16,10 +16,25 @@ using testing_support::Area;
 using testing_support::DrawnInk;
 using testing_support::HeadlessFixture;
 
-void RunTopic(HeadlessFixture& f, void (*topic)(), const std::string& keys) {
-  f.screen.Type(keys);
-  EXPECT_THROW(topic(), eng::ProgramEnd);
-}
+// A topic run with these keys until they run out, the ink of its last screen kept.
+struct Page {
+  Page(void (*topic)(), const std::string& keys) {
+    f.screen.Type(keys);
+    EXPECT_THROW(topic(), eng::ProgramEnd);
+  }
+  // The one text on the page reading `utf8` in `colour`; -1 when there is none.
+  int Text(const std::string& utf8, int colour) const {
+    const auto ids = ink.Texts(utf8, colour);
+    EXPECT_EQ(ids.size(), 1u) << utf8;
+    return ids.size() == 1 ? ids[0] : -1;
+  }
+  // How far a text stands from a figure's lines (or dots) of `colour` in `area`.
+  float FromOutlines(int text, int colour, Area area, bool dots) const {
+    return ink.Distance(text, ink.Outlines(colour, area, dots));
+  }
+  HeadlessFixture f;
+  DrawnInk ink{f.screen.canvas()};
+};
 
 // The one piece of `ids` whose ink lies inside `area`.
 int Only(const DrawnInk& ink, const std::vector<int>& ids, Area area) {
@@ -40,26 +55,25 @@ int Only(const DrawnInk& ink, const std::vector<int>& ids, Area area) {
 TEST(CorrimelLabelGaps, PointLettersApartFromTheAnswerPage) {
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE("P " + std::to_string(k) + " cells below A");
-    HeadlessFixture f;
-    DrawnInk ink(f.screen.canvas());
-    RunTopic(f, corrimel::MovingPointTopic, "1\r" + std::string(static_cast<std::size_t>(k), ' ') + "1" +
-                                           std::string(30, ' '));
-    const auto p = ink.Texts("P", 3);
-    const auto q = ink.Texts("Q", 3);
-    ASSERT_EQ(p.size(), 1u);
-    ASSERT_EQ(q.size(), 1u);
+    const Page page(corrimel::MovingPointTopic,
+                    "1\r" + std::string(static_cast<std::size_t>(k), ' ') + "1" + std::string(30, ' '));
+    const DrawnInk& ink = page.ink;
+    const int p = page.Text("P", 3);
+    const int q = page.Text("Q", 3);
+    ASSERT_GE(p, 0);
+    ASSERT_GE(q, 0);
     float left = 1000;
     for (int t : ink.TextsIn({0, 0, 836, 639})) {
-      if (t == p[0] || ink.InkBox(t).x0 >= ink.InkBox(p[0]).x0) continue;
-      left = std::min(left, ink.RowGap(p[0], t));
+      if (t == p || ink.InkBox(t).x0 >= ink.InkBox(p).x0) continue;
+      left = std::min(left, ink.RowGap(p, t));
     }
     const int ap = Only(ink, ink.Texts("x", 5), {700, 100, 836, 500});
     const int qd = Only(ink, ink.Texts("x", 5), {836, 0, 1250, 120});
     ASSERT_GE(ap, 0);
     ASSERT_GE(qd, 0);
     EXPECT_GE(left, 24);
-    EXPECT_GE(ink.Distance(p[0], ap), 4);
-    EXPECT_GE(ink.Distance(q[0], qd), 16);
+    EXPECT_GE(ink.Distance(p, ap), 4);
+    EXPECT_GE(ink.Distance(q, qd), 16);
   }
 }
 
@@ -67,15 +81,30 @@ TEST(CorrimelLabelGaps, PointLettersApartFromTheAnswerPage) {
 // drawn under the sheet: nearer the sheet's lines than the box's by 8 units and more,
 // so that it cannot be read as the box's length.
 TEST(CorrimelLabelGaps, SheetWidthNearerTheSheetThanTheBox) {
-  HeadlessFixture f;
-  DrawnInk ink(f.screen.canvas());
-  RunTopic(f, corrimel::BoxVolumeTopic, "1\r" + std::string(40, ' '));
-  const auto width = ink.Texts("x+4", 0);
-  ASSERT_EQ(width.size(), 1u);
-  const float sheet = ink.Distance(width[0], ink.Outlines(0, {780, 300, 1200, 326}, false));
-  const float box = ink.Distance(width[0], ink.Outlines(0, {740, 384, 1250, 396}, false));
+  const Page page(corrimel::BoxVolumeTopic, "1\r" + std::string(40, ' '));
+  const int width = page.Text("x+4", 0);
+  ASSERT_GE(width, 0);
+  const float sheet = page.FromOutlines(width, 0, {780, 300, 1200, 326}, false);
   EXPECT_GE(sheet, 6);
+  const float box = page.FromOutlines(width, 0, {740, 384, 1250, 396}, false);
   EXPECT_GE(box - sheet, 8);
+}
+
+// Topic 3 ②: "10-x" stands beside its own brace, the base's left side, well away from
+// the base's bottom brace of "20-2x".
+TEST(CorrimelLabelGaps, BaseSideLabelByItsOwnBrace) {
+  const Page page(corrimel::BoxVolumeTopic, "2\r" + std::string(40, ' '));
+  const int label = page.Text("10-x", 3);
+  ASSERT_GE(label, 0);
+  const float own = page.FromOutlines(label, 3, {770, 145, 800, 260}, true);
+  const float other = page.FromOutlines(label, 7, {770, 256, 990, 280}, true);
+  EXPECT_LT(own, other);
+  // A line's gap from the bottom brace, where it read as naming the long side too.
+  EXPECT_GE(other, 24);
+  // Beside its brace, which runs from y 150 to 255.
+  const Area box = page.ink.InkBox(label);
+  EXPECT_GE(box.y0, 150);
+  EXPECT_LE(box.y1, 255);
 }
 
 }  // namespace
