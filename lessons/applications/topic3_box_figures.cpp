@@ -176,8 +176,10 @@ void DrawExercise2Sheet() {
   WaitForAnyKey();
   DrawExercise2Box();
   WaitForAnyKey();
-  // Top right in the base, so that "10-x" finds room under it, beside its brace.
-  Label(3, X_A(15) + 70, Y_A(15) + 8, "72cm^2"_sj);
+  // Low and right in the base: "10-x" stands over it, beside its own brace. The base
+  // holds the two one above the other only; "10-x" under it stood by the bottom brace
+  // and read as naming the long side with "20-2x".
+  Label(3, X_A(15) + 70, Y_A(15) + 56, "72cm^2"_sj);
   WaitForAnyKey();
   Put(0, XI1, YI1 + 55, "箱の高さをxcmとすると"_sj);
   WaitForAnyKey();
@@ -187,7 +189,7 @@ void DrawExercise2Sheet() {
   WaitForAnyKey();
   LabelBrace(8, "10㎝", 0, -30, -12);
   WaitForAnyKey();
-  LabelBrace(9, "10-x", 3, 26, 0);
+  LabelBrace(9, "10-x", 3, -24, 0);  // down to the brace's middle, over "72cm^2"
   WaitForAnyKey();
   LabelBrace(7, "20-2x", 3, 2);
 }

@@ -100,7 +100,10 @@ void BoxVolumeTask() {
 void ExplainBoxDimensions() {
   BlockLine(false, 140, "長方形の横の長さは");
   BlockLine(true, 195, "x+4(cm)");
-  DrawBrace({X_A(11), Y_A(14), X_A(14), Y_A(14), 1, 1, 3, 5, "x+4", 0});
+  // The box stands 70 units under the sheet, too near for the width under the brace's
+  // middle: there it read as the box's length. It stands under the brace's right end,
+  // where the dots come up to the sheet's edge, nearer the sheet than the box.
+  DrawBrace({X_A(11), Y_A(14), X_A(14), Y_A(14), 1, 1, 3, 5, "x+4", 0, 190, -15});
   BlockLine(true, 250, "直方体の高さは");
   BlockLine(true, 305, "3cm");
   // "3" keeps its place against the dots: 3 units further left the erase of the text

@@ -11,6 +11,28 @@ using namespace eng::literals;
 
 namespace {
 
+// P's letter stands left of AB just under its dot, far enough from AB that the worked
+// lines reaching towards the figure (the substitution, the root's fraction) end a
+// blank's width before it, and under AP's "x". On A and B, whose letters stand outside
+// there, it goes inside the square: under the dot on A, over it on B.
+void LabelP() {
+  if (Y_A(5) == Y_A(1)) {
+    FigureLabel(3, X_A(1) + 10, Y_A(5) + 6, "P");
+  } else if (Y_A(5) == Y_A(2)) {
+    FigureLabel(3, X_A(1) + 10, Y_A(5) - 50, "P");
+  } else {
+    FigureLabel(3, X_A(1) - 42, Y_A(5) - 8, "P");
+  }
+}
+
+// Q's letter stands inside the square under its dot, on the side away from the
+// triangle: above DA it stood in the braces' row, beside QD's "x". On D the right of
+// the dot is outside the square, and the triangle has collapsed onto DA: it goes left.
+void LabelQ() {
+  const Num x = X_A(5) == X_A(2) ? X_A(5) - 32 : X_A(5) + 10;
+  FigureLabel(3, x, Y_A(1) + 8, "Q");
+}
+
 void DrawSquareFrame() {
   // The square ABCD, its letters 20 units out from the corners: P and Q stand on the
   // corners A, B and D at the ends of their run, and their dots would cover a letter
@@ -29,11 +51,10 @@ void DrawSquareFrame() {
   // A, P, Q: collapses to a segment at the first and the last positions. Light pink,
   // outlined in black: AP and AQ stay the square's sides, and PQ stands against the page.
   S_PsCONNECT(15, {{X_A(1), Y_A(1)}, {X_A(1), Y_A(5)}, {X_A(5), Y_A(1)}, {X_A(1), Y_A(1)}}, 0, 13);
-  // P's letter clear of B's when P stands on B; Q's above its dot and the braces there.
   PointDot(X_A(1), Y_A(5), 3);
-  FigureLabel(3, X_A(1) - 70, Y_A(5) - 22, "P");
+  LabelP();
   PointDot(X_A(5), Y_A(1), 3);
-  FigureLabel(3, X_A(5) - 11, Y_A(1) - 58, "Q");
+  LabelQ();
 }
 
 // A brace over a side of the triangle as the learner left it. Left at the first or the
@@ -139,8 +160,7 @@ void TriangleAreaTask() {
   Put(0, 44, 170, "x^2-6x+6=0"_sj);
   WaitForAnyKey();
   PutAboveLine(3, 40, 115, "解の公式に"_sj);
-  // Ends 5 units short of the corner label "P", wherever the learner left P on AB.
-  Put(3, XI2 + 32, 170, "a=1,b=-6,c=6を代入"_sj);
+  Put(3, XI2 + 44, 170, "a=1,b=-6,c=6を代入"_sj);
   WaitForAnyKey();
   Put(0, 44, 250, "x=ﾀ-(-6)@!(-6)^2-4*1*6ﾝ/2*1ﾀ"_sj);
   YI1 = 290;

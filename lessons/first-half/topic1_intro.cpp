@@ -39,6 +39,7 @@ struct SideArc {
   Num colour; // of the label
   const char* label;
   Num label_dx = 0, label_dy = 0;  // AAAX, AAAY: one-shot nudges of the label
+  Num height = -15;                // TAKASA: units off the side
 };
 
 constexpr SideArc kA1 = {1, 2, 1, 6, 3, "5m"};
@@ -54,7 +55,10 @@ constexpr SideArc kA5 = {9, 10, 1, 6, 3, "4m"};
 // label stands under the arc, and "32m^2" low in the rectangle, 48 units under it.
 constexpr SideArc kA6 = {9, 12, 1, 5, 3, "8m", 0, 6};
 constexpr SideArc kA7 = {13, 14, 1, 6, 7, "xm", -8};
-constexpr SideArc kA8 = {13, 16, -1, 5, 7, "(12-x)m", 0, -6};
+// Rectangle 3's top side is the grid's top edge, 70 units under the top of the screen:
+// its arc stands 10 units off, not 15, so that its label keeps 8 units inside the
+// screen and still 5 off the dots.
+constexpr SideArc kA8 = {13, 16, -1, 5, 7, "(12-x)m", 0, -5, -10};
 
 void DrawSideArc(const SideArc& arc) {
   ZX0 = X_A(arc.from);
@@ -65,7 +69,7 @@ void DrawSideArc(const SideArc& arc) {
   CCC2 = 3;
   HOUKOU = arc.side;
   HABA = arc.step;
-  TAKASA = -15;
+  TAKASA = arc.height;
   AAA_S = ToCp932(arc.label);
   AAAX = arc.label_dx;
   AAAY = arc.label_dy;

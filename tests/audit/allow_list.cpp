@@ -38,8 +38,6 @@ constexpr Allowed kAllowed[] = {
      "placement: the height's \"3\" stands 2-3 units left of its brace's dots: further left the erase of the text block beside it shaves it"},
     {"corrimel", "topic 4 ②", kTexts, "B", "P",
      "the moving point P ends on the end B: at the last frame both letters name the one point"},
-    {"corrimel", "topic 4 ①", kFigure, "Q", "circle 5",
-     kLetterBesideItsDot},
     {"corrimel", "topic 4 ②", kFigure, "A", "circle 3",
      kLetterBesideItsDot},
     {"corrimel", "topic 4 ②", kFigure, "B", "circle 3",

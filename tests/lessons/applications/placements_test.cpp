@@ -51,7 +51,7 @@ TEST(CorrimelPlacements, SquareLettersClearOfPointsAndLabels) {
     HeadlessFixture f;
     const auto& canvas = RunTopic(f, corrimel::MovingPointTopic, "1\r1");
     const auto d = InkPieces(canvas, {1200, 40, 1280, 117}, 0, 300);
-    const auto dot = InkPieces(canvas, {1170, 108, 1222, 140}, 3, 300);  // below Q's letter
+    const auto dot = InkPieces(canvas, {1188, 104, 1222, 136}, 3, 300);  // right of Q's letter
     ASSERT_EQ(d.size(), 1u);
     ASSERT_EQ(dot.size(), 1u);
     EXPECT_GE(Gap(d[0], dot[0]), 5);

@@ -52,11 +52,15 @@ TEST(Topic4SquarePoints, EveryStopPositionAndItsBraces) {
     std::vector<const TraceEvent*> p = s.All("P"), q = s.All("Q");
     ASSERT_EQ(p.size(), static_cast<std::size_t>(moves + 1));
     ASSERT_EQ(q.size(), p.size());
+    // P's letter left of AB under its dot, inside the square on A and on B; Q's inside
+    // under its dot, right of it but on D.
     for (int f = 0; f <= moves; ++f) {
-      EXPECT_EQ(p[f]->Num("x"), 766);
-      EXPECT_EQ(p[f]->Num("y"), 98 + 60 * (f % 7));
-      EXPECT_EQ(q[f]->Num("x"), 1185 - 60 * (f % 7));
-      EXPECT_EQ(q[f]->Num("y"), 62);
+      const int at = f % 7;
+      const bool corner = at == 0 || at == 6;
+      EXPECT_EQ(p[f]->Num("x"), corner ? 846 : 794);
+      EXPECT_EQ(p[f]->Num("y"), at == 0 ? 126 : at == 6 ? 430 : 112 + 60 * at);
+      EXPECT_EQ(q[f]->Num("x"), at == 0 ? 1164 : 1206 - 60 * at);
+      EXPECT_EQ(q[f]->Num("y"), 128);
     }
     // The braces: AP and QD are k cells ("x" each), AQ is 6-k ("6-x").
     const std::size_t x_braces = k == 0 ? 0 : 2;

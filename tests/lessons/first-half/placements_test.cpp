@@ -68,6 +68,17 @@ TEST(HalvanePlacements, RectangleSideLabelsKeepOffEdgesAndDots) {
   EXPECT_GE(InkDistance(canvas, {680, 60, 757, 260}, 7, kDots, 10), 4) << "xm";
 }
 
+// Topic 1 ①'s last screen: every text, "(12-x)m" over the top of the grid included,
+// keeps 8 units inside the screen; a glyph at the very edge reads as cut off.
+TEST(HalvanePlacements, RectangleStepInsideTheScreen) {
+  HeadlessFixture f;
+  RunTopic(f, halvane::QuadraticAndSolutionsTopic, "1\r" + std::string(40, ' '));
+  const auto& canvas = f.screen.canvas();
+  EXPECT_EQ(InkSamples(canvas, {0, 0, 1350, 8}), 0) << "along the top";
+  EXPECT_EQ(InkSamples(canvas, {0, 0, 8, 639}), 0) << "along the left";
+  EXPECT_EQ(InkSamples(canvas, {1342, 0, 1350, 639}), 0) << "along the right";
+}
+
 // Topic 3's area square: the side's label "x+3" keeps off the brace's dots.
 TEST(HalvanePlacements, AreaSquareLabelKeepsOffItsBrace) {
   HeadlessFixture f;
