@@ -10,8 +10,6 @@ constexpr Category kFigure = Category::kFigure;
 constexpr Category kLabels = Category::kLabels;
 constexpr Category kLabelByText = Category::kLabelByText;
 constexpr Category kOtherFigure = Category::kOtherFigure;
-constexpr Category kEdge = Category::kEdge;
-constexpr Category kTextsOnTexts = Category::kTexts;
 
 // Reasons that several places share.
 constexpr const char* kBarShownOnItsOwn =
@@ -89,20 +87,9 @@ constexpr Allowed kAllowed[] = {
 };
 
 // Places still being mended, each with its reason.
-constexpr const char* kPointLettersPending =
-    "pending mend: P's and Q's letters at the places the moving points can stop at stand on the task's worked lines and on the braces' labels";
 constexpr Allowed kKnownShortfalls[] = {
-    {"corrimel", "topic 4 ①", kLabelByText, "P", nullptr, kPointLettersPending},
-    {"corrimel", "topic 4 ①", kTextsOnTexts, "P", nullptr, kPointLettersPending},
-    {"corrimel", "topic 4 ①", kLabels, "Q", nullptr, kPointLettersPending},
-    {"corrimel", "topic 4 ①", kTextsOnTexts, "Q", nullptr, kPointLettersPending},
-    {"corrimel", "topic 4 ①", kFigure, "Q", "dot 5", kPointLettersPending},
-    {"corrimel", "topic 3 ①", kOtherFigure, "x+4", nullptr,
-     "pending mend: the sheet's width stands over the back edge of the box under the sheet, and reads as the box's length"},
-    {"corrimel", "topic 3 ②", kOtherFigure, "10-x", nullptr,
-     "pending mend: the base's height stands in the corner over the long side's brace, not beside its own brace"},
-    {"halvane", "topic 1 ①", kEdge, "(12-x)m", nullptr,
-     "pending mend: the rectangle's width is set 2 units under the screen's top edge"},
+    {"corrimel", "topic 4 ①", kLabelByText, "x", "a=1,b=-6,c=6を代入",
+     "pending mend: AP's length \"x\", with P stopped two cells below A, stands 14 units after the worked line's \"…c=6を代入\" in its rows and reads on with it"},
 };
 
 bool Matches(const char* allowed, const std::string& found) { return allowed == nullptr || found == allowed; }
