@@ -160,7 +160,9 @@ void TriangleAreaTask() {
   Put(0, 44, 170, "x^2-6x+6=0"_sj);
   WaitForAnyKey();
   PutAboveLine(3, 40, 115, "解の公式に"_sj);
-  Put(3, XI2 + 44, 170, "a=1,b=-6,c=6を代入"_sj);
+  // 12 units short of its place: it ends a blank's width before AP's "x", which stands
+  // on its line when P stops two or three cells below A.
+  Put(3, XI2 + 32, 170, "a=1,b=-6,c=6を代入"_sj);
   WaitForAnyKey();
   Put(0, 44, 250, "x=ﾀ-(-6)@!(-6)^2-4*1*6ﾝ/2*1ﾀ"_sj);
   YI1 = 290;

@@ -49,9 +49,10 @@ int Only(const DrawnInk& ink, const std::vector<int>& ids, Area area) {
   return found;
 }
 
-// Topic 4 ①'s answer page, with P left at each place below A: its letter keeps a
-// blank's width (24 units) from the worked lines on its left, stands clear of AP's
-// "x", and Q's letter stays apart from QD's "x" (16 units, the gap of two labels).
+// Topic 4 ①'s answer page, with P left at each place below A: its letter and AP's
+// "x" keep a blank's width (24 units) from the worked lines on their left, P's letter
+// stands clear of AP's "x", and Q's letter stays apart from QD's "x" (16 units, the
+// gap of two labels).
 TEST(CorrimelLabelGaps, PointLettersApartFromTheAnswerPage) {
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE("P " + std::to_string(k) + " cells below A");
@@ -72,6 +73,8 @@ TEST(CorrimelLabelGaps, PointLettersApartFromTheAnswerPage) {
     ASSERT_GE(ap, 0);
     ASSERT_GE(qd, 0);
     EXPECT_GE(left, 24);
+    // AP's "x" stands on the substitution's line when P stops two or three cells down.
+    EXPECT_GE(ink.RowGap(ap, page.Text("a=1,b=-6,c=6を代入", 3)), 24);
     EXPECT_GE(ink.Distance(p, ap), 4);
     EXPECT_GE(ink.Distance(q, qd), 16);
   }
