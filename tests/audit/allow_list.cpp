@@ -9,6 +9,7 @@ namespace {
 constexpr Category kTexts = Category::kTexts;
 constexpr Category kFigure = Category::kFigure;
 constexpr Category kLabels = Category::kLabels;
+constexpr Category kOtherFigure = Category::kOtherFigure;
 
 // Reasons that several places share.
 constexpr const char* kBarShownOnItsOwn =
@@ -19,6 +20,8 @@ constexpr const char* kLetterBesideItsDot =
     "placement: a point's letter beside the point's own dot, 2-3 units from it: the letter names that dot, and the two read as the one point";
 constexpr const char* kBesideItsArc =
     "placement: a label beside the dotted arc or point it names, 2-3 units from its nearest dot";
+constexpr const char* kOverTheLengthArrow =
+    "placement: the braces of AP and PB lie flat under AB with their labels under them, over the grey length arrow of AB, whose own \"8㎝\" stands under it: read downward, brace and label, arrow and label, in that order";
 constexpr const char* kEqualsBetweenSquares =
     "placement: the figure's \"=\" stands in the 28-unit gap between two of its squares, 2-3 units from each frame";
 
@@ -43,6 +46,11 @@ constexpr Allowed kAllowed[] = {
      kBesideItsArc},
     {"corrimel", "topic 6 ③", kFigure, "x", "line 0",
      kBesideItsLine},
+    // ---- Corrimel: labels by another figure ----
+    {"corrimel", "topic 4 ②", kOtherFigure, "x", "line 7",
+     kOverTheLengthArrow},
+    {"corrimel", "topic 4 ②", kOtherFigure, "8-x", "line 7",
+     kOverTheLengthArrow},
     // ---- Halvane: at the gap of four units ----
     {"halvane", "topic 4 ①", kTexts, "②", "=",
      kEqualsBetweenSquares},
@@ -80,7 +88,7 @@ constexpr Allowed kAllowed[] = {
      "the two equations of one system, joined by its brace, are two lines of one text"},
 };
 
-// What the palette or the glyphs still leave short, each with its reason: none now.
+// Places still being mended, each with its reason: none now.
 constexpr std::array<Allowed, 0> kKnownShortfalls{};
 
 bool Matches(const char* allowed, const std::string& found) { return allowed == nullptr || found == allowed; }

@@ -22,9 +22,9 @@ struct Allowed {
 
 std::span<const Allowed> AllowList();
 
-// Contrast and glyph findings still open while the palette and the glyph placement are
-// reworked: listed one by one, so that each is seen and none is added unnoticed. The
-// list is to become empty; the allow-list holds none of these categories.
+// Findings still open while the screens that show them are mended: listed one by one,
+// each with the mend it waits for, so that each is seen and none is added unnoticed. The
+// list is to become empty; contrast and glyph findings go nowhere else.
 std::span<const Allowed> KnownShortfalls();
 
 // The entry of `list` that takes `f` in `program`, or nullptr.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "engine/basic.h"
 #include "engine/text/text_call.h"
@@ -48,6 +49,20 @@ constexpr int kLabelsStacked = 24 * kSamples;
 // Two labels on one area and one line, under this gap, read as one line of text: the
 // column's pieces stand a blank (27 units) apart; three full-width characters read as apart.
 constexpr int kLabelsInLine = 3 * 34 * kSamples;
+// Two labels of different colours (a point's letter and a length) on one line, under
+// this gap, read as one name: "Qx".
+constexpr int kLabelsOfTwoColours = 16 * kSamples;
+// A figure's label in the rows of a text of the page, under this gap, reads as going on
+// with it: the column's pieces stand a blank apart and more.
+constexpr int kLabelByText = 24 * kSamples;
+// A label is read with the nearest line within this reach; its own figure's lines are
+// looked for this far out.
+constexpr int kLineReach = 24 * kSamples;
+constexpr int kOwnLineReach = 64 * kSamples;
+// Dots drawn one after another, this many or more, are a brace: a line of its own.
+constexpr int kBraceDots = 3;
+// Ink keeps this far inside the screen's edges: nearer, a text reads as cut off.
+constexpr int kEdgeMargin = 8 * kSamples;
 // Texts whose tops lie this close (logical units) stand on one line.
 constexpr float kSameLine = 4;
 // Text of this cell height (logical units) and taller is large text.
@@ -117,6 +132,9 @@ const char* CategoryName(Category c) {
     case Category::kFigure: return "text on figure";
     case Category::kLineOfAnother: return "text on a line of another colour";
     case Category::kLabels: return "labels read as one";
+    case Category::kLabelByText: return "label by a text";
+    case Category::kOtherFigure: return "label by another figure";
+    case Category::kEdge: return "ink at the screen's edge";
     case Category::kLeftover: return "leftover of an erase";
   }
   return "?";
@@ -130,12 +148,25 @@ double ContrastRatio(int colour_a, int colour_b) {
 ScreenAudit::ScreenAudit(const platform::Canvas& canvas)
     : canvas_(canvas), owner_(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, 0) {
   pieces_.push_back(Piece{});
+  figure_parent_.push_back(0);
 }
 
 void ScreenAudit::BeginText(const std::string& routine, float x, float y, int colour,
                             const std::string& cp932) {
-  texts_.push_back({eng::ToUtf8(cp932), colour, x, y, routine == "DrawPlainText"});
+  AddText({eng::ToUtf8(cp932), colour, x, y, routine == "DrawPlainText"});
   current_text_ = static_cast<int>(texts_.size()) - 1;
+}
+
+void ScreenAudit::AddText(Text t) {
+  // A dot or a brace has one label, the text drawn next; an outline has a letter at
+  // each corner, drawn one after another.
+  const bool marks = figure_run_last_ > figure_run_first_ && pieces_[figure_run_last_ - 1].mark;
+  if (!text_after_run_ || !marks) {
+    t.anchor_first = figure_run_first_;
+    t.anchor_last = figure_run_last_;
+  }
+  texts_.push_back(std::move(t));
+  text_after_run_ = true;
 }
 
 int ScreenAudit::CurrentText() {
@@ -143,8 +174,26 @@ int ScreenAudit::CurrentText() {
 }
 
 std::uint32_t ScreenAudit::NewPiece(Piece p) {
+  const auto id = static_cast<std::uint32_t>(pieces_.size());
+  if (p.text < 0) {
+    const bool goes_on = !text_after_run_ && figure_run_last_ == id;
+    if (p.mark) {
+      if (goes_on && pieces_[id - 1].chain >= 0) {
+        p.chain = pieces_[id - 1].chain;
+      } else {
+        p.chain = static_cast<int>(chain_dots_.size());
+        chain_dots_.push_back(0);
+        chain_first_.push_back(id);
+      }
+      ++chain_dots_[static_cast<std::size_t>(p.chain)];
+    }
+    if (!goes_on) figure_run_first_ = id;
+    figure_run_last_ = id + 1;
+    text_after_run_ = false;
+  }
   pieces_.push_back(std::move(p));
-  return static_cast<std::uint32_t>(pieces_.size() - 1);
+  figure_parent_.push_back(id);
+  return id;
 }
 
 void ScreenAudit::Cover(int y, int x0, int x1, std::uint32_t id, bool erase) {
@@ -157,6 +206,8 @@ void ScreenAudit::Cover(int y, int x0, int x1, std::uint32_t id, bool erase) {
     if (old == id) continue;
     if (old != 0) {
       Piece& p = pieces_[old];
+      if (id != 0 && pieces_[id].mark && p.text < 0 && (p.mark ? p.over : old) != 0)
+        pieces_[id].over = p.mark ? p.over : old;
       --p.live;
       if (erase) ++p.erased;
       if (erase && p.erased_stamp != screens_) {
@@ -196,7 +247,7 @@ void ScreenAudit::OnText(platform::Pt at, int /*mag_x*/, int mag_y, int colour,
   }
   int owner_text = CurrentText();
   if (owner_text < 0) {  // drawn straight on the canvas, outside the text routines
-    texts_.push_back({eng::ToUtf8(text), colour, at.x, at.y});
+    AddText({eng::ToUtf8(text), colour, at.x, at.y});
     owner_text = static_cast<int>(texts_.size()) - 1;
   }
   const auto first = static_cast<std::uint32_t>(pieces_.size());
@@ -262,6 +313,7 @@ void ScreenAudit::OnShape(const ShapeInk& ink) {
                      : Ink::kStroke;
     p.colour = static_cast<std::uint8_t>(ink.colour);
     p.shape = ink.shape;
+    p.mark = ink.shape == Shape::kCircle && ink.radius <= kDotRadius;
     p.text = CurrentText();
     p.bounds = ink.bounds;
     if (p.text >= 0 && p.ink == Ink::kStroke) {
@@ -348,11 +400,16 @@ void ScreenAudit::Screen(const std::string& where, const std::string& label, con
   if (measuring_) {
     ++screens_;
     FindCollisions(where, label, keys);
+    JoinFigures();
     FindLabelsReadAsOne(where, label, keys);
+    FindInkAtTheEdge(where, label, keys);
     MeasureContrast(where, label, keys);
     FindLeftovers(where, label, keys);
   }
+  if (!measuring_) JoinFigures();
   dirty_ = {};
+  figure_run_first_ = figure_run_last_ = 0;
+  text_after_run_ = false;
   first_new_run_ = runs_.size();
   first_new_piece_ = static_cast<std::uint32_t>(pieces_.size());
   erased_.clear();
@@ -432,6 +489,26 @@ bool ScreenAudit::NearFigure(const Rect& r, int reach) const {
   return false;
 }
 
+bool ScreenAudit::IsLabel(int text, const Rect& ink) const {
+  if (NearFigure(ink, kLabelReach)) return true;
+  // Drawn with its figure's piece, a letter set well off its dot or corner is its label.
+  const Text& t = texts_[static_cast<std::size_t>(text)];
+  const Rect reach = {ink.x0 - kOwnLineReach, ink.y0 - kOwnLineReach, ink.x1 + kOwnLineReach, ink.y1 + kOwnLineReach};
+  for (std::uint32_t id = t.anchor_first; id < t.anchor_last; ++id)
+    if (AnchorWithin(id, reach)) return true;
+  return false;
+}
+
+bool ScreenAudit::AnchorWithin(std::uint32_t id, const Rect& reach) const {
+  // A dot, a brace, an outline; not a panel, a frame or a rule, which texts are set on.
+  const Piece& p = pieces_[id];
+  const int w = p.bounds.x1 - p.bounds.x0, h = p.bounds.y1 - p.bounds.y0;
+  const bool level_line = p.shape == Shape::kLine && 8 * h < w;
+  if (p.ink == Ink::kFill || p.shape == Shape::kBox || level_line) return false;
+  const Rect& b = p.bounds;
+  return b.x0 < reach.x1 && reach.x0 < b.x1 && b.y0 < reach.y1 && reach.y0 < b.y1;
+}
+
 bool ScreenAudit::LineWithin(const Rect& r, int text_a, int text_b) const {
   const Rect in = Clamp(r);
   for (int y = in.y0; y < in.y1; ++y)
@@ -482,13 +559,35 @@ void ScreenAudit::FindLabelsReadAsOne(const std::string& where, const std::strin
     ink.box = Union(ink.box, p.bounds);
     ink.fresh = ink.fresh || id >= first_new_piece_;
   }
-  std::vector<std::pair<int, TextInk>> labels;
-  for (const auto& [text, ink] : inks)
-    if (!texts_[static_cast<std::size_t>(text)].prompt && NearFigure(ink.box, kLabelReach))
-      labels.emplace_back(text, ink);
+  std::vector<std::pair<int, TextInk>> labels, page;
+  for (const auto& [text, ink] : inks) {
+    if (texts_[static_cast<std::size_t>(text)].prompt) continue;
+    (IsLabel(text, ink.box) ? labels : page).emplace_back(text, ink);
+  }
+  auto utf8 = [&](int text) { return texts_[static_cast<std::size_t>(text)].utf8; };
+  auto units = [](int samples) { return samples / static_cast<double>(kSamples); };
   for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Rect& a = labels[i].second.box;
+    // What stands around a label new or changed: the lines it is read with.
+    const Rect reach{a.x0 - kOwnLineReach, a.y0 - kOwnLineReach, a.x1 + kOwnLineReach, a.y1 + kOwnLineReach};
+    const bool near_new = !dirty_.empty() && dirty_.x0 < reach.x1 && reach.x0 < dirty_.x1 &&
+                          dirty_.y0 < reach.y1 && reach.y0 < dirty_.y1;
+    if (labels[i].second.fresh || near_new) FindLabelNearerAnotherFigure(labels[i].first, a, where, label, keys);
+    // A label in the rows of a statement or a formula reads as going on with it.
+    for (const auto& [text, ink] : page) {
+      if (!labels[i].second.fresh && !ink.fresh) continue;
+      const Rect& b = ink.box;
+      const int down = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+      const int dx = std::max(b.x0 - a.x1, a.x0 - b.x1);
+      if (down <= 0 || dx >= kLabelByText) continue;
+      Finding f = NewFinding(Category::kLabelByText, where, label, keys);
+      f.a = utf8(labels[i].first);
+      f.b = utf8(text);
+      f.detail = Format("%.0f units apart in the same rows", units(std::max(dx, 0))) + " at " + Area(a) + " and " +
+                 Area(b);
+      Add(std::move(f));
+    }
     for (std::size_t j = i + 1; j < labels.size(); ++j) {
-      const Rect& a = labels[i].second.box;
       const Rect& b = labels[j].second.box;
       if (!labels[i].second.fresh && !labels[j].second.fresh) continue;
       const int across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
@@ -500,9 +599,14 @@ void ScreenAudit::FindLabelsReadAsOne(const std::string& where, const std::strin
       const int narrower = std::min(a.x1 - a.x0, b.x1 - b.x0);
       const bool stacked = 2 * across >= narrower && dy >= kApart && dy < kLabelsStacked;
       const int lower = std::min(a.y1 - a.y0, b.y1 - b.y0);
-      const bool in_line = 3 * down >= 2 * lower && dx >= kApart && dx < kLabelsInLine &&
-                           AreaAround(a) != 0 && AreaAround(a) == AreaAround(b);
-      if (!stacked && !in_line) continue;
+      const bool one_line = 3 * down >= 2 * lower && dx >= kApart;
+      const bool in_line =
+          one_line && dx < kLabelsInLine && AreaAround(a) != 0 && AreaAround(a) == AreaAround(b);
+      // A point's letter and a length in another colour beside it read as one name.
+      const bool two_colours = one_line && dx < kLabelsOfTwoColours &&
+                               texts_[static_cast<std::size_t>(labels[i].first)].colour !=
+                                   texts_[static_cast<std::size_t>(labels[j].first)].colour;
+      if (!stacked && !in_line && !two_colours) continue;
       // A line between them (a figure's edge, a box's frame) keeps them apart.
       const Rect between = stacked ? Rect{std::max(a.x0, b.x0), std::min(a.y1, b.y1), std::min(a.x1, b.x1),
                                           std::max(a.y0, b.y0)}
@@ -510,13 +614,176 @@ void ScreenAudit::FindLabelsReadAsOne(const std::string& where, const std::strin
                                           std::min(a.y1, b.y1)};
       if (LineWithin(between, labels[i].first, labels[j].first)) continue;
       Finding f = NewFinding(Category::kLabels, where, label, keys);
-      f.a = texts_[static_cast<std::size_t>(labels[i].first)].utf8;
-      f.b = texts_[static_cast<std::size_t>(labels[j].first)].utf8;
-      f.detail = Format(stacked ? "one above the other, %.0f units apart" : "on one line of one area, %.0f units apart",
-                        (stacked ? dy : dx) / static_cast<double>(kSamples)) +
-                 " at " + Area(a) + " and " + Area(b);
+      f.a = utf8(labels[i].first);
+      f.b = utf8(labels[j].first);
+      const char* how = stacked     ? "one above the other, %.0f units apart"
+                        : in_line ? "on one line of one area, %.0f units apart"
+                                  : "on one line in two colours, %.0f units apart";
+      f.detail = Format(how, units(stacked ? dy : dx)) + " at " + Area(a) + " and " + Area(b);
       Add(std::move(f));
     }
+  }
+}
+
+std::uint32_t ScreenAudit::FigureOf(std::uint32_t id) {
+  std::uint32_t root = id;
+  while (figure_parent_[root] != root) root = figure_parent_[root];
+  while (figure_parent_[id] != root) id = std::exchange(figure_parent_[id], root);
+  return root;
+}
+
+void ScreenAudit::JoinFigures() {
+  // A point's dot joins the lines it stands on (it covers where they meet); a brace's
+  // dots, which run from one figure to another, join nothing.
+  auto outline_or_area = [&](std::uint32_t id) {
+    const Piece& p = pieces_[id];
+    return id != 0 && p.text < 0 && !(p.mark && IsLine(id));
+  };
+  for (std::uint32_t id = joined_up_to_; id < pieces_.size(); ++id) {
+    if (!outline_or_area(id) || pieces_[id].live == 0) continue;
+    const Rect r = Clamp(pieces_[id].bounds);
+    for (int y = r.y0; y < r.y1; ++y) {
+      const std::uint32_t* row = owner_.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
+      for (int x = r.x0; x < r.x1; ++x) {
+        if (row[x] != id) continue;
+        // Its ink meets another's where a neighbouring sample is the other's.
+        const std::uint32_t next[] = {x > 0 ? row[x - 1] : 0, x + 1 < kCanvasWidth ? row[x + 1] : 0,
+                                      y > 0 ? row[x - kCanvasWidth] : 0,
+                                      y + 1 < kCanvasHeight ? row[x + kCanvasWidth] : 0};
+        for (std::uint32_t n : next)
+          if (n != id && outline_or_area(n)) figure_parent_[FigureOf(n)] = FigureOf(id);
+      }
+    }
+  }
+  joined_up_to_ = static_cast<std::uint32_t>(pieces_.size());
+}
+
+bool ScreenAudit::IsLine(std::uint32_t id) const {
+  const Piece& p = pieces_[id];
+  if (id == 0 || p.text >= 0) return false;
+  if (p.mark) return chain_dots_[static_cast<std::size_t>(p.chain)] >= kBraceDots;
+  return p.ink == Ink::kStroke && p.shape != Shape::kCircle;
+}
+
+void ScreenAudit::FindLabelNearerAnotherFigure(int text, const Rect& box, const std::string& where,
+                                               const std::string& label, const std::string& keys) {
+  const Text& t = texts_[static_cast<std::size_t>(text)];
+  // Its own figure: that of the outline, dot or brace drawn just before it (a brace's
+  // end dots, a point's dot, stand on the figure they belong to); its own brace.
+  std::set<std::uint32_t> own_figures;
+  std::set<int> own_braces;
+  const Rect reach{box.x0 - kOwnLineReach, box.y0 - kOwnLineReach, box.x1 + kOwnLineReach, box.y1 + kOwnLineReach};
+  for (std::uint32_t id = t.anchor_first; id < t.anchor_last; ++id) {
+    const Piece& p = pieces_[id];
+    if (!p.mark) {
+      // An outline's letters: its sides, the level ones too, and what they joined.
+      if (p.live > 0 && p.ink == Ink::kStroke) own_figures.insert(FigureOf(id));
+      continue;
+    }
+    if (!AnchorWithin(id, reach)) continue;
+    if (IsLine(id)) {
+      own_braces.insert(p.chain);
+      continue;
+    }
+    if (p.over != 0) own_figures.insert(FigureOf(p.over));
+    // A point's dot covers where the lines it stands on meet: they show a little way out.
+    const Rect around = Clamp({p.bounds.x0 - kApart, p.bounds.y0 - kApart, p.bounds.x1 + kApart,
+                               p.bounds.y1 + kApart});
+    for (int y = around.y0; y < around.y1; ++y)
+      for (int x = around.x0; x < around.x1; ++x) {
+        const std::uint32_t n = owner_[static_cast<std::size_t>(y) * kCanvasWidth + x];
+        if (n != 0 && pieces_[n].text < 0 && !pieces_[n].mark) own_figures.insert(FigureOf(n));
+      }
+  }
+  // A brace's end dots are drawn over the corners of the figure it measures.
+  for (int chain : own_braces) {
+    const auto c = static_cast<std::size_t>(chain);
+    for (std::uint32_t id = chain_first_[c]; id < chain_first_[c] + static_cast<std::uint32_t>(chain_dots_[c]); ++id)
+      if (pieces_[id].over != 0) own_figures.insert(FigureOf(pieces_[id].over));
+  }
+  if (own_figures.empty() && own_braces.empty()) return;
+  // The nearest line of its own figure and of another, outlines and braces apart (a
+  // brace's label is nearest its own dots, and still reads as naming another figure's
+  // edge that stands nearer than its own figure's), measured from the label's middle:
+  // a label is read with what it stands beside, not with what one corner touches.
+  // Another's line counts within reach of the label's ink.
+  struct Nearest {
+    double own = 1e9, other = 1e9;
+    std::uint32_t other_id = 0;
+  };
+  Nearest outlines, braces;
+  const double cx = (box.x0 + box.x1) / 2.0, cy = (box.y0 + box.y1) / 2.0;
+  const Rect window = Clamp({box.x0 - kOwnLineReach, box.y0 - kOwnLineReach, box.x1 + kOwnLineReach,
+                             box.y1 + kOwnLineReach});
+  // Sampled a unit apart: distances to the unit are what is wanted.
+  for (int y = window.y0; y < window.y1; y += kSamples)
+    for (int x = window.x0; x < window.x1; x += kSamples) {
+      const std::uint32_t n = owner_[static_cast<std::size_t>(y) * kCanvasWidth + x];
+      const bool point = n >= t.anchor_first && n < t.anchor_last && pieces_[n].mark && !IsLine(n);
+      if (!point && !IsLine(n)) continue;
+      const double d = std::hypot(x - cx, y - cy);
+      // A point's letter is read with its dot as much as with the figure's lines.
+      if (point) {
+        outlines.own = std::min(outlines.own, d);
+        continue;
+      }
+      const Piece& p = pieces_[n];
+      Nearest& slot = p.mark ? braces : outlines;
+      if (p.mark ? own_braces.count(p.chain) > 0 : own_figures.count(FigureOf(n)) > 0) {
+        slot.own = std::min(slot.own, d);
+        continue;
+      }
+      const int dx = std::max({box.x0 - x, 0, x - (box.x1 - 1)}), dy = std::max({box.y0 - y, 0, y - (box.y1 - 1)});
+      if (std::max(dx, dy) < kLineReach && d < slot.other) {
+        slot.other = d;
+        slot.other_id = n;
+      }
+    }
+  for (const Nearest* slot : {&outlines, &braces}) {
+    const bool has_own = slot == &outlines ? !own_figures.empty() : !own_braces.empty();
+    if (!has_own || slot->other + kApart >= slot->own) continue;
+    Finding f = NewFinding(Category::kOtherFigure, where, label, keys);
+    f.a = t.utf8;
+    f.b = slot == &braces ? "brace " + std::to_string(pieces_[slot->other_id].colour) : Describe(slot->other_id);
+    f.detail = Format("its middle %.0f units from it", slot->other / kSamples) +
+               (slot->own < 1e9 ? Format(", %.0f from its own figure's", slot->own / kSamples)
+                                : Format(", over %.0f from its own figure's", kOwnLineReach / kSamples)) +
+               " at " + Area(box);
+    Add(std::move(f));
+  }
+}
+
+void ScreenAudit::FindInkAtTheEdge(const std::string& where, const std::string& label, const std::string& keys) {
+  for (std::uint32_t id = first_new_piece_; id < pieces_.size(); ++id) {
+    const Piece& p = pieces_[id];
+    if (p.live == 0 || p.ink == Ink::kFill) continue;
+    const Rect& r = p.bounds;
+    if (r.x0 >= kEdgeMargin && r.y0 >= kEdgeMargin && r.x1 <= kCanvasWidth - kEdgeMargin &&
+        r.y1 <= kCanvasHeight - kEdgeMargin)
+      continue;
+    // The nearest of its ink to an edge, and which edge.
+    int nearest = kEdgeMargin, sx = 0, sy = 0;
+    const char* edge = "";
+    for (int y = r.y0; y < r.y1; ++y)
+      for (int x = r.x0; x < r.x1; ++x) {
+        if (owner_[static_cast<std::size_t>(y) * kCanvasWidth + x] != id) continue;
+        const std::pair<int, const char*> sides[] = {
+            {x, "left"}, {y, "top"}, {kCanvasWidth - 1 - x, "right"}, {kCanvasHeight - 1 - y, "bottom"}};
+        for (const auto& [d, name] : sides)
+          if (d < nearest) {
+            nearest = d;
+            edge = name;
+            sx = x;
+            sy = y;
+          }
+      }
+    if (nearest >= kEdgeMargin) continue;
+    Finding f = NewFinding(Category::kEdge, where, label, keys);
+    f.a = p.text >= 0 ? TextOf(id) : Describe(id);
+    f.b = std::string("the ") + edge + " edge";
+    f.detail = Format("%.0f units from it", nearest / kSamples) + (p.text >= 0 ? ", " + Describe(id) : "") +
+               " at " + At(sx, sy);
+    Add(std::move(f));
   }
 }
 

@@ -24,6 +24,9 @@ enum class Category {
   kFigure,          // a text and a figure's stroke, box edge or dot
   kLineOfAnother,   // a text and a figure's line, polygon or box edge of another colour
   kLabels,          // two labels of a figure near enough to read as one
+  kLabelByText,     // a figure's label in the rows of a text of the page, near enough to go on it
+  kOtherFigure,     // a label nearer to another figure's line than to its own figure's
+  kEdge,            // ink near the screen's edge
   kLeftover,        // ink an erase was meant to clear, left beside it
 };
 const char* CategoryName(Category c);
@@ -87,6 +90,9 @@ class ScreenAudit : public platform::CanvasObserver {
     Shape shape = Shape::kLine;
     Role role = Role::kOther;
     int text = -1;  // the engine text it belongs to; -1: a figure
+    bool mark = false;  // a small circle, filled or not: a point's dot, a brace's dot
+    int chain = -1;  // figures' marks: the run of them drawn one after another it is in
+    std::uint32_t over = 0;  // marks: the figure piece drawn over (a corner, a line)
     int run = -1;   // glyphs: their canvas text
     std::string glyph;  // glyphs: the character (UTF-8)
     int live = 0;
@@ -107,6 +113,9 @@ class ScreenAudit : public platform::CanvasObserver {
     int colour;
     float x, y;
     bool prompt = false;  // the program's prompt bar or menu line, not a page's text
+    // The figure pieces drawn just before it, [first, last): a label's dot, brace or
+    // outline, which tell its own figure.
+    std::uint32_t anchor_first = 0, anchor_last = 0;
   };
 
   bool IsInk(std::uint32_t id) const { return id != 0 && pieces_[id].ink != Ink::kFill; }
@@ -114,6 +123,7 @@ class ScreenAudit : public platform::CanvasObserver {
   void Grow(const platform::Rect& r, bool erase);
   std::uint32_t NewPiece(Piece p);
   int CurrentText();
+  void AddText(Text t);
 
   static bool CanCollide(const Piece& a, const Piece& b);
   Category Classify(std::uint32_t a, std::uint32_t b) const;
@@ -121,8 +131,20 @@ class ScreenAudit : public platform::CanvasObserver {
   int Gap(std::uint32_t a, std::uint32_t b, Category c) const;
   void FindCollisions(const std::string& where, const std::string& label, const std::string& keys);
   void FindLabelsReadAsOne(const std::string& where, const std::string& label, const std::string& keys);
+  void FindInkAtTheEdge(const std::string& where, const std::string& label, const std::string& keys);
+  // Figures: the outlines and areas whose inks touch are one figure.
+  void JoinFigures();
+  std::uint32_t FigureOf(std::uint32_t id);
+  // A line of a figure, to what labels stand by: a stroke, or a brace's run of dots.
+  bool IsLine(std::uint32_t id) const;
+  void FindLabelNearerAnotherFigure(int text, const platform::Rect& box, const std::string& where,
+                                    const std::string& label, const std::string& keys);
   // Whether figure ink (a stroke, dot or fill no text drew) lies within `reach` samples of `r`.
   bool NearFigure(const platform::Rect& r, int reach) const;
+  // Whether a text is a figure's label: near its ink, or drawn with a piece of it nearby.
+  bool IsLabel(int text, const platform::Rect& ink) const;
+  // Whether piece `id` is a figure's piece a label may be drawn with, inside `reach`.
+  bool AnchorWithin(std::uint32_t id, const platform::Rect& reach) const;
   // Whether a line (a stroke, not a dot) of a figure, or a frame of another text than
   // texts `text_a` and `text_b`, has ink inside `r`.
   bool LineWithin(const platform::Rect& r, int text_a, int text_b) const;
@@ -145,6 +167,14 @@ class ScreenAudit : public platform::CanvasObserver {
   std::vector<Run> runs_;
   std::vector<Text> texts_;
   int current_text_ = -1;  // of the engine text routine last begun
+  // The run of figure pieces last drawn (since the last screen), and whether a text
+  // came after it; the number of dots of each run of dots.
+  std::uint32_t figure_run_first_ = 0, figure_run_last_ = 0;
+  bool text_after_run_ = false;
+  std::vector<int> chain_dots_;
+  std::vector<std::uint32_t> chain_first_;
+  std::vector<std::uint32_t> figure_parent_;  // per piece: the figure it joins
+  std::uint32_t joined_up_to_ = 1;  // pieces before this one are in their figures
   // Whether the ink of this glyph lies wholly on fills (boxes, areas) that no other ink covers.
   bool OnAFill(int gx, int gy, const platform::GlyphCache::Image& image) const;
 

@@ -42,6 +42,15 @@ class ScreenAuditFixture : public ::testing::Test {
     for (const Finding& f : audit_.findings()) out.push_back(f.category);
     return out;
   }
+  // The findings a screen at a place of its own adds.
+  std::vector<Finding> Added(const std::string& where) {
+    const std::size_t before = audit_.findings().size();
+    audit_.Screen(where, where + " #1", "");
+    return {audit_.findings().begin() + static_cast<std::ptrdiff_t>(before), audit_.findings().end()};
+  }
+  static int Count(const std::vector<Finding>& found, Category c) {
+    return static_cast<int>(std::count_if(found.begin(), found.end(), [c](const Finding& f) { return f.category == c; }));
+  }
 
   std::unique_ptr<platform::Canvas> canvas_;
   ScreenAudit audit_;
@@ -180,6 +189,96 @@ TEST_F(ScreenAuditFixture, LabelsOnOneAreaAndOneLineReadAsOne) {
   Text(520, 190, 0, "20m");
   Text(620, 190, 3, "10m");  // under the area, on the page
   EXPECT_EQ(Shown().size(), 1u);
+}
+
+// A point's letter, drawn with its dot but set well off it, against a statement of the
+// page ending in its rows: under 24 units apart the two read as one line.
+TEST_F(ScreenAuditFixture, ALabelInTheRowsOfAStatementReadsAsGoingOnWithIt) {
+  struct Case {
+    float statement_x;  // "ABCDEFGH" runs 64 units on from here; "P" stands at 470
+    bool found;
+  };
+  constexpr Case kCases[] = {{300, false}, {396, true}};
+  float y = 100;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("statement at " + std::to_string(c.statement_x));
+    canvas_->DrawPolygon({{500, y}, {700, y}, {700, y + 150}, {500, y + 150}, {500, y}}, 0, 3, false, 0);
+    canvas_->DrawCircle({500, y + 60}, 6, 3, 1, 0, 360, true, 3);
+    Text(470, y + 50, 3, "P");  // some 24 units left of its dot
+    Text(c.statement_x, y + 52, 0, "ABCDEFGH");
+    EXPECT_EQ(Count(Added("at " + std::to_string(y)), Category::kLabelByText), c.found ? 1 : 0);
+    y += 250;
+  }
+}
+
+// A point's letter and a length of another colour beside it on one line read as one
+// name ("Qx") under 16 units apart; in one colour, or further apart, they do not.
+TEST_F(ScreenAuditFixture, LabelsOfTwoColoursSideBySideReadAsOne) {
+  struct Case {
+    int length_colour;
+    float gap;  // from the end of the letter's advance
+    bool found;
+  };
+  constexpr Case kCases[] = {{5, 8, true}, {5, 30, false}, {3, 8, false}};
+  float y = 100;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("colour " + std::to_string(c.length_colour) + ", gap " + std::to_string(c.gap));
+    canvas_->DrawLine({500, y + 40}, {800, y + 40}, 0, 3);
+    canvas_->DrawCircle({600, y + 40}, 6, 3, 1, 0, 360, true, 3);
+    Text(592, y + 10, 3, "Q");
+    Text(600 + c.gap, y + 10, c.length_colour, "x");
+    EXPECT_EQ(Count(Added("at " + std::to_string(y)), Category::kLabels), c.found ? 1 : 0);
+    y += 120;
+  }
+}
+
+// A brace's label stands by the figure its brace measures: nearer to another figure's
+// edge than to its own figure's lines, it reads as naming that edge.
+TEST_F(ScreenAuditFixture, ALabelNearerAnotherFiguresLineReadsAsItsLabel) {
+  struct Case {
+    float label_y;
+    bool found;
+  };
+  // The sheet's lower edge at y 200, the box's upper edge at y 262.
+  constexpr Case kCases[] = {{238, true}, {214, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("label at y " + std::to_string(c.label_y));
+    canvas_->Clear();
+    canvas_->DrawPolygon({{500, 100}, {800, 100}, {800, 200}, {500, 200}, {500, 100}}, 0, 3, false, 0);
+    canvas_->DrawPolygon({{500, 262}, {800, 262}, {800, 360}, {500, 360}, {500, 262}}, 0, 3, false, 0);
+    Added("figures at " + std::to_string(c.label_y));
+    // The brace under the sheet's lower edge, from corner to corner, and its label.
+    for (float x = 500; x <= 800; x += 10) {
+      const float dip = 8.0f * (1.0f - ((x - 650) / 150) * ((x - 650) / 150));
+      canvas_->DrawCircle({x, 200 + dip}, 2, 5, 1, 0, 360, false, 0);
+    }
+    Text(636, c.label_y, 0, "x+4");
+    EXPECT_EQ(Count(Added("label at " + std::to_string(c.label_y)), Category::kOtherFigure), c.found ? 1 : 0);
+  }
+}
+
+// Ink within 8 units of the screen's edge (1350 by 720, the prompt bar's band
+// included) reads as cut off.
+TEST_F(ScreenAuditFixture, InkNearTheScreensEdgeIsAFinding) {
+  struct Case {
+    float x, y;
+    const char* edge;  // "": none
+  };
+  constexpr Case kCases[] = {{400, 2, "the top edge"},      {400, 12, ""},
+                             {1, 300, "the left edge"},     {12, 300, ""},
+                             {1338, 300, "the right edge"}, {1320, 300, ""},
+                             {400, 704, "the bottom edge"}, {400, 690, ""}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    Text(c.x, c.y, 0, "E");
+    const std::vector<Finding> found = Added(std::to_string(c.x) + "," + std::to_string(c.y));
+    ASSERT_EQ(found.size(), *c.edge ? 1u : 0u);
+    if (*c.edge) {
+      EXPECT_EQ(found[0].category, Category::kEdge);
+      EXPECT_EQ(found[0].b, c.edge);
+    }
+    canvas_->Clear();
+  }
 }
 
 TEST_F(ScreenAuditFixture, ASignKeepsThreeUnitsFromTheBarBesideIt) {

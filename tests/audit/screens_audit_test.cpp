@@ -8,6 +8,7 @@
 #include <iostream>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <span>
 #include <sstream>
 
@@ -34,11 +35,14 @@ std::string Table(const Walk& walk, const WalkResult& r) {
       << count[Category::kGlyphs] << " glyph collisions, " << count[Category::kTexts]
       << " text on text, " << count[Category::kFigure] << " text on figure, " << count[Category::kLineOfAnother]
       << " text on a line of another colour, " << count[Category::kLabels] << " labels read as one, "
+      << count[Category::kLabelByText] << " labels by a text, " << count[Category::kOtherFigure]
+      << " labels by another figure, " << count[Category::kEdge] << " inks at the screen's edge, "
       << count[Category::kLeftover] << " leftovers of erases\n";
   out << "   keys: lesson-replay " << walk.program << " --time " << kWalkClock
       << " --keys KEYS, {N spaces} standing for N spaces\n";
   for (Category c : {Category::kContrast, Category::kFigureContrast, Category::kGlyphs, Category::kTexts,
-                     Category::kFigure, Category::kLineOfAnother, Category::kLabels, Category::kLeftover}) {
+                     Category::kFigure, Category::kLineOfAnother, Category::kLabels, Category::kLabelByText,
+                     Category::kOtherFigure, Category::kEdge, Category::kLeftover}) {
     if (count[c] == 0) continue;
     out << "-- " << CategoryName(c) << "\n";
     for (const Finding& f : r.findings) {
@@ -51,6 +55,15 @@ std::string Table(const Walk& walk, const WalkResult& r) {
       const Allowed* known = FindIn(KnownShortfalls(), walk.program, f);
       if (known != nullptr) out << "      known: " << known->reason << "\n";
     }
+  }
+  for (const auto& [place, animation] : r.animations) {
+    out << "-- animation at " << place << ": " << animation.places << " places, stopped after";
+    for (int moves : animation.stopped_at) out << " " << moves;
+    out << " moves"
+        << (static_cast<int>(animation.stopped_at.size()) < animation.places
+                ? " (the next screen is the same wherever it stops)"
+                : "")
+        << "\n";
   }
   return out.str();
 }
@@ -105,6 +118,21 @@ TEST_P(ScreenAuditTest, EveryScreenReadsAndNothingTouches) {
     ADD_FAILURE() << CategoryName(f.category) << " at " << f.screen << ": \"" << f.a << "\" " << f.b << " "
                   << f.detail;
   }
+}
+
+// The triangle-area task works on the frame the learner stopped the moving points at:
+// each of the seven is walked to the end of the task. The two-squares animation always
+// ends on the same picture, so one stop besides the first shows all it draws after.
+TEST(ScreenAuditWalk, PagesAfterAnAnimationAreWalkedFromEachPlaceItStopsAt) {
+  const WalkResult r = RunWalk({"corrimel", 4, false});
+  ASSERT_EQ(r.status, 0) << r.fault;
+  ASSERT_EQ(r.animations.count("topic 4 ①"), 1u);
+  const WalkResult::Animation& points = r.animations.at("topic 4 ①");
+  EXPECT_EQ(points.places, 7);
+  EXPECT_EQ(points.stopped_at, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+  ASSERT_EQ(r.animations.count("topic 4 ②"), 1u);
+  EXPECT_EQ(r.animations.at("topic 4 ②").places, 9);
+  EXPECT_EQ(r.animations.at("topic 4 ②").stopped_at.size(), 2u);
 }
 
 std::string Name(const ::testing::TestParamInfo<Walk>& info) {

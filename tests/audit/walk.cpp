@@ -1,7 +1,12 @@
 #include "tests/audit/walk.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <map>
+#include <set>
+#include <string_view>
 #include <stdexcept>
 
 #include "engine/basic.h"
@@ -35,9 +40,9 @@ const std::map<std::string, ProgramInfo>& Programs() {
 constexpr int kMaxKeyWaits = 3000;
 // Each drill: two new problems at its next-step prompt, then on.
 constexpr int kDrawsPerDrill = 3;
-// Each key-stepped animation: this many moves (more than one cycle of its positions),
-// then on.
-constexpr int kAnimationMoves = 9;
+// A key-stepped animation is moved on until a picture comes back (its cycle is then
+// known), and stopped there; a run that shows no repeat is stopped after this many moves.
+constexpr int kMaxAnimationMoves = 24;
 
 const std::string kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
                                 "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳"};
@@ -83,6 +88,7 @@ class WalkingHost : public platform::HeadlessHost, public platform::Recorder {
   ScreenAudit& audit() { return audit_; }
   const std::vector<std::string>& places() const { return places_; }
   const std::string& fault() const { return fault_; }
+  const std::map<std::string, WalkResult::Animation>& animations() const { return animations_; }
 
   void OnText(const char* routine, float x, float y, int colour, const std::string& cp932) override {
     audit_.BeginText(routine, x, y, colour, cp932);
@@ -104,18 +110,19 @@ class WalkingHost : public platform::HeadlessHost, public platform::Recorder {
       fault_ = "more than " + std::to_string(kMaxKeyWaits) + " key waits";
       throw eng::ProgramEnd{platform::kStatusKeysRanOut};
     }
+    const bool animating = prompt_ == Prompt::kAnimation;
+    if (after_animation_ && !animating) NoteFirstScreenAfterAnimation();
     const bool on_main_menu = place_ == "main menu";
-    audit_.SetMeasuring(walk_.main_menu || !on_main_menu);
-    audit_.Screen(place_, place_ + " #" + std::to_string(++waits_in_place_), ShowKeys(keys_));
+    audit_.SetMeasuring((walk_.main_menu || !on_main_menu) && !repeat_of_seen_);
+    const std::string stop = stop_at_ >= 0 ? " stopped after " + std::to_string(stop_at_) + " moves" : "";
+    audit_.Screen(place_, place_ + stop + " #" + std::to_string(++waits_in_place_), ShowKeys(keys_));
     if (std::string(routine) != "ReadNumberEntry") {
-      const bool animating = prompt_ == Prompt::kAnimation;
-      if (animating && ++moves_ > kAnimationMoves) {
-        moves_ = 0;
-        Press("1");
+      if (animating) {
+        Press(MoveOrStop() ? "1" : " ");
+        prompt_ = Prompt::kNone;
       } else {
         Press(" ");
       }
-      if (animating) prompt_ = Prompt::kNone;
       return;
     }
     switch (prompt_) {
@@ -129,13 +136,23 @@ class WalkingHost : public platform::HeadlessHost, public platform::Recorder {
         int& next = next_item_[menu_line_];
         if (next == 0) next = 1;
         const int last = LastItem(menu_line_);
-        Press(std::to_string(next) + "\r");
-        if (next >= last) {
-          next = 0;
-          Enter("main menu");
+        stop_at_ = -1;
+        if (!stops_left_.empty()) {
+          // The step of an animation again, to stop it at its next place.
+          stop_at_ = stops_left_.front();
+          stops_left_.pop_front();
+          Press(std::to_string(animation_item_) + "\r");
+          Enter("topic " + std::to_string(walk_.topic) + " " + kCircled[animation_item_ - 1]);
         } else {
-          Enter("topic " + std::to_string(walk_.topic) + " " + kCircled[next - 1]);
-          ++next;
+          Press(std::to_string(next) + "\r");
+          if (next >= last) {
+            next = 0;
+            Enter("main menu");
+          } else {
+            Enter("topic " + std::to_string(walk_.topic) + " " + kCircled[next - 1]);
+            item_ = next;
+            ++next;
+          }
         }
         draws_ = 0;
         break;
@@ -162,6 +179,63 @@ class WalkingHost : public platform::HeadlessHost, public platform::Recorder {
     place_ = place;
     waits_in_place_ = 0;
     places_.push_back(place);
+    frames_.clear();
+    after_animation_ = false;
+    repeat_of_seen_ = false;
+  }
+
+  // The screen as drawn, to tell the pictures of an animation apart.
+  std::size_t ScreenHash() {
+    std::size_t h = 0;
+    for (int y = 0; y < platform::kCanvasHeight; ++y) {
+      const auto* row = reinterpret_cast<const char*>(canvas().Row(y));
+      h = h * 1000003u ^ std::hash<std::string_view>{}(std::string_view(row, platform::kCanvasWidth));
+    }
+    return h;
+  }
+
+  // At a picture of a key-stepped animation: whether to stop it ("1") or move it on.
+  // The first time through a step, the animation is moved on until a picture comes
+  // back, and stopped there: every picture before it is a place it can stop at, and
+  // the step is walked again for each of the others, stopped after that many moves.
+  // What the step draws afterwards may depend on where it stopped.
+  bool MoveOrStop() {
+    const std::size_t h = ScreenHash();
+    const int moves = static_cast<int>(frames_.size());
+    bool stop = false;
+    if (stop_at_ >= 0) {
+      stop = moves >= stop_at_;
+      if (stop) animations_[place_].stopped_at.insert(moves);
+    } else {
+      const auto seen = std::find(frames_.begin(), frames_.end(), h);
+      stop = seen != frames_.end() || moves >= kMaxAnimationMoves;
+      if (stop) {
+        animation_item_ = item_;
+        const int repeated = seen != frames_.end() ? static_cast<int>(seen - frames_.begin()) : -1;
+        stops_left_.clear();
+        for (int k = 0; k < moves; ++k)
+          if (k != repeated) stops_left_.push_back(k);
+        after_screens_.clear();
+        WalkResult::Animation& animation = animations_[place_];
+        animation.places = moves;
+        animation.stopped_at.insert(repeated >= 0 ? repeated : moves);
+      }
+    }
+    frames_.push_back(h);
+    after_animation_ = stop;
+    return stop;
+  }
+
+  // The first screen after an animation was stopped. When it is one a stop at another
+  // place already showed, the step goes on from where it stopped as it did then (the
+  // animation set its picture back): the rest of this walk of it is not measured again,
+  // and its other places are left.
+  void NoteFirstScreenAfterAnimation() {
+    after_animation_ = false;
+    if (!after_screens_.insert(ScreenHash()).second) {
+      repeat_of_seen_ = true;
+      stops_left_.clear();
+    }
   }
 
   Walk walk_;
@@ -172,7 +246,17 @@ class WalkingHost : public platform::HeadlessHost, public platform::Recorder {
   std::map<std::string, int> next_item_;
   int main_menu_entries_ = 0;
   int draws_ = 0;
-  int moves_ = 0;
+  int item_ = 0;  // the step menu's item being walked
+  // Key-stepped animations: the pictures of this walk of the step, the step they are
+  // in, the numbers of moves still to stop at, and the first screens after a stop.
+  std::vector<std::size_t> frames_;
+  int animation_item_ = 0;
+  std::deque<int> stops_left_;
+  int stop_at_ = -1;  // moves before "1" in this walk of the step; -1: until a repeat
+  bool after_animation_ = false;
+  bool repeat_of_seen_ = false;
+  std::set<std::size_t> after_screens_;
+  std::map<std::string, WalkResult::Animation> animations_;
   std::string place_ = "main menu";
   int waits_in_place_ = 0;
   std::string keys_;
@@ -209,6 +293,7 @@ WalkResult RunWalk(const Walk& walk) {
   result.screens = host->audit().screens();
   result.texts = host->audit().texts();
   result.places = host->places();
+  result.animations = host->animations();
   result.findings = host->audit().findings();
   result.pairings = host->audit().pairings();
   return result;

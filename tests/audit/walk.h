@@ -3,7 +3,9 @@
 // every screen it shows: from the main menu into the topic, every item of its step
 // menu in turn (each drill drawn three times), back out and through the end item.
 // Key waits are answered with a space; number entries by what their prompt asks.
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,13 @@ struct WalkResult {
   std::string fault;  // what stopped it otherwise
   int screens = 0, texts = 0;
   std::vector<std::string> places;  // every step walked, in order
+  // Each key-stepped animation (by its step): the places it was stopped at, counted in
+  // moves from its first picture, and how many places it has.
+  struct Animation {
+    std::set<int> stopped_at;
+    int places = 0;
+  };
+  std::map<std::string, Animation> animations;
   std::vector<Finding> findings;
   std::vector<Pairing> pairings;
 };
