@@ -207,10 +207,13 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
 // Waits for a child to end, woken by its end; -1 when it did not end in time.
 int WaitFor(pid_t pid, Clock::duration limit = kDeadline) {
   const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  int result = -1;
   for (const auto end = Clock::now() + limit;;) {
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid)
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
     const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
     if (left <= 0) break;
     pollfd ended{fd, POLLIN, 0};
@@ -218,7 +221,7 @@ int WaitFor(pid_t pid, Clock::duration limit = kDeadline) {
       std::this_thread::sleep_for(milliseconds(5));
   }
   if (fd >= 0) close(fd);
-  return -1;
+  return result;
 }
 
 void Stop(pid_t pid) {
@@ -1017,6 +1020,25 @@ TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndFails) {
   }();
   EXPECT_NE(lines[0].find("no display found"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("lesson-replay"), std::string::npos) << lines[0];
+}
+
+// How many descriptors this process has open.
+std::size_t OpenDescriptors() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& fd : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+// The tests wait for hundreds of programs: a wait leaves no descriptor open, whether
+// the program ended in time or not.
+TEST(RealWindow, AWaitLeavesNoDescriptorOpen) {
+  const std::size_t before = OpenDescriptors();
+  const pid_t ends = Spawn({"true"}, "");
+  EXPECT_EQ(WaitFor(ends), 0);
+  const pid_t lasts = Spawn({"sleep", "infinity"}, "");
+  EXPECT_EQ(WaitFor(lasts, milliseconds(1)), -1);
+  Stop(lasts);
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 }  // namespace
