@@ -4,12 +4,14 @@
 // end item), each once as the X server happens to order things and once with the
 // harmful order forced: SDL's last wake-up of its own event wait held back until the
 // window has been destroyed. Every close must end the program with status 0, saying
-// nothing. Then: the window fills a kiosk session's screen from the start; with no
-// display at all the program says so in one line and fails; and the window host's own
-// window, typed into through XTest as a keyboard types: every key one key at most,
-// the keypad's with Num Lock on and off, and Alt+F4. The tests wait for what they
-// need (a window shown, its first picture, a process's end) up to a deadline, and
-// never try twice. The X libraries are loaded at run time, so the tests link no X11.
+// nothing; so must SIGTERM and SIGINT at every moment of the start that can be waited
+// for, the display silent or the X server stopped included. Then: the window fills a
+// kiosk session's screen from the start; with no display at all the program says so
+// in one line and fails; and the window host's own window, typed into through XTest
+// as a keyboard types: every key one key at most, the keypad's with Num Lock on and
+// off, and Alt+F4. The tests wait for what they need (a window shown, its first
+// picture, a process's end) up to a deadline, and never try twice. The X libraries
+// are loaded at run time, so the tests link no X11.
 #include <gtest/gtest.h>
 
 #include "common/values.h"
@@ -279,6 +281,53 @@ Window AwaitWindow(Xlib& x, Display* d, const char* title) {
   return w;
 }
 
+// Listens where X clients look for a TCP display of a free number, which goes into
+// `display`; the listening socket, or -1 when no number was free.
+int ListenAsDisplay(std::string& display) {
+  for (int number = 100; number < 1000; ++number) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && listen(fd, 8) == 0) {
+      display = "127.0.0.1:" + std::to_string(number);
+      return fd;
+    }
+    close(fd);
+  }
+  return -1;
+}
+
+// A display that takes connections and never answers them, as a stuck X server does.
+class SilentDisplay {
+ public:
+  SilentDisplay() : listener_(ListenAsDisplay(display_)) {}
+  ~SilentDisplay() {
+    for (int fd : taken_) close(fd);
+    if (listener_ >= 0) close(listener_);
+  }
+  SilentDisplay(const SilentDisplay&) = delete;
+  SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+  // Empty when no display could be had.
+  const std::string& display() const { return display_; }
+  // Waits for a client to connect, and keeps the connection; false when none came.
+  bool AwaitConnection() {
+    pollfd incoming{listener_, POLLIN, 0};
+    if (listener_ < 0 || poll(&incoming, 1, static_cast<int>(milliseconds(kDeadline).count())) != 1) return false;
+    const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return false;
+    taken_.push_back(fd);
+    return true;
+  }
+
+ private:
+  std::string display_;
+  int listener_;
+  std::vector<int> taken_;
+};
+
 // Stands between a program and the X server, to hand the server what the program
 // sends in the order the test wants. The program reaches it on a TCP display of its
 // own; each connection goes on to the X server's socket. Once told to hold, what the
@@ -290,19 +339,7 @@ class HoldingProxy {
  public:
   explicit HoldingProxy(const std::string& server_display) {
     server_path_ = "/tmp/.X11-unix/X" + server_display.substr(1);
-    for (int number = 100; number < 1000 && display_.empty(); ++number) {
-      const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_in at{};
-      at.sin_family = AF_INET;
-      at.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
-      at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      if (bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && listen(fd, 8) == 0) {
-        listener_ = fd;
-        display_ = "127.0.0.1:" + std::to_string(number);
-      } else {
-        close(fd);
-      }
-    }
+    listener_ = ListenAsDisplay(display_);
     if (pipe2(wake_, O_CLOEXEC) != 0 || listener_ < 0) {
       display_.clear();
       return;
@@ -443,6 +480,19 @@ class HoldingProxy {
   std::thread thread_;
 };
 
+// Waits up to `limit` for the program at `path` to end; "" when it ended with status
+// 0 and said nothing, else what went wrong (one that did not end is stopped).
+std::string HowItEnded(pid_t pid, const fs::path& path, Clock::duration limit) {
+  const int status = WaitFor(pid, limit);
+  if (status == -1) {
+    Stop(pid);
+    return "it did not end within " + std::to_string(std::chrono::duration_cast<milliseconds>(limit).count()) + " ms";
+  }
+  const std::string said = Said(path.string());
+  if (status != 0 || !said.empty()) return "status " + std::to_string(status) + ", it said: " + said;
+  return "";
+}
+
 // One X server for a series of programs, with a window manager or without (a kiosk
 // session), and the test's own connection to it.
 class Session {
@@ -543,14 +593,7 @@ class Closer {
       Stop(pid);
       return why;
     }
-    const int status = WaitFor(pid);
-    if (status == -1) {
-      Stop(pid);
-      return "it did not end";
-    }
-    const std::string said = Said(path.string());
-    if (status != 0 || !said.empty()) return "status " + std::to_string(status) + ", it said: " + said;
-    return "";
+    return HowItEnded(pid, path, kDeadline);
   }
 
  private:
@@ -660,12 +703,107 @@ TEST_P(EveryClose, EndsTheProgramWithStatusZeroAndSaysNothing) {
   x.SetErrorHandler(previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealWindow, EveryClose, ::testing::ValuesIn(kPrograms),
-                         [](const ::testing::TestParamInfo<Program>& info) {
-                           std::string name = fs::path(info.param.path).filename().string();
-                           std::erase(name, '-');
-                           return name;
-                         });
+std::string TestName(const ::testing::TestParamInfo<Program>& info) {
+  std::string name = fs::path(info.param.path).filename().string();
+  std::erase(name, '-');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, EveryClose, ::testing::ValuesIn(kPrograms), TestName);
+
+// Whether process `pid` has handlers of its own for both SIGTERM and SIGINT.
+bool TakesTheSignals(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigCgt:", 0) != 0) continue;
+    const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+    return ((caught >> (SIGTERM - 1)) & 1) != 0 && ((caught >> (SIGINT - 1)) & 1) != 0;
+  }
+  return false;
+}
+
+// The moments of a program's start at which it is sent a signal, each waited for.
+enum class Moment { kSignalsTaken, kDisplayReached, kWindowShown, kServerStopped };
+
+struct StartMoment {
+  Moment moment;
+  const char* name;
+};
+
+const StartMoment kMoments[] = {
+    {Moment::kSignalsTaken, "as it takes the signals, its display silent"},
+    {Moment::kDisplayReached, "connected to a display that never answers"},
+    {Moment::kWindowShown, "as its window shows"},
+    {Moment::kServerStopped, "its picture shown, the X server stopped"},
+};
+
+// The program ends in the signal's handler: the second is the promise, not a guess
+// at its speed.
+constexpr seconds kSignalDeadline{1};
+
+// Starts the program, sends it `signal` at `moment`; "" when it ended within the
+// deadline with status 0 and said nothing, else what went wrong.
+std::string SignalAt(Xlib& x, Display* d, const XServer& xvfb, const Program& program, Moment moment,
+                     int signal) {
+  const fs::path path = platform_tests::BuildTree() / program.path;
+  std::optional<SilentDisplay> silent;
+  if (moment == Moment::kSignalsTaken || moment == Moment::kDisplayReached) {
+    silent.emplace();
+    if (silent->display().empty()) return "no display for the silent server";
+  }
+  const pid_t pid = Spawn({path.string()}, silent ? silent->display() : xvfb.display);
+  bool came = false;
+  switch (moment) {
+    case Moment::kSignalsTaken: came = Await([&] { return TakesTheSignals(pid); }); break;
+    case Moment::kDisplayReached: came = silent->AwaitConnection(); break;
+    case Moment::kWindowShown: came = AwaitWindow(x, d, program.title) != 0; break;
+    case Moment::kServerStopped: {
+      const Window w = AwaitWindow(x, d, program.title);
+      came = w != 0 && Await([&] { return PictureShown(x, d, w); });
+      if (came) kill(xvfb.pid, SIGSTOP);
+      break;
+    }
+  }
+  if (!came) {
+    Stop(pid);
+    return "the moment did not come; it said: " + Said(path.string());
+  }
+  kill(pid, signal);
+  std::string why = HowItEnded(pid, path, kSignalDeadline);
+  if (moment == Moment::kServerStopped) kill(xvfb.pid, SIGCONT);
+  return why;
+}
+
+class SignalDuringStart : public ::testing::TestWithParam<Program> {};
+
+// A SIGTERM or SIGINT at any moment after the program has begun ends it within a
+// second with status 0, saying nothing: also while it waits for a display that never
+// answers, or for an X server that has stopped.
+TEST_P(SignalDuringStart, EndsTheProgramAtOnceWithStatusZeroAndSaysNothing) {
+  const Program& program = GetParam();
+  if (!fs::exists(platform_tests::BuildTree() / program.path)) GTEST_SKIP() << "no " << program.path;
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  XServer xvfb = StartXvfb("1280x720x24");
+  ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
+  Display* d = x.OpenDisplay(xvfb.display.c_str());
+  ASSERT_NE(d, nullptr);
+  for (const StartMoment& m : kMoments) {
+    for (int signal : {SIGTERM, SIGINT}) {
+      const std::string why = SignalAt(x, d, xvfb, program, m.moment, signal);
+      std::cout << program.title << " | " << m.name << " | " << sigabbrev_np(signal) << " | "
+                << (why.empty() ? "status 0, nothing said" : why) << "\n";
+      EXPECT_EQ(why, "") << m.name << ", SIG" << sigabbrev_np(signal);
+    }
+  }
+  x.CloseDisplay(d);
+  Stop(xvfb.pid);
+  x.SetErrorHandler(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, SignalDuringStart, ::testing::ValuesIn(kPrograms), TestName);
 
 fs::path Demo() { return platform_tests::BuildTree() / "tools" / "engine-demo" / "engine-demo"; }
 
