@@ -1,17 +1,18 @@
 // Runs in a real X window and without one. Every lesson program and the engine demo
 // are closed in every way a classroom closes them (the window manager's close, its
 // close box and its Alt+F4; Alt+F4 in a kiosk session; SIGTERM, SIGINT; the menu's
-// end item), each once as the X server happens to order things and once with the
-// harmful order forced: SDL's last wake-up of its own event wait held back until the
-// window has been destroyed. Every close must end the program with status 0, saying
-// nothing; so must SIGTERM and SIGINT at every moment of the start that can be waited
-// for, the display silent or the X server stopped included. Then: the window fills a
-// kiosk session's screen from the start; with no display at all the program says so
-// in one line and fails; and the window host's own window, typed into through XTest
-// as a keyboard types: every key one key at most, the keypad's with Num Lock on and
-// off, and Alt+F4. The tests wait for what they need (a window shown, its first
-// picture, a process's end) up to a deadline, and never try twice. The X libraries
-// are loaded at run time, so the tests link no X11.
+// end item; the window destroyed by another client), each once as the X server
+// happens to order things and once with the harmful order forced: SDL's last wake-up
+// of its own event wait held back until the window has been destroyed. Every close
+// must end the program with status 0, saying nothing; so must SIGTERM and SIGINT at
+// every moment of the start that can be waited for, the display silent or the X
+// server stopped included. Then: the window fills a kiosk session's screen from the
+// start; with no display at all the program says so in one line and fails; and the
+// window host's own window, typed into through XTest as a keyboard types: every key
+// one key at most, the keypad's with Num Lock on and off, and Alt+F4. The tests wait
+// for what they need (a window shown, its first picture, a process's end) up to a
+// deadline, and never try twice. The X libraries are loaded at run time, so the
+// tests link no X11.
 #include <gtest/gtest.h>
 
 #include "common/values.h"
@@ -83,6 +84,7 @@ struct Xlib {
   decltype(&XGetImage) GetImage = Get<decltype(&XGetImage)>("XGetImage");
   decltype(&XSetErrorHandler) SetErrorHandler = Get<decltype(&XSetErrorHandler)>("XSetErrorHandler");
   decltype(&XSync) Sync = Get<decltype(&XSync)>("XSync");
+  decltype(&XDestroyWindow) DestroyWindow = Get<decltype(&XDestroyWindow)>("XDestroyWindow");
   decltype(&XSelectInput) SelectInput = Get<decltype(&XSelectInput)>("XSelectInput");
   decltype(&XDisplayKeycodes) DisplayKeycodes = Get<decltype(&XDisplayKeycodes)>("XDisplayKeycodes");
   decltype(&XKeysymToKeycode) KeysymToKeycode = Get<decltype(&XKeysymToKeycode)>("XKeysymToKeycode");
@@ -150,6 +152,16 @@ std::vector<long> LongsOf(Xlib& x, Display* d, Window w, const char* property, l
     values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
   if (data != nullptr) x.Free(data);
   return values;
+}
+
+// A client message of `type` about window `w`, its data all zero.
+XEvent ClientMessageFor(Xlib& x, Display* d, Window w, const char* type, int format) {
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = w;
+  message.xclient.message_type = x.InternAtom(d, type, False);
+  message.xclient.format = format;
+  return message;
 }
 
 // True once a window manager has announced itself on the root window: it then takes
@@ -545,7 +557,7 @@ const Program kPrograms[] = {
     {"tools/engine-demo/engine-demo", "Engine demo", "\n"},  // any key ends it
 };
 
-enum class Way { kManagerClose, kCloseBox, kManagerAltF4, kKioskAltF4, kSigterm, kSigint, kEndItem };
+enum class Way { kManagerClose, kCloseBox, kManagerAltF4, kKioskAltF4, kSigterm, kSigint, kEndItem, kDestroyed };
 
 struct WayOfClosing {
   Way way;
@@ -561,6 +573,9 @@ const WayOfClosing kWays[] = {
     {Way::kSigterm, "SIGTERM", false},
     {Way::kSigint, "SIGINT", false},
     {Way::kEndItem, "the menu's end item", false},
+    // As session and kiosk tools close windows: XDestroyWindow from another client.
+    {Way::kDestroyed, "destroyed by another client, under the manager", true},
+    {Way::kDestroyed, "destroyed by another client, in a kiosk session", false},
 };
 
 // Closes program `program`'s window in one way, once; "" when the program ended
@@ -623,11 +638,7 @@ class Closer {
     switch (way) {
       case Way::kManagerClose: {
         // As a taskbar or pager asks the manager, which sends the window its close.
-        XEvent close{};
-        close.xclient.type = ClientMessage;
-        close.xclient.window = w;
-        close.xclient.message_type = x_.InternAtom(d_, "_NET_CLOSE_WINDOW", False);
-        close.xclient.format = 32;
+        XEvent close = ClientMessageFor(x_, d_, w, "_NET_CLOSE_WINDOW", 32);
         close.xclient.data.l[1] = 2;  // from a pager
         x_.SendEvent(d_, x_.DefaultRoot(d_), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
         break;
@@ -658,6 +669,7 @@ class Closer {
       case Way::kKioskAltF4: AltF4(); break;
       case Way::kSigterm: kill(pid, SIGTERM); break;
       case Way::kSigint: kill(pid, SIGINT); break;
+      case Way::kDestroyed: x_.DestroyWindow(d_, w); break;
       case Way::kEndItem:
         for (const char* c = program.end_keys; *c != 0; ++c)
           Tap(Key(*c == '\n' ? XK_Return : static_cast<KeySym>(*c)));
@@ -1071,30 +1083,37 @@ TEST_F(HostOnXvfb, WithAWindowManagerAltF4IsLeftToIt) {
             Describe(Outcome{{std::string(1, platform::keys::FunctionKey(4))}, {}}));
 }
 
-// The window host forgives one X error, the late wake-up to its own window, and only
-// that one: any other still ends the program with Xlib's report, as it would without
-// the host. Each case runs in a child of its own, with a host of its own, and sends
-// its request through a second connection, as SDL sends its wake-ups.
-TEST(RealWindow, OnlyALateWakeUpToItsOwnWindowIsForgiven) {
+// The window host forgives the X errors that say its own window is gone, whoever
+// destroyed it, and takes the destruction as a close; any other error still ends the
+// program with Xlib's report, as it would without the host. Each case runs in a child
+// of its own, with a host of its own, and sends its request through a second
+// connection, as SDL sends its wake-ups and as another client would.
+TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   Xlib x;
   ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
-  const auto destroy = x.Get<decltype(&XDestroyWindow)>("XDestroyWindow");
   const auto map = x.Get<decltype(&XMapWindow)>("XMapWindow");
+  const auto resize = x.Get<decltype(&XResizeWindow)>("XResizeWindow");
   XServer xvfb = StartXvfb("640x480x24");
   ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
-  enum class Request { kWakeUp, kMap };
+  // kGoOn: no request from the second connection; the host draws and waits on.
+  enum class Request { kWakeUp, kMap, kZeroWidth, kGoOn };
   struct Case {
     const char* what;
     bool own_window;  // else a window no one made
+    bool destroyed;   // the own window, by the second connection, first
     Request request;
     int status;
     std::vector<const char*> said;
   };
   const Case cases[] = {
-      {"a wake-up to the host's window, gone", true, Request::kWakeUp, 0, {}},
-      {"a message to a window no one made", false, Request::kWakeUp, 1, {"BadWindow", "X_SendEvent"}},
-      {"another request to the host's window, gone", true, Request::kMap, 1, {"BadWindow", "X_MapWindow"}},
+      {"a wake-up to the host's window, gone", true, true, Request::kWakeUp, 0, {}},
+      {"another request to the host's window, gone", true, true, Request::kMap, 0, {}},
+      {"the host drawing into its window, gone", true, true, Request::kGoOn, 0, {}},
+      {"a message to a window no one made", false, false, Request::kWakeUp, 1, {"BadWindow", "X_SendEvent"}},
+      {"a request to a window no one made", false, false, Request::kMap, 1, {"BadWindow", "X_MapWindow"}},
+      {"a bad size for the host's window, there", true, false, Request::kZeroWidth, 1,
+       {"BadValue", "X_ConfigureWindow"}},
   };
   for (const Case& c : cases) {
     int out[2];
@@ -1110,19 +1129,25 @@ TEST(RealWindow, OnlyALateWakeUpToItsOwnWindowIsForgiven) {
       if (SDL_GetWindowWMInfo(host.window(), &info) != SDL_TRUE) _exit(3);
       Display* second = x.OpenDisplay(xvfb.display.c_str());
       const Window target = c.own_window ? info.info.x11.window : 0x3ffff0;
-      if (c.own_window) destroy(second, target);
-      if (c.request == Request::kWakeUp) {
-        XEvent wake{};
-        wake.xclient.type = ClientMessage;
-        wake.xclient.window = target;
-        wake.xclient.message_type = x.InternAtom(second, "_SDL_WAKEUP", False);
-        wake.xclient.format = 8;
-        x.SendEvent(second, target, False, NoEventMask, &wake);
-      } else {
-        map(second, target);
+      if (c.destroyed) x.DestroyWindow(second, target);
+      switch (c.request) {
+        case Request::kWakeUp: {
+          XEvent wake = ClientMessageFor(x, second, target, "_SDL_WAKEUP", 8);
+          x.SendEvent(second, target, False, NoEventMask, &wake);
+          break;
+        }
+        case Request::kMap: map(second, target); break;
+        case Request::kZeroWidth: resize(second, target, 0, 10); break;
+        case Request::kGoOn: break;
       }
       x.Sync(second, False);
-      _exit(0);
+      if (c.request != Request::kGoOn) _exit(0);
+      try {
+        host.WaitForInput(5000);
+      } catch (const common::ProgramEnd& end) {
+        _exit(end.status);
+      }
+      _exit(4);  // the wait ran out: the host did not see its window go
     }
     close(out[1]);
     const int status = WaitFor(child);
