@@ -7,12 +7,13 @@
 // must end the program with status 0, saying nothing; so must SIGTERM and SIGINT at
 // every moment of the start that can be waited for, the display silent or the X
 // server stopped included. Then: the window fills a kiosk session's screen from the
-// start; with no display at all the program says so in one line and fails; and the
-// window host's own window, typed into through XTest as a keyboard types: every key
-// one key at most, the keypad's with Num Lock on and off, and Alt+F4. The tests wait
-// for what they need (a window shown, its first picture, a process's end) up to a
-// deadline, and never try twice. The X libraries are loaded at run time, so the
-// tests link no X11.
+// start; with no display at all the program says so in one line and fails; with its
+// fonts gone it says so in one line and in a box over its window; and the window
+// host's own window, typed into through XTest as a keyboard types: every key one key
+// at most, the keypad's with Num Lock on and off, and Alt+F4. The tests wait for what
+// they need (a window shown, its first picture, a process's end) up to a deadline,
+// and never try twice. The X libraries are loaded at run time, so the tests link no
+// X11.
 #include <gtest/gtest.h>
 
 #include "common/values.h"
@@ -30,8 +31,10 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -44,6 +47,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -194,8 +198,10 @@ std::string Said(const std::string& program) {
   return all.str();
 }
 
-// Starts `args` on `display` (empty: with no display of any kind).
-pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
+// Starts `args` on `display` (empty: with no display of any kind), running `prepare`
+// in the child first, when given.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
+            const std::function<void()>& prepare = {}) {
   const std::string log_path = LogPath(args[0]).string();
   pid_t pid = fork();
   if (pid == 0) {
@@ -205,6 +211,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
       setenv("DISPLAY", display.c_str(), 1);
     }
     unsetenv("SDL_VIDEODRIVER");
+    if (prepare) prepare();
     // What the programs say goes to a log (a failure can be looked into afterwards).
     int log = open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(log, 1);
@@ -531,6 +538,7 @@ class Session {
   bool ready() const { return ready_; }
   Display* display() const { return d_; }
   const std::string& name() const { return server_.display; }
+  pid_t server_pid() const { return server_.pid; }
 
  private:
   Xlib& x_;
@@ -755,15 +763,15 @@ constexpr seconds kSignalDeadline{1};
 
 // Starts the program, sends it `signal` at `moment`; "" when it ended within the
 // deadline with status 0 and said nothing, else what went wrong.
-std::string SignalAt(Xlib& x, Display* d, const XServer& xvfb, const Program& program, Moment moment,
-                     int signal) {
+std::string SignalAt(Xlib& x, const Session& session, const Program& program, Moment moment, int signal) {
+  Display* d = session.display();
   const fs::path path = platform_tests::BuildTree() / program.path;
   std::optional<SilentDisplay> silent;
   if (moment == Moment::kSignalsTaken || moment == Moment::kDisplayReached) {
     silent.emplace();
     if (silent->display().empty()) return "no display for the silent server";
   }
-  const pid_t pid = Spawn({path.string()}, silent ? silent->display() : xvfb.display);
+  const pid_t pid = Spawn({path.string()}, silent ? silent->display() : session.name());
   bool came = false;
   switch (moment) {
     case Moment::kSignalsTaken: came = Await([&] { return TakesTheSignals(pid); }); break;
@@ -772,7 +780,7 @@ std::string SignalAt(Xlib& x, Display* d, const XServer& xvfb, const Program& pr
     case Moment::kServerStopped: {
       const Window w = AwaitWindow(x, d, program.title);
       came = w != 0 && Await([&] { return PictureShown(x, d, w); });
-      if (came) kill(xvfb.pid, SIGSTOP);
+      if (came) kill(session.server_pid(), SIGSTOP);
       break;
     }
   }
@@ -782,7 +790,7 @@ std::string SignalAt(Xlib& x, Display* d, const XServer& xvfb, const Program& pr
   }
   kill(pid, signal);
   std::string why = HowItEnded(pid, path, kSignalDeadline);
-  if (moment == Moment::kServerStopped) kill(xvfb.pid, SIGCONT);
+  if (moment == Moment::kServerStopped) kill(session.server_pid(), SIGCONT);
   return why;
 }
 
@@ -798,20 +806,18 @@ TEST_P(SignalDuringStart, EndsTheProgramAtOnceWithStatusZeroAndSaysNothing) {
   Xlib x;
   ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
   const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
-  XServer xvfb = StartXvfb("1280x720x24");
-  ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
-  Display* d = x.OpenDisplay(xvfb.display.c_str());
-  ASSERT_NE(d, nullptr);
-  for (const StartMoment& m : kMoments) {
-    for (int signal : {SIGTERM, SIGINT}) {
-      const std::string why = SignalAt(x, d, xvfb, program, m.moment, signal);
-      std::cout << program.title << " | " << m.name << " | " << sigabbrev_np(signal) << " | "
-                << (why.empty() ? "status 0, nothing said" : why) << "\n";
-      EXPECT_EQ(why, "") << m.name << ", SIG" << sigabbrev_np(signal);
+  {
+    Session kiosk(x, false);
+    ASSERT_TRUE(kiosk.ready()) << "no X server";
+    for (const StartMoment& m : kMoments) {
+      for (int signal : {SIGTERM, SIGINT}) {
+        const std::string why = SignalAt(x, kiosk, program, m.moment, signal);
+        std::cout << program.title << " | " << m.name << " | " << sigabbrev_np(signal) << " | "
+                  << (why.empty() ? "status 0, nothing said" : why) << "\n";
+        EXPECT_EQ(why, "") << m.name << ", SIG" << sigabbrev_np(signal);
+      }
     }
   }
-  x.CloseDisplay(d);
-  Stop(xvfb.pid);
   x.SetErrorHandler(previous);
 }
 
@@ -1183,6 +1189,95 @@ TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndFails) {
   }();
   EXPECT_NE(lines[0].find("no display found"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("lesson-replay"), std::string::npos) << lines[0];
+}
+
+// Where no window manager frames it, the top-level window that `owner` owns (a dialog
+// of its), viewable; 0 when there is none.
+Window DialogOf(Xlib& x, Display* d, Window owner) {
+  Window root, parent, *children = nullptr;
+  unsigned n = 0;
+  if (x.QueryTree(d, x.DefaultRoot(d), &root, &parent, &children, &n) == 0) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < n && found == 0; ++i) {
+    const std::vector<long> owned_by = LongsOf(x, d, children[i], "WM_TRANSIENT_FOR", 1);
+    XWindowAttributes a{};
+    if (!owned_by.empty() && static_cast<Window>(owned_by[0]) == owner && x.GetAttributes(d, children[i], &a) != 0 &&
+        a.map_state == IsViewable)
+      found = children[i];
+  }
+  if (children != nullptr) x.Free(children);
+  return found;
+}
+
+// Status of a child that could not hide the fonts from the program.
+constexpr int kNoFontsHidden = 77;
+
+// In the child, before the program starts: the program's view of the fonts as after
+// `dpkg -r --force-depends` of every font package. An empty folder stands over the
+// fonts' folder in a mount namespace of the program's own, and fontconfig reads
+// `config`, which names no folder.
+void HideTheFonts(const std::string& config) {
+  const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoFontsHidden);
+  for (const auto& [file, line] : {std::pair<const char*, std::string>{"/proc/self/setgroups", "deny"},
+                                   {"/proc/self/uid_map", "0 " + uid + " 1"},
+                                   {"/proc/self/gid_map", "0 " + gid + " 1"}}) {
+    std::ofstream out(file);
+    out << line;
+  }
+  if (mount("none", "/usr/share/fonts", "tmpfs", 0, nullptr) != 0) _exit(kNoFontsHidden);
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+}
+
+// A program started from the menu with its fonts gone: the message it writes to a
+// terminal no one reads shows in a box over its window too. Closing the box ends the
+// program with status 1; a SIGTERM while the box is up ends it with status 0, and
+// the box goes with it.
+TEST(RealWindow, AMissingFontIsShownInABoxOverTheWindow) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  const fs::path config = fs::temp_directory_path() / ("no-fonts-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const pid_t probe = Spawn({"true"}, "", [&] { HideTheFonts(config.string()); });
+  if (WaitFor(probe) == kNoFontsHidden) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  Session kiosk(x, false);
+  ASSERT_TRUE(kiosk.ready()) << "no X server";
+  Display* d = kiosk.display();
+  for (const Program& program : kPrograms) {
+    const fs::path path = platform_tests::BuildTree() / program.path;
+    for (bool stopped : {false, true}) {
+      const char* how = stopped ? "SIGTERM while the box is up" : "the box closed";
+      const pid_t pid = Spawn({path.string()}, kiosk.name(), [&] { HideTheFonts(config.string()); });
+      const Window w = AwaitWindow(x, d, program.title);
+      Window box = 0;
+      if (w == 0 || !Await([&] { return (box = DialogOf(x, d, w)) != 0; })) {
+        Stop(pid);
+        ADD_FAILURE() << program.title << ": no box over the window; it said: " << Said(path.string());
+        continue;
+      }
+      if (stopped) {
+        kill(pid, SIGTERM);
+      } else {
+        // As a window manager's close, or its OK button, would.
+        XEvent close = ClientMessageFor(x, d, box, "WM_PROTOCOLS", 32);
+        close.xclient.data.l[0] = static_cast<long>(x.InternAtom(d, "WM_DELETE_WINDOW", False));
+        x.SendEvent(d, box, False, NoEventMask, &close);
+        x.Flush(d);
+      }
+      const int status = WaitFor(pid, stopped ? kSignalDeadline : kDeadline);
+      if (status == -1) Stop(pid);
+      EXPECT_EQ(status, stopped ? 0 : 1) << program.title << ", " << how;
+      EXPECT_TRUE(Await([&] { return DialogOf(x, d, w) == 0; })) << program.title << ", " << how << ": the box stayed";
+      const std::string said = Said(path.string());
+      EXPECT_EQ(said.rfind("the program could not run: cannot find the font IPAGothic Regular", 0), 0u)
+          << program.title << ", " << how << "; it said: " << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << program.title << ", " << how << "; it said: " << said;
+    }
+  }
+  x.SetErrorHandler(previous);
+  fs::remove(config);
 }
 
 // How many descriptors this process has open.
