@@ -3,7 +3,6 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <mutex>
 #include <vector>
 // After SDL: the X headers define macros (None, Status) that clash.
@@ -85,8 +84,9 @@ bool GoneWindowGuard::Destroyed(const SDL_Event& event) {
       event.syswm.msg->subsystem != SDL_SYSWM_X11)
     return false;
   const XEvent& x = event.syswm.msg->msg.x11.event;
-  if (x.type == DestroyNotify && window_ != 0 && x.xdestroywindow.window == window_) destroyed_ = true;
-  return destroyed_;
+  const bool ends = x.type == DestroyNotify && window_ != 0 && x.xdestroywindow.window == window_;
+  destroyed_ = destroyed_ || ends;
+  return ends;
 }
 
 void GoneWindowGuard::BeforeDestroy(SDL_Window* window) {
