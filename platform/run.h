@@ -12,8 +12,12 @@ namespace platform {
 using Program = std::function<void()>;
 
 // Opens the window (with `title` in its title bar), runs the program, and returns 0
-// when it ended through its end item or the window was closed; 1 when no window
-// could be opened (with one line on stderr saying why: no display, for one).
+// when it ended through its end item or the window was closed (its close box, the
+// window manager, Alt+F4, another client destroying it); 1 when the program could
+// not run, with one line on stderr saying why: no window could be opened (no
+// display, for one), or a font it needs is missing, which a message box over the
+// window says too, until it is closed. SIGTERM and SIGINT end the process at once
+// with status 0, from the first statement on.
 int RunInWindow(const Program& program, const char* title = "");
 
 struct HeadlessOptions {

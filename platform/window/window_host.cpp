@@ -23,10 +23,11 @@ constexpr std::uint32_t kPumpIntervalMs = 10;
 // Keys typed ahead beyond this are dropped: no screen reads that many, and keys
 // pressed on the error screen (which reads none) must not pile up for hours.
 constexpr std::size_t kMaxQueuedKeys = 64;
-// SDL turns SIGTERM and SIGINT into a close when it looks for events; one that comes
-// after SDL has looked and before it starts to wait for the display does not end the
-// wait. No wait lasts longer than this without looking again, so such a signal ends
-// the program this soon, not at the next key.
+// Where SDL has SIGTERM and SIGINT (a host made outside RunInWindow, which takes them
+// first) it turns them into a close when it looks for events; one that comes after
+// SDL has looked and before it starts to wait for the display does not end the wait.
+// No wait lasts longer than this without looking again, so such a signal ends the
+// program this soon, not at the next key.
 constexpr int kLongestWaitMs = 250;
 // The pixel layout the filter writes: 0x00RRGGBB words.
 constexpr Uint32 kFilterFormat = SDL_PIXELFORMAT_RGB888;
@@ -112,13 +113,19 @@ WindowHost::WindowHost(const char* title) {
     SDL_Quit();
     throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
   }
-  late_wakeups_.Watch(window_);
+  gone_window_.Watch(window_);
+  // The X server's own events, among them the window's destruction by another client,
+  // which SDL reports no other way.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_SetWindowMinimumSize(window_, kLogicalWidth / 4, kLogicalHeight / 4);
   SDL_StartTextInput();
 }
 
 WindowHost::~WindowHost() {
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (window_ != nullptr) {
+    gone_window_.BeforeDestroy(window_);
+    SDL_DestroyWindow(window_);
+  }
   SDL_Quit();
 }
 
@@ -248,6 +255,11 @@ void WindowHost::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       // Closing the window ends the program at once, from anywhere.
       throw common::ProgramEnd{0};
+    case SDL_SYSWMEVENT:
+      // A window destroyed by another client (session and kiosk tools close windows
+      // so) is closed as surely as by its close box.
+      if (gone_window_.Destroyed(event)) throw common::ProgramEnd{0};
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: throw common::ProgramEnd{0};

@@ -4,7 +4,8 @@
 // at the display's real pixel resolution; the canvas's changed rectangles are filtered
 // straight into the window's own surface and only those rectangles are shown, when the
 // program waits. Keys are normalised here, the one border between SDL's events and
-// the program's keys; where no window manager answers, Alt+F4 is the close box.
+// the program's keys; where no window manager answers, Alt+F4 is the close box. A
+// window destroyed by another client ends the program as its close box does.
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 
 #include "platform/canvas/canvas_host.h"
 #include "platform/canvas/filter.h"
-#include "platform/window/late_wakeup.h"
+#include "platform/window/gone_window.h"
 
 namespace platform {
 
@@ -61,7 +62,7 @@ class WindowHost : public CanvasHost {
   std::uint32_t* AreaPixels();  // the area's top-left pixel in the window's surface
 
   // First, so it stands before SDL's video starts and after SDL has quit.
-  LateWakeUpGuard late_wakeups_;
+  GoneWindowGuard gone_window_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's own, valid until its size changes
   Downsampler down_;

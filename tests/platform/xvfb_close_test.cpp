@@ -1,15 +1,19 @@
 // Runs in a real X window and without one. Every lesson program and the engine demo
 // are closed in every way a classroom closes them (the window manager's close, its
 // close box and its Alt+F4; Alt+F4 in a kiosk session; SIGTERM, SIGINT; the menu's
-// end item), each once as the X server happens to order things and once with the
-// harmful order forced: SDL's last wake-up of its own event wait held back until the
-// window has been destroyed. Every close must end the program with status 0, saying
-// nothing. Then: the window fills a kiosk session's screen from the start; with no
-// display at all the program says so in one line and fails; and the window host's own
-// window, typed into through XTest as a keyboard types: every key one key at most,
-// the keypad's with Num Lock on and off, and Alt+F4. The tests wait for what they
-// need (a window shown, its first picture, a process's end) up to a deadline, and
-// never try twice. The X libraries are loaded at run time, so the tests link no X11.
+// end item; the window destroyed by another client), each once as the X server
+// happens to order things and once with the harmful order forced: SDL's last wake-up
+// of its own event wait held back until the window has been destroyed. Every close
+// must end the program with status 0, saying nothing; so must SIGTERM and SIGINT at
+// every moment of the start that can be waited for, the display silent or the X
+// server stopped included. Then: the window fills a kiosk session's screen from the
+// start; with no display at all the program says so in one line and fails; with its
+// fonts gone it says so in one line and in a box over its window; and the window
+// host's own window, typed into through XTest as a keyboard types: every key one key
+// at most, the keypad's with Num Lock on and off, and Alt+F4. The tests wait for what
+// they need (a window shown, its first picture, a process's end) up to a deadline,
+// and never try twice. The X libraries are loaded at run time, so the tests link no
+// X11.
 #include <gtest/gtest.h>
 
 #include "common/values.h"
@@ -27,8 +31,10 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -41,6 +47,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -81,6 +88,7 @@ struct Xlib {
   decltype(&XGetImage) GetImage = Get<decltype(&XGetImage)>("XGetImage");
   decltype(&XSetErrorHandler) SetErrorHandler = Get<decltype(&XSetErrorHandler)>("XSetErrorHandler");
   decltype(&XSync) Sync = Get<decltype(&XSync)>("XSync");
+  decltype(&XDestroyWindow) DestroyWindow = Get<decltype(&XDestroyWindow)>("XDestroyWindow");
   decltype(&XSelectInput) SelectInput = Get<decltype(&XSelectInput)>("XSelectInput");
   decltype(&XDisplayKeycodes) DisplayKeycodes = Get<decltype(&XDisplayKeycodes)>("XDisplayKeycodes");
   decltype(&XKeysymToKeycode) KeysymToKeycode = Get<decltype(&XKeysymToKeycode)>("XKeysymToKeycode");
@@ -150,6 +158,16 @@ std::vector<long> LongsOf(Xlib& x, Display* d, Window w, const char* property, l
   return values;
 }
 
+// A client message of `type` about window `w`, its data all zero.
+XEvent ClientMessageFor(Xlib& x, Display* d, Window w, const char* type, int format) {
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = w;
+  message.xclient.message_type = x.InternAtom(d, type, False);
+  message.xclient.format = format;
+  return message;
+}
+
 // True once a window manager has announced itself on the root window: it then takes
 // the requests of windows mapped after.
 bool WindowManagerReady(Xlib& x, Display* d) {
@@ -180,8 +198,10 @@ std::string Said(const std::string& program) {
   return all.str();
 }
 
-// Starts `args` on `display` (empty: with no display of any kind).
-pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
+// Starts `args` on `display` (empty: with no display of any kind), running `prepare`
+// in the child first, when given.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
+            const std::function<void()>& prepare = {}) {
   const std::string log_path = LogPath(args[0]).string();
   pid_t pid = fork();
   if (pid == 0) {
@@ -191,6 +211,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
       setenv("DISPLAY", display.c_str(), 1);
     }
     unsetenv("SDL_VIDEODRIVER");
+    if (prepare) prepare();
     // What the programs say goes to a log (a failure can be looked into afterwards).
     int log = open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(log, 1);
@@ -207,10 +228,13 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
 // Waits for a child to end, woken by its end; -1 when it did not end in time.
 int WaitFor(pid_t pid, Clock::duration limit = kDeadline) {
   const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  int result = -1;
   for (const auto end = Clock::now() + limit;;) {
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid)
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
     const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
     if (left <= 0) break;
     pollfd ended{fd, POLLIN, 0};
@@ -218,7 +242,7 @@ int WaitFor(pid_t pid, Clock::duration limit = kDeadline) {
       std::this_thread::sleep_for(milliseconds(5));
   }
   if (fd >= 0) close(fd);
-  return -1;
+  return result;
 }
 
 void Stop(pid_t pid) {
@@ -276,6 +300,53 @@ Window AwaitWindow(Xlib& x, Display* d, const char* title) {
   return w;
 }
 
+// Listens where X clients look for a TCP display of a free number, which goes into
+// `display`; the listening socket, or -1 when no number was free.
+int ListenAsDisplay(std::string& display) {
+  for (int number = 100; number < 1000; ++number) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && listen(fd, 8) == 0) {
+      display = "127.0.0.1:" + std::to_string(number);
+      return fd;
+    }
+    close(fd);
+  }
+  return -1;
+}
+
+// A display that takes connections and never answers them, as a stuck X server does.
+class SilentDisplay {
+ public:
+  SilentDisplay() : listener_(ListenAsDisplay(display_)) {}
+  ~SilentDisplay() {
+    for (int fd : taken_) close(fd);
+    if (listener_ >= 0) close(listener_);
+  }
+  SilentDisplay(const SilentDisplay&) = delete;
+  SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+  // Empty when no display could be had.
+  const std::string& display() const { return display_; }
+  // Waits for a client to connect, and keeps the connection; false when none came.
+  bool AwaitConnection() {
+    pollfd incoming{listener_, POLLIN, 0};
+    if (listener_ < 0 || poll(&incoming, 1, static_cast<int>(milliseconds(kDeadline).count())) != 1) return false;
+    const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return false;
+    taken_.push_back(fd);
+    return true;
+  }
+
+ private:
+  std::string display_;
+  int listener_;
+  std::vector<int> taken_;
+};
+
 // Stands between a program and the X server, to hand the server what the program
 // sends in the order the test wants. The program reaches it on a TCP display of its
 // own; each connection goes on to the X server's socket. Once told to hold, what the
@@ -287,19 +358,7 @@ class HoldingProxy {
  public:
   explicit HoldingProxy(const std::string& server_display) {
     server_path_ = "/tmp/.X11-unix/X" + server_display.substr(1);
-    for (int number = 100; number < 1000 && display_.empty(); ++number) {
-      const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_in at{};
-      at.sin_family = AF_INET;
-      at.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
-      at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      if (bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && listen(fd, 8) == 0) {
-        listener_ = fd;
-        display_ = "127.0.0.1:" + std::to_string(number);
-      } else {
-        close(fd);
-      }
-    }
+    listener_ = ListenAsDisplay(display_);
     if (pipe2(wake_, O_CLOEXEC) != 0 || listener_ < 0) {
       display_.clear();
       return;
@@ -440,6 +499,19 @@ class HoldingProxy {
   std::thread thread_;
 };
 
+// Waits up to `limit` for the program at `path` to end; "" when it ended with status
+// 0 and said nothing, else what went wrong (one that did not end is stopped).
+std::string HowItEnded(pid_t pid, const fs::path& path, Clock::duration limit) {
+  const int status = WaitFor(pid, limit);
+  if (status == -1) {
+    Stop(pid);
+    return "it did not end within " + std::to_string(std::chrono::duration_cast<milliseconds>(limit).count()) + " ms";
+  }
+  const std::string said = Said(path.string());
+  if (status != 0 || !said.empty()) return "status " + std::to_string(status) + ", it said: " + said;
+  return "";
+}
+
 // One X server for a series of programs, with a window manager or without (a kiosk
 // session), and the test's own connection to it.
 class Session {
@@ -466,6 +538,7 @@ class Session {
   bool ready() const { return ready_; }
   Display* display() const { return d_; }
   const std::string& name() const { return server_.display; }
+  pid_t server_pid() const { return server_.pid; }
 
  private:
   Xlib& x_;
@@ -492,7 +565,7 @@ const Program kPrograms[] = {
     {"tools/engine-demo/engine-demo", "Engine demo", "\n"},  // any key ends it
 };
 
-enum class Way { kManagerClose, kCloseBox, kManagerAltF4, kKioskAltF4, kSigterm, kSigint, kEndItem };
+enum class Way { kManagerClose, kCloseBox, kManagerAltF4, kKioskAltF4, kSigterm, kSigint, kEndItem, kDestroyed };
 
 struct WayOfClosing {
   Way way;
@@ -508,6 +581,9 @@ const WayOfClosing kWays[] = {
     {Way::kSigterm, "SIGTERM", false},
     {Way::kSigint, "SIGINT", false},
     {Way::kEndItem, "the menu's end item", false},
+    // As session and kiosk tools close windows: XDestroyWindow from another client.
+    {Way::kDestroyed, "destroyed by another client, under the manager", true},
+    {Way::kDestroyed, "destroyed by another client, in a kiosk session", false},
 };
 
 // Closes program `program`'s window in one way, once; "" when the program ended
@@ -540,14 +616,7 @@ class Closer {
       Stop(pid);
       return why;
     }
-    const int status = WaitFor(pid);
-    if (status == -1) {
-      Stop(pid);
-      return "it did not end";
-    }
-    const std::string said = Said(path.string());
-    if (status != 0 || !said.empty()) return "status " + std::to_string(status) + ", it said: " + said;
-    return "";
+    return HowItEnded(pid, path, kDeadline);
   }
 
  private:
@@ -577,11 +646,7 @@ class Closer {
     switch (way) {
       case Way::kManagerClose: {
         // As a taskbar or pager asks the manager, which sends the window its close.
-        XEvent close{};
-        close.xclient.type = ClientMessage;
-        close.xclient.window = w;
-        close.xclient.message_type = x_.InternAtom(d_, "_NET_CLOSE_WINDOW", False);
-        close.xclient.format = 32;
+        XEvent close = ClientMessageFor(x_, d_, w, "_NET_CLOSE_WINDOW", 32);
         close.xclient.data.l[1] = 2;  // from a pager
         x_.SendEvent(d_, x_.DefaultRoot(d_), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
         break;
@@ -612,6 +677,7 @@ class Closer {
       case Way::kKioskAltF4: AltF4(); break;
       case Way::kSigterm: kill(pid, SIGTERM); break;
       case Way::kSigint: kill(pid, SIGINT); break;
+      case Way::kDestroyed: x_.DestroyWindow(d_, w); break;
       case Way::kEndItem:
         for (const char* c = program.end_keys; *c != 0; ++c)
           Tap(Key(*c == '\n' ? XK_Return : static_cast<KeySym>(*c)));
@@ -657,12 +723,105 @@ TEST_P(EveryClose, EndsTheProgramWithStatusZeroAndSaysNothing) {
   x.SetErrorHandler(previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealWindow, EveryClose, ::testing::ValuesIn(kPrograms),
-                         [](const ::testing::TestParamInfo<Program>& info) {
-                           std::string name = fs::path(info.param.path).filename().string();
-                           std::erase(name, '-');
-                           return name;
-                         });
+std::string TestName(const ::testing::TestParamInfo<Program>& info) {
+  std::string name = fs::path(info.param.path).filename().string();
+  std::erase(name, '-');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, EveryClose, ::testing::ValuesIn(kPrograms), TestName);
+
+// Whether process `pid` has handlers of its own for both SIGTERM and SIGINT.
+bool TakesTheSignals(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigCgt:", 0) != 0) continue;
+    const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+    return ((caught >> (SIGTERM - 1)) & 1) != 0 && ((caught >> (SIGINT - 1)) & 1) != 0;
+  }
+  return false;
+}
+
+// The moments of a program's start at which it is sent a signal, each waited for.
+enum class Moment { kSignalsTaken, kDisplayReached, kWindowShown, kServerStopped };
+
+struct StartMoment {
+  Moment moment;
+  const char* name;
+};
+
+const StartMoment kMoments[] = {
+    {Moment::kSignalsTaken, "as it takes the signals, its display silent"},
+    {Moment::kDisplayReached, "connected to a display that never answers"},
+    {Moment::kWindowShown, "as its window shows"},
+    {Moment::kServerStopped, "its picture shown, the X server stopped"},
+};
+
+// The program ends in the signal's handler: the second is the promise, not a guess
+// at its speed.
+constexpr seconds kSignalDeadline{1};
+
+// Starts the program, sends it `signal` at `moment`; "" when it ended within the
+// deadline with status 0 and said nothing, else what went wrong.
+std::string SignalAt(Xlib& x, const Session& session, const Program& program, Moment moment, int signal) {
+  Display* d = session.display();
+  const fs::path path = platform_tests::BuildTree() / program.path;
+  std::optional<SilentDisplay> silent;
+  if (moment == Moment::kSignalsTaken || moment == Moment::kDisplayReached) {
+    silent.emplace();
+    if (silent->display().empty()) return "no display for the silent server";
+  }
+  const pid_t pid = Spawn({path.string()}, silent ? silent->display() : session.name());
+  bool came = false;
+  switch (moment) {
+    case Moment::kSignalsTaken: came = Await([&] { return TakesTheSignals(pid); }); break;
+    case Moment::kDisplayReached: came = silent->AwaitConnection(); break;
+    case Moment::kWindowShown: came = AwaitWindow(x, d, program.title) != 0; break;
+    case Moment::kServerStopped: {
+      const Window w = AwaitWindow(x, d, program.title);
+      came = w != 0 && Await([&] { return PictureShown(x, d, w); });
+      if (came) kill(session.server_pid(), SIGSTOP);
+      break;
+    }
+  }
+  if (!came) {
+    Stop(pid);
+    return "the moment did not come; it said: " + Said(path.string());
+  }
+  kill(pid, signal);
+  std::string why = HowItEnded(pid, path, kSignalDeadline);
+  if (moment == Moment::kServerStopped) kill(session.server_pid(), SIGCONT);
+  return why;
+}
+
+class SignalDuringStart : public ::testing::TestWithParam<Program> {};
+
+// A SIGTERM or SIGINT at any moment after the program has begun ends it within a
+// second with status 0, saying nothing: also while it waits for a display that never
+// answers, or for an X server that has stopped.
+TEST_P(SignalDuringStart, EndsTheProgramAtOnceWithStatusZeroAndSaysNothing) {
+  const Program& program = GetParam();
+  if (!fs::exists(platform_tests::BuildTree() / program.path)) GTEST_SKIP() << "no " << program.path;
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  {
+    Session kiosk(x, false);
+    ASSERT_TRUE(kiosk.ready()) << "no X server";
+    for (const StartMoment& m : kMoments) {
+      for (int signal : {SIGTERM, SIGINT}) {
+        const std::string why = SignalAt(x, kiosk, program, m.moment, signal);
+        std::cout << program.title << " | " << m.name << " | " << sigabbrev_np(signal) << " | "
+                  << (why.empty() ? "status 0, nothing said" : why) << "\n";
+        EXPECT_EQ(why, "") << m.name << ", SIG" << sigabbrev_np(signal);
+      }
+    }
+  }
+  x.SetErrorHandler(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, SignalDuringStart, ::testing::ValuesIn(kPrograms), TestName);
 
 fs::path Demo() { return platform_tests::BuildTree() / "tools" / "engine-demo" / "engine-demo"; }
 
@@ -930,30 +1089,37 @@ TEST_F(HostOnXvfb, WithAWindowManagerAltF4IsLeftToIt) {
             Describe(Outcome{{std::string(1, platform::keys::FunctionKey(4))}, {}}));
 }
 
-// The window host forgives one X error, the late wake-up to its own window, and only
-// that one: any other still ends the program with Xlib's report, as it would without
-// the host. Each case runs in a child of its own, with a host of its own, and sends
-// its request through a second connection, as SDL sends its wake-ups.
-TEST(RealWindow, OnlyALateWakeUpToItsOwnWindowIsForgiven) {
+// The window host forgives the X errors that say its own window is gone, whoever
+// destroyed it, and takes the destruction as a close; any other error still ends the
+// program with Xlib's report, as it would without the host. Each case runs in a child
+// of its own, with a host of its own, and sends its request through a second
+// connection, as SDL sends its wake-ups and as another client would.
+TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   Xlib x;
   ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
-  const auto destroy = x.Get<decltype(&XDestroyWindow)>("XDestroyWindow");
   const auto map = x.Get<decltype(&XMapWindow)>("XMapWindow");
+  const auto resize = x.Get<decltype(&XResizeWindow)>("XResizeWindow");
   XServer xvfb = StartXvfb("640x480x24");
   ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
-  enum class Request { kWakeUp, kMap };
+  // kGoOn: no request from the second connection; the host draws and waits on.
+  enum class Request { kWakeUp, kMap, kZeroWidth, kGoOn };
   struct Case {
     const char* what;
     bool own_window;  // else a window no one made
+    bool destroyed;   // the own window, by the second connection, first
     Request request;
     int status;
     std::vector<const char*> said;
   };
   const Case cases[] = {
-      {"a wake-up to the host's window, gone", true, Request::kWakeUp, 0, {}},
-      {"a message to a window no one made", false, Request::kWakeUp, 1, {"BadWindow", "X_SendEvent"}},
-      {"another request to the host's window, gone", true, Request::kMap, 1, {"BadWindow", "X_MapWindow"}},
+      {"a wake-up to the host's window, gone", true, true, Request::kWakeUp, 0, {}},
+      {"another request to the host's window, gone", true, true, Request::kMap, 0, {}},
+      {"the host drawing into its window, gone", true, true, Request::kGoOn, 0, {}},
+      {"a message to a window no one made", false, false, Request::kWakeUp, 1, {"BadWindow", "X_SendEvent"}},
+      {"a request to a window no one made", false, false, Request::kMap, 1, {"BadWindow", "X_MapWindow"}},
+      {"a bad size for the host's window, there", true, false, Request::kZeroWidth, 1,
+       {"BadValue", "X_ConfigureWindow"}},
   };
   for (const Case& c : cases) {
     int out[2];
@@ -969,19 +1135,25 @@ TEST(RealWindow, OnlyALateWakeUpToItsOwnWindowIsForgiven) {
       if (SDL_GetWindowWMInfo(host.window(), &info) != SDL_TRUE) _exit(3);
       Display* second = x.OpenDisplay(xvfb.display.c_str());
       const Window target = c.own_window ? info.info.x11.window : 0x3ffff0;
-      if (c.own_window) destroy(second, target);
-      if (c.request == Request::kWakeUp) {
-        XEvent wake{};
-        wake.xclient.type = ClientMessage;
-        wake.xclient.window = target;
-        wake.xclient.message_type = x.InternAtom(second, "_SDL_WAKEUP", False);
-        wake.xclient.format = 8;
-        x.SendEvent(second, target, False, NoEventMask, &wake);
-      } else {
-        map(second, target);
+      if (c.destroyed) x.DestroyWindow(second, target);
+      switch (c.request) {
+        case Request::kWakeUp: {
+          XEvent wake = ClientMessageFor(x, second, target, "_SDL_WAKEUP", 8);
+          x.SendEvent(second, target, False, NoEventMask, &wake);
+          break;
+        }
+        case Request::kMap: map(second, target); break;
+        case Request::kZeroWidth: resize(second, target, 0, 10); break;
+        case Request::kGoOn: break;
       }
       x.Sync(second, False);
-      _exit(0);
+      if (c.request != Request::kGoOn) _exit(0);
+      try {
+        host.WaitForInput(5000);
+      } catch (const common::ProgramEnd& end) {
+        _exit(end.status);
+      }
+      _exit(4);  // the wait ran out: the host did not see its window go
     }
     close(out[1]);
     const int status = WaitFor(child);
@@ -1017,6 +1189,114 @@ TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndFails) {
   }();
   EXPECT_NE(lines[0].find("no display found"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("lesson-replay"), std::string::npos) << lines[0];
+}
+
+// Where no window manager frames it, the top-level window that `owner` owns (a dialog
+// of its), viewable; 0 when there is none.
+Window DialogOf(Xlib& x, Display* d, Window owner) {
+  Window root, parent, *children = nullptr;
+  unsigned n = 0;
+  if (x.QueryTree(d, x.DefaultRoot(d), &root, &parent, &children, &n) == 0) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < n && found == 0; ++i) {
+    const std::vector<long> owned_by = LongsOf(x, d, children[i], "WM_TRANSIENT_FOR", 1);
+    XWindowAttributes a{};
+    if (!owned_by.empty() && static_cast<Window>(owned_by[0]) == owner && x.GetAttributes(d, children[i], &a) != 0 &&
+        a.map_state == IsViewable)
+      found = children[i];
+  }
+  if (children != nullptr) x.Free(children);
+  return found;
+}
+
+// Status of a child that could not hide the fonts from the program.
+constexpr int kNoFontsHidden = 77;
+
+// In the child, before the program starts: the program's view of the fonts as after
+// `dpkg -r --force-depends` of every font package. An empty folder stands over the
+// fonts' folder in a mount namespace of the program's own, and fontconfig reads
+// `config`, which names no folder.
+void HideTheFonts(const std::string& config) {
+  const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoFontsHidden);
+  for (const auto& [file, line] : {std::pair<const char*, std::string>{"/proc/self/setgroups", "deny"},
+                                   {"/proc/self/uid_map", "0 " + uid + " 1"},
+                                   {"/proc/self/gid_map", "0 " + gid + " 1"}}) {
+    std::ofstream out(file);
+    out << line;
+  }
+  if (mount("none", "/usr/share/fonts", "tmpfs", 0, nullptr) != 0) _exit(kNoFontsHidden);
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+}
+
+// A program started from the menu with its fonts gone: the message it writes to a
+// terminal no one reads shows in a box over its window too. Closing the box ends the
+// program with status 1; a SIGTERM while the box is up ends it with status 0, and
+// the box goes with it.
+TEST(RealWindow, AMissingFontIsShownInABoxOverTheWindow) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  const fs::path config = fs::temp_directory_path() / ("no-fonts-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const pid_t probe = Spawn({"true"}, "", [&] { HideTheFonts(config.string()); });
+  if (WaitFor(probe) == kNoFontsHidden) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  Session kiosk(x, false);
+  ASSERT_TRUE(kiosk.ready()) << "no X server";
+  Display* d = kiosk.display();
+  for (const Program& program : kPrograms) {
+    const fs::path path = platform_tests::BuildTree() / program.path;
+    for (bool stopped : {false, true}) {
+      const char* how = stopped ? "SIGTERM while the box is up" : "the box closed";
+      const pid_t pid = Spawn({path.string()}, kiosk.name(), [&] { HideTheFonts(config.string()); });
+      const Window w = AwaitWindow(x, d, program.title);
+      Window box = 0;
+      if (w == 0 || !Await([&] { return (box = DialogOf(x, d, w)) != 0; })) {
+        Stop(pid);
+        ADD_FAILURE() << program.title << ": no box over the window; it said: " << Said(path.string());
+        continue;
+      }
+      if (stopped) {
+        kill(pid, SIGTERM);
+      } else {
+        // As a window manager's close, or its OK button, would.
+        XEvent close = ClientMessageFor(x, d, box, "WM_PROTOCOLS", 32);
+        close.xclient.data.l[0] = static_cast<long>(x.InternAtom(d, "WM_DELETE_WINDOW", False));
+        x.SendEvent(d, box, False, NoEventMask, &close);
+        x.Flush(d);
+      }
+      const int status = WaitFor(pid, stopped ? kSignalDeadline : kDeadline);
+      if (status == -1) Stop(pid);
+      EXPECT_EQ(status, stopped ? 0 : 1) << program.title << ", " << how;
+      EXPECT_TRUE(Await([&] { return DialogOf(x, d, w) == 0; })) << program.title << ", " << how << ": the box stayed";
+      const std::string said = Said(path.string());
+      EXPECT_EQ(said.rfind("the program could not run: cannot find the font IPAGothic Regular", 0), 0u)
+          << program.title << ", " << how << "; it said: " << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << program.title << ", " << how << "; it said: " << said;
+    }
+  }
+  x.SetErrorHandler(previous);
+  fs::remove(config);
+}
+
+// How many descriptors this process has open.
+std::size_t OpenDescriptors() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& fd : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+// The tests wait for hundreds of programs: a wait leaves no descriptor open, whether
+// the program ended in time or not.
+TEST(RealWindow, AWaitLeavesNoDescriptorOpen) {
+  const std::size_t before = OpenDescriptors();
+  const pid_t ends = Spawn({"true"}, "");
+  EXPECT_EQ(WaitFor(ends), 0);
+  const pid_t lasts = Spawn({"sleep", "infinity"}, "");
+  EXPECT_EQ(WaitFor(lasts, milliseconds(1)), -1);
+  Stop(lasts);
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 }  // namespace

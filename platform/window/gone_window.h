@@ -1,0 +1,44 @@
+#pragma once
+// The host's window can be gone while requests to it are still on their way. Another
+// client may destroy it (session and kiosk tools close windows so); and as the program
+// closes, SDL 2.26 on X11 wakes its own event wait by a client message sent through a
+// second connection to the X server while the window is destroyed through the first,
+// and the server may take the destruction first. Either way the server answers those
+// requests with an error that the window does not exist, and Xlib's default error
+// handler would end the program with status 1 and a report. This guard forgives
+// exactly those errors, for the windows it watches, and passes every other X error on
+// to the handler that was in force before the first guard. Any number of guards may
+// live at once, and go in any order.
+#include <SDL.h>
+
+namespace platform {
+
+class GoneWindowGuard {
+ public:
+  // Before SDL's video starts: SDL chains its own handler to the one it finds, and
+  // puts that one back before it closes its connections, where a late error shows.
+  GoneWindowGuard();
+  // After SDL has quit. The last guard to go puts back the handler the first found.
+  ~GoneWindowGuard();
+  GoneWindowGuard(const GoneWindowGuard&) = delete;
+  GoneWindowGuard& operator=(const GoneWindowGuard&) = delete;
+
+  // The window whose end is forgiven (an X11 window; others are ignored).
+  void Watch(SDL_Window* window);
+  // The same by its X11 window id.
+  void Watch(unsigned long x_window);
+  // True when `event` says the watched window has been destroyed (by anyone).
+  bool Destroyed(const SDL_Event& event);
+  // Just before SDL destroys `window`, the watched one. SDL hides a window before it
+  // destroys it, and waits for the X server's word that it was unmapped; a window
+  // already destroyed had that word long ago, and SDL, taking it for mapped from a
+  // query that failed, would wait for good. Hands SDL that word again.
+  void BeforeDestroy(SDL_Window* window);
+
+ private:
+  friend struct GuardRegistry;
+  unsigned long window_ = 0;  // 0: none yet
+  bool destroyed_ = false;
+};
+
+}  // namespace platform
