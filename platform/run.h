@@ -20,6 +20,11 @@ using Program = std::function<void()>;
 // with status 0, from the first statement on.
 int RunInWindow(const Program& program, const char* title = "");
 
+// From this call on, SIGTERM and SIGINT end the process at once with status 0 and
+// nothing said (a signal the launcher set to be ignored stays ignored). Each
+// program's main() calls it first of all, before reading its command line.
+void EndOnStopSignals();
+
 struct HeadlessOptions {
   std::string keys;                // what the learner types, escapes already resolved
   std::string time = "00:00:00";   // the fixed clock, and so the seed

@@ -3,6 +3,7 @@
 #include "platform/run.h"
 
 int main(int argc, char** argv) {
+  platform::EndOnStopSignals();
   static constexpr platform::ProgramAbout kAbout = {
       "tessaro", "lessons on quadratic equations, the second half of the unit", "6"};
   if (auto answered = platform::AnswerCommandLine(argc, argv, kAbout)) return *answered;

@@ -59,7 +59,9 @@ std::string InLines(const std::string& message) {
   return lines;
 }
 
-void EndOnSignals() {
+}  // namespace
+
+void EndOnStopSignals() {
   struct sigaction end{};
   end.sa_handler = EndAtOnce;
   sigemptyset(&end.sa_mask);
@@ -72,11 +74,10 @@ void EndOnSignals() {
   }
 }
 
-}  // namespace
-
 int RunInWindow(const Program& program, const char* title) {
-  // First of all: from here on no signal may end the program with any other status.
-  EndOnSignals();
+  // Each program's main() has taken the signals already; a caller that did not (the
+  // engine demo) takes them here, before anything can wait on a display.
+  EndOnStopSignals();
   TiePrograms();
   std::optional<WindowHost> host;
   try {
