@@ -231,13 +231,16 @@ constexpr int kRunPixels = 8;
 static_assert(kRunPixels % 8 == 0 && kBlockPixels % kRunPixels == 0);
 
 // Sample ranges per output pixel: pixel p takes the samples whose index s has
-// p*samples <= s*pixels < (p+1)*samples; when the output is larger than the canvas
-// a pixel holding no sample centre takes the nearest one.
+// p*samples <= s*pixels < (p+1)*samples. Where the output is larger than the canvas
+// every pixel is narrower than a sample and holds one such index or none: each takes
+// the one sample under its centre instead, (2p+1)*samples / (2*pixels) rounded down,
+// so that an edge between samples falls on the pixel nearest to it.
 std::vector<int> Starts(int samples, int pixels) {
   std::vector<int> start(static_cast<std::size_t>(pixels) + 1);
-  for (int p = 0; p <= pixels; ++p)
-    start[static_cast<std::size_t>(p)] =
-        static_cast<int>((static_cast<long long>(p) * samples + pixels - 1) / pixels);
+  const long long s = samples, n = pixels;
+  for (long long p = 0; p <= n; ++p)
+    start[static_cast<std::size_t>(p)] = static_cast<int>(
+        pixels <= samples ? (p * s + n - 1) / n : p == n ? s : (2 * p + 1) * s / (2 * n));
   return start;
 }
 
@@ -393,9 +396,7 @@ Rect Downsampler::WorkRect(const Rect& changed) const {
 Rect Downsampler::OutputRect(const Rect& changed) const {
   // The pixels whose samples reach into `changed`: a pixel's first and last samples
   // grow with it, so they are those from the first whose samples end after
-  // changed.x0 to the last whose samples begin before changed.x1. (Where the picture
-  // is larger than the canvas, a pixel holding no sample centre shows the next sample:
-  // it lies before that sample's own pixels.)
+  // changed.x0 to the last whose samples begin before changed.x1.
   auto span = [](const std::vector<int>& start, int samples, int pixels, int s0, int s1) {
     const auto first = [&](auto&& past) {  // the first pixel p for which past(p)
       int lo = 0, hi = pixels;

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <random>
 #include <utility>
 #include <vector>
@@ -44,14 +46,18 @@ void DrawBusyPage() {
   S_PsSYMBOL40(3.1f, 640, 2, 3, 3, "二次方程式 x^2-5x+6=0"_sj);
 }
 
-// The samples output pixel (x, y) of a w x h picture takes, as the filter's header says:
-// those whose index s has p*samples <= s*pixels < (p+1)*samples, or the nearest one.
+// The samples output pixel p of a picture `pixels` wide (or tall) takes, as the filter
+// spreads them: those whose index s has p*samples <= s*pixels < (p+1)*samples, or,
+// where the picture is larger than the canvas, the one under the pixel's centre.
 std::pair<int, int> Samples(int p, int pixels, int samples) {
+  if (pixels > samples) {
+    const int s = static_cast<int>((2LL * p + 1) * samples / (2LL * pixels));
+    return {s, s + 1};
+  }
   auto start = [&](int q) {
     return static_cast<int>((static_cast<long long>(q) * samples + pixels - 1) / pixels);
   };
-  int s0 = std::min(start(p), samples - 1);
-  return {s0, std::max(start(p + 1), s0 + 1)};
+  return {start(p), start(p + 1)};
 }
 
 std::uint32_t MeanOfSamples(const platform::Canvas& canvas, int x, int y, int w, int h) {
@@ -298,6 +304,71 @@ TEST(FilterOnProgramScreens, FastPathsGiveThePixelsOfThePlainSums) {
   }
 }
 
+// Where the picture is larger than the canvas every pixel is narrower (or shorter)
+// than a sample, and shows the one sample under its centre: the sample in which
+// (p + 1/2) * samples / pixels falls. The canvas is a grid of lines 3 samples wide
+// whose edges lie on sample boundaries at uneven spacings, so that a pixel's centre
+// meets every phase of them; each path's pixels are checked against the sample read
+// at the pixel's centre.
+TEST(FilterLargerThanTheCanvas, EachPixelShowsTheSampleUnderItsCentre) {
+  platform::Canvas canvas(false);
+  // A line of pen width 1 (3 samples) drawn at sample s + 1/2 covers samples s to
+  // s + 2 (the pen is centred on the sample, not on its corner): its edges lie on
+  // sample boundaries, not on sample centres.
+  const auto at_sample = [](int s) { return (s + 0.5f) / platform::kSamples; };
+  const int kGaps[] = {5, 6, 7, 4, 9};
+  for (int s = 10, i = 0; s + 2 < kCanvasWidth; s += kGaps[i++ % 5])
+    canvas.DrawLine({at_sample(s), 0}, {at_sample(s), platform::kLogicalHeight}, 0, 1);
+  for (int s = 10, i = 0; s + 2 < kCanvasHeight; s += kGaps[i++ % 5])
+    canvas.DrawLine({0, at_sample(s)}, {platform::kLogicalWidth, at_sample(s)}, 4, 1);
+  // The first line's edges as drawn: samples 10 to 12 dark, 9 and 13 the page. (At
+  // 5120 pixels, pixel 14 lies wholly over sample 11.)
+  ASSERT_EQ(canvas.At(9, 5), platform::kBackground);
+  for (int s = 10; s < 13; ++s) ASSERT_EQ(canvas.At(s, 5), 0) << "sample " << s;
+  ASSERT_EQ(canvas.At(13, 5), platform::kBackground);
+
+  const auto colour = [](int index) {
+    const platform::Rgb& c = platform::kPalette[static_cast<std::size_t>(index)];
+    return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
+  };
+  const auto under_centre = [](int p, int pixels, int samples) {
+    return static_cast<int>(std::floor((p + 0.5) * samples / pixels));
+  };
+  // A 5K screen's window, a picture one pixel larger than the canvas each way, and
+  // one twice its size (where pixel 1 lies over sample 0, as pixel 0 does).
+  for (const Size& size : {Size{5120, 2731}, Size{4051, 2161}, Size{8100, 4320}}) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    platform::Downsampler down(size.w, size.h, false), plain_path(size.w, size.h, true);
+    // Bands along each edge and through the middle, every pixel of the picture's width
+    // or height in one of them.
+    const int w = size.w, h = size.h;
+    const platform::Rect kBands[] = {{0, 0, w, 40}, {0, h / 2 - 20, w, h / 2 + 20}, {0, h - 40, w, h},
+                                     {0, 0, 40, h}, {w / 2 - 20, 0, w / 2 + 20, h}, {w - 40, 0, w, h}};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    const auto check = [&](const char* path, const platform::Rect& band) {
+      for (int y = band.y0; y < band.y1; ++y)
+        for (int x = band.x0; x < band.x1; ++x) {
+          const int sx = under_centre(x, w, kCanvasWidth), sy = under_centre(y, h, kCanvasHeight);
+          const std::uint32_t got = pixels[static_cast<std::size_t>(y) * w + x];
+          ASSERT_EQ(got, colour(canvas.At(sx, sy)))
+              << path << ": pixel (" << x << ", " << y << ") over sample (" << sx << ", " << sy << ")";
+        }
+    };
+    for (const platform::Rect& band : kBands) {
+      down.Render(canvas, band, pixels.data(), w);
+      check("fast", band);
+      const bool before = platform::wide::ForcePlain(true);
+      down.Render(canvas, band, pixels.data(), w);
+      platform::wide::ForcePlain(before);
+      check("without the wide kernels", band);
+      down.RenderBySamples(canvas, band, pixels.data(), w);
+      check("sample by sample", band);
+    }
+    plain_path.RenderAll(canvas, pixels.data(), w);
+    for (const platform::Rect& band : kBands) check("plain path", band);
+  }
+}
+
 // A canvas whose pixels hold every mix: bands of each palette colour alone (long
 // runs of one colour, filled whole), then short strokes of random colours at random
 // sub-unit places over the rest, so that a pixel's samples are of up to nine colours.
@@ -476,13 +547,8 @@ TEST(FilterWideKernels, TheKernelTakesEveryRowThatFitsButItsEnd) {
         Case{1280, kCanvasWidth, true}, Case{800, kCanvasWidth, false}}) {
     SCOPED_TRACE(testing::Message() << c.pixels << " pixels over " << c.samples << " samples");
     std::vector<int> s0(static_cast<std::size_t>(c.pixels)), s1(s0.size());
-    for (int p = 0; p < c.pixels; ++p) {  // as the filter spreads them, never none
-      const auto at = [&](int q) {
-        return static_cast<int>((static_cast<long long>(q) * c.samples + c.pixels - 1) / c.pixels);
-      };
-      s0[static_cast<std::size_t>(p)] = std::min(at(p), c.samples - 1);
-      s1[static_cast<std::size_t>(p)] = std::max(at(p + 1), s0[static_cast<std::size_t>(p)] + 1);
-    }
+    for (int p = 0; p < c.pixels; ++p)
+      std::tie(s0[static_cast<std::size_t>(p)], s1[static_cast<std::size_t>(p)]) = Samples(p, c.pixels, c.samples);
     const auto groups = platform::wide::TripleGroups(s0, s1, c.samples, division);
     for (std::size_t g = 0; g < groups.size(); ++g) {
       const bool past_end = s0[g * platform::wide::kGroupPixels + 4] + 16 > c.samples;
