@@ -12,6 +12,7 @@
 #include <iostream>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/full_page.h"
@@ -121,6 +122,18 @@ BENCHMARK(BM_PageTurnFiltered)
     ->ArgsProduct({{0, 1, 2, 3}, {5120}, {2731}})  // a 5K screen: pixels larger than the samples
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+// The same turns a fixed number of times, for instruction counts under callgrind
+// (bench/canvas-tables.py): the count of a run of 2 turns taken from one of 10 leaves
+// 8 turns' updates in both directions, without the set-up and the first update.
+void BM_PageTurnCounted(benchmark::State& state) { BM_PageTurnFiltered(state); }
+void CountedTurns(benchmark::internal::Benchmark* b) {
+  for (const auto& [w, h] : {std::pair{1280, 682}, {1920, 1024}, {3840, 2048}, {5120, 2731}})
+    for (int turn = 0; turn < 4; ++turn) b->Args({turn, w, h});
+  b->UseManualTime();
+}
+BENCHMARK(BM_PageTurnCounted)->Apply(CountedTurns)->Iterations(2);
+BENCHMARK(BM_PageTurnCounted)->Apply(CountedTurns)->Iterations(10);
 
 // A typed digit echoed: drawn at the next place of a line and brought up to date in
 // the pixels, as BM_PageTurnFiltered does for a page.
