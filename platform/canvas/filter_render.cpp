@@ -527,8 +527,11 @@ void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* 
       if (x1 > x0) RenderAnySizePlain(canvas, Rect{x0, py, x1, py + 1}, dst + (x0 - out.x0), stride_words);
     };
     const int h = sy1 - sy0;
-    const std::uint8_t* rows[wide::kMaxSide];
-    for (int k = 0; k < wide::kMaxSide; ++k) rows[k] = canvas.Row(std::min(sy0 + k, sy1 - 1));
+    // Only the rows the kernel reads: each Row asks whether a clear left its row of
+    // tiles to set back (taller pixels never reach the kernel).
+    const std::uint8_t* rows[wide::kMaxSide] = {};
+    if (h <= wide::kMaxSide)
+      for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k);
     const auto taken = [&](int g) {
       return h <= wide::kMaxSide && (triple_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
     };
