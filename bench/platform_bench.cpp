@@ -18,6 +18,7 @@
 #include "bench/full_page.h"
 #include "engine/engine.h"
 #include "platform/canvas/filter.h"
+#include "platform/canvas/filter_simd.h"
 #include "platform/headless/headless_host.h"
 #include "platform/run.h"
 #include "platform/window/window_host.h"
@@ -190,6 +191,13 @@ bool WindowCanBeShown() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // LESSONS_BENCH_KERNELS=ssse3 measures as on a processor without AVX2 (the pixel
+  // groups' kernel, no 3 x 3 kernel), =none as on one without SSSE3 (the plain loops
+  // in place of every wide kernel).
+  if (const char* kernels = std::getenv("LESSONS_BENCH_KERNELS")) {
+    if (std::string(kernels) == "ssse3") platform::wide::ForceWithoutAvx2(true);
+    if (std::string(kernels) == "none") platform::wide::ForcePlain(true);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (WindowCanBeShown())

@@ -310,7 +310,7 @@ Downsampler::Downsampler(int out_width, int out_height, bool plain)
   wide::Divisions division{};
   for (int n = 1; n < static_cast<int>(division.size()); ++n)
     division[static_cast<std::size_t>(n)] = wide::DivisionFor(n, MeanTable(n));
-  triple_groups_ = wide::TripleGroups(col_s0_, col_s1_, kCanvasWidth, division);
+  pixel_groups_ = wide::PixelGroups(col_s0_, col_s1_, kCanvasWidth, division);
   for (int t = 0; t <= Tiles::kColumns; ++t) {
     const int s = std::min(t * Tiles::kSize, kCanvasWidth);
     tile_first_px_.push_back(static_cast<int>(std::lower_bound(col_s0_.begin(), col_s0_.end(), s) - col_s0_.begin()));
@@ -385,7 +385,7 @@ Rect Downsampler::WorkRect(const Rect& changed) const {
       out.x0 = out_w_ - width;
       out.x1 = out_w_;
     }
-  } else if (factor_ == 0 && wide::Triples() != nullptr) {
+  } else if (factor_ == 0 && wide::Groups() != nullptr) {
     const int group = wide::kGroupPixels;
     out.x0 = out.x0 / group * group;
     out.x1 = std::min((out.x1 + group - 1) / group * group, out_w_);
@@ -511,13 +511,13 @@ void Downsampler::RenderWholeFactor(Canvas& canvas, const Rect& out, std::uint32
   }
 }
 
-// Rows of pixels up to 3 x 3 samples go to the wide kernel group by group; the pixels
+// Rows of pixels up to 4 x 4 samples go to the wide kernel group by group; the pixels
 // before the first whole group, after the last and in groups it cannot take go to the
 // plain loops.
 void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* at,
                                 int stride_words) const {
-  const wide::TriplesKernel triples = wide::Triples();
-  if (triples == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
+  const wide::GroupsKernel kernel = wide::Groups();
+  if (kernel == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
   constexpr int kGroup = wide::kGroupPixels;
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
@@ -533,7 +533,7 @@ void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* 
     if (h <= wide::kMaxSide)
       for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k);
     const auto taken = [&](int g) {
-      return h <= wide::kMaxSide && (triple_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
+      return h <= wide::kMaxSide && (pixel_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
     };
     int x = out.x0;
     const int g_end = out.x1 / kGroup;
@@ -545,7 +545,7 @@ void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* 
       int run_end = g + 1;
       while (run_end < g_end && taken(run_end)) ++run_end;
       plain(x, g * kGroup);
-      triples(rows, h, &triple_groups_[static_cast<std::size_t>(g)], run_end - g, dst + (g * kGroup - out.x0));
+      kernel(rows, h, &pixel_groups_[static_cast<std::size_t>(g)], run_end - g, dst + (g * kGroup - out.x0));
       x = run_end * kGroup;
       g = run_end;
     }

@@ -116,7 +116,7 @@ void ShownSamples::WriteOut(int tx, int ty) {
                 static_cast<std::size_t>((t.b1 - t.b0) * kPacked));
 }
 
-std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates) {
+std::vector<Rect> ShownSamples::CompareAndKeep(Canvas& canvas, const std::vector<Rect>& candidates) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
   // What differs: the tiles kept as one value that now hold another or ink (the latter

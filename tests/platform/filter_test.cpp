@@ -13,6 +13,7 @@
 #include <functional>
 #include <tuple>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -465,6 +466,87 @@ TEST(FilterWideKernels, TheThirdsKernelGivesEachBlocksMeans) {
   }
 }
 
+// The pixel groups' kernel against a scalar twin of it, on random samples: every
+// pixel width from 1 to 4 samples, alone and mixed along a row, every height from 1 to
+// 4 rows, rows of odd lengths (the kernel's last loads end at a row's end, and each
+// row is its own allocation, so that a load past it shows under the sanitizers), and
+// random colours, two colours or one. The kernel needs SSSE3, not AVX2: a processor
+// without AVX2 has it too, compiled for SSSE3; both compilations are checked.
+TEST(FilterWideKernels, TheGroupsKernelGivesItsScalarTwinsPixels) {
+  namespace wide = platform::wide;
+  const bool before = wide::ForceWithoutAvx2(true);
+  const wide::GroupsKernel without_avx2 = wide::Groups();
+  EXPECT_EQ(wide::Thirds(), nullptr) << "the 3 x 3 kernel needs AVX2";
+  wide::ForceWithoutAvx2(before);
+  if (without_avx2 == nullptr) GTEST_SKIP() << "no SSSE3 on this processor";
+  for (const wide::GroupsKernel kernel : {without_avx2, wide::Groups()}) {
+    const auto rounded = [](int sum, int n) { return static_cast<int>(sum * (1.0 / n) + 0.5); };
+    wide::Divisions division{};
+    for (std::size_t n = 1; n < division.size(); ++n) {
+      std::vector<std::uint8_t> means(255 * n + 1);
+      for (std::size_t sum = 0; sum < means.size(); ++sum)
+        means[sum] = static_cast<std::uint8_t>(rounded(static_cast<int>(sum), static_cast<int>(n)));
+      division[n] = wide::DivisionFor(static_cast<int>(n), means.data());
+    }
+    std::mt19937 random(4);
+    // width 0: each pixel's width drawn from 1 to 4; else every pixel that wide.
+    for (int width : {0, 1, 2, 3, 4})
+      for (int row_length : {61, 127, 333, 1001})
+        for (int h = 1; h <= wide::kMaxSide; ++h)
+          for (int colours : {1, 2, 16}) {
+            SCOPED_TRACE(testing::Message() << "pixels " << (width == 0 ? "1 to 4" : std::to_string(width))
+                                            << " wide, " << h << " tall, rows of " << row_length << ", "
+                                            << colours << " colours");
+            std::vector<int> s0, s1;
+            std::uniform_int_distribution<int> any_width(1, wide::kMaxSide);
+            for (int s = 0;;) {
+              const int w = width == 0 ? any_width(random) : width;
+              if (s + w > row_length) break;
+              s0.push_back(s);
+              s1.push_back(s + w);
+              s += w;
+            }
+            std::vector<int> palette(static_cast<std::size_t>(colours));
+            for (int& c : palette) c = static_cast<int>(random() % 16);
+            std::vector<std::vector<std::uint8_t>> rows(wide::kMaxSide);
+            for (auto& row : rows) {
+              row.resize(static_cast<std::size_t>(row_length));
+              for (std::uint8_t& sample : row)
+                sample = static_cast<std::uint8_t>(palette[random() % palette.size()] +
+                                                   platform::Canvas::kStoredOffset);
+            }
+            const auto groups = wide::PixelGroups(s0, s1, row_length, division);
+            ASSERT_FALSE(groups.empty());
+            ASSERT_GE(groups[0].base[0], 0) << "the first group is left to the plain loops";
+            const std::uint8_t* const at[wide::kMaxSide] = {rows[0].data(), rows[1].data(), rows[2].data(),
+                                                            rows[3].data()};
+            std::vector<std::uint32_t> pixels(groups.size() * wide::kGroupPixels, 0xDEADBEEF);
+            for (std::size_t g = 0; g < groups.size(); ++g)
+              if (groups[g].base[0] >= 0) kernel(at, h, &groups[g], 1, pixels.data() + g * wide::kGroupPixels);
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+              if (groups[g].base[0] < 0) continue;
+              for (std::size_t i = g * wide::kGroupPixels; i < (g + 1) * wide::kGroupPixels; ++i) {
+                int sum[3] = {0, 0, 0};
+                for (int r = 0; r < h; ++r)
+                  for (int sx = s0[i]; sx < s1[i]; ++sx) {
+                    const int code = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(sx)];
+                    const platform::Rgb& c =
+                        platform::kPalette[static_cast<std::size_t>(code - platform::Canvas::kStoredOffset)];
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                  }
+                const int n = (s1[i] - s0[i]) * h;
+                const auto want = static_cast<std::uint32_t>(rounded(sum[0], n) << 16 | rounded(sum[1], n) << 8 |
+                                                             rounded(sum[2], n));
+                ASSERT_EQ(pixels[i], want) << "pixel " << i << " of group " << g << ", samples " << s0[i] << " to "
+                                           << s1[i] << (kernel == without_avx2 ? ", without AVX2" : "");
+              }
+            }
+          }
+  }
+}
+
 // The wide kernels (where the processor has them) and the plain loops give the plain
 // sums' pixels, each rectangle writing its own pixels and no others: rectangles whose
 // edges fall inside a block of pixels the kernels take together, one pixel wide, at
@@ -549,7 +631,7 @@ TEST(FilterWideKernels, TheKernelTakesEveryRowThatFitsButItsEnd) {
     std::vector<int> s0(static_cast<std::size_t>(c.pixels)), s1(s0.size());
     for (int p = 0; p < c.pixels; ++p)
       std::tie(s0[static_cast<std::size_t>(p)], s1[static_cast<std::size_t>(p)]) = Samples(p, c.pixels, c.samples);
-    const auto groups = platform::wide::TripleGroups(s0, s1, c.samples, division);
+    const auto groups = platform::wide::PixelGroups(s0, s1, c.samples, division);
     for (std::size_t g = 0; g < groups.size(); ++g) {
       const bool past_end = s0[g * platform::wide::kGroupPixels + 4] + 16 > c.samples;
       EXPECT_EQ(groups[g].base[0] >= 0, c.taken && !past_end) << "group " << g;
