@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The canvas README's tables of page turns, measured anew and written as Markdown.
 
-  bench/canvas-tables.py [--build DIR] [--rounds N] [--jobs N] [--only times|instructions]
-                         [--save FILE] [--against FILE] [--sizes 1280x682,...]
+  bench/canvas-tables.py [--build DIR] [--rounds N] [--jobs N]
+                         [--only times|instructions|window] [--save FILE] [--against FILE]
+                         [--sizes 1280x682,...] [--screens 1280x720,...]
 
-Both tables come from platform_bench's JSON output (--benchmark_out), never from
+Every table comes from the benchmarks' JSON output (--benchmark_out), never from
 figures copied by hand:
 - times: BM_PageTurnFiltered (drawing, filtering and keeping, no screen) in ROUNDS
   rounds, each a run with the canvas's speed-ups and then one on the plain path
@@ -13,6 +14,10 @@ figures copied by hand:
   load average each run's JSON context recorded, lowest to highest) beside it; each
   ratio is the median of the rounds' own ratios, taken between two runs made back to
   back, not between times of different sittings.
+- window: window_bench's BM_WindowTurn and BM_KeyToPresent (from the change to the end
+  of its present, in an Xvfb window filling each screen, no window manager), in ROUNDS
+  rounds of a run with the speed-ups then one on the plain path, as for the times
+  (each figure run in a process of its own, run again if it ends early);
 - instructions: BM_PageTurnCounted under callgrind, counting only
   Downsampler::UpdateDiffering: a run of 10 turns less one of 2, over 16 updates
   (8 turns, both directions). Counts do not depend on the machine's load.
@@ -32,10 +37,12 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 TURNS = [(0, "near-identical turn"), (1, "menu -> lesson page"), (2, "lesson page -> lesson page"),
          (3, "panel page -> formulas")]
-SIZES = ["1280x682", "1920x1024", "3840x2048", "5120x2731"]
+SIZES = ["1280x682", "1920x1024", "3840x2048", "5120x2731"]  # the pictures letterboxed in SCREENS
+SCREENS = ["1280x720", "1920x1080", "3840x2160", "5120x2880"]
 PATHS = [("fast", "0"), ("plain", "1")]
 
 
@@ -90,6 +97,79 @@ def times(bench, rounds, sizes, tmp):
     return ms, ratios, loads
 
 
+def window(build, rounds, screens, tmp):
+    """As times(), for window_bench's turns and key echo in an Xvfb screen of each size."""
+    bench = os.path.join(build, "bench", "window_bench")
+    ms, ratios, loads = {}, {}, {}
+    for screen in screens:
+        fd = os.path.join(tmp, f"xvfb.{screen}")
+        with open(fd, "w") as f:
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{screen}x24", "-nolisten", "tcp"],
+                                    stdout=f, stderr=subprocess.DEVNULL)
+        try:
+            for _ in range(100):
+                if os.path.getsize(fd) > 0:
+                    break
+                time.sleep(0.1)
+            with open(fd) as f:
+                display = ":" + f.read().split()[0]
+            for r in range(rounds):
+                this_round = {}
+                for path, plain in PATHS:
+                    print(f"-- window: {screen}, round {r + 1} of {rounds}, {path}", file=sys.stderr)
+                    env = dict(os.environ, LESSONS_PLAIN_PIPELINE=plain, DISPLAY=display)
+                    # One run a figure, each run again up to three times in all if it ends
+                    # early (now and then the host finds no display as it starts).
+                    for turn, filter_ in [(t, f"^BM_WindowTurn/{t}/") for t, _ in TURNS] + [("key", "^BM_KeyToPresent/")]:
+                        out = os.path.join(tmp, f"window.{screen}.{r}.{path}.{turn}.json")
+                        for _ in range(3):
+                            done = subprocess.run([bench, f"--benchmark_filter={filter_}", f"--benchmark_out={out}",
+                                                   "--benchmark_out_format=json"], env=env,
+                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            if done.returncode == 0:
+                                break
+                        else:
+                            continue
+                        with open(out) as f:
+                            data = json.load(f)
+                        load = data["context"].get("load_avg", [float("nan")])[0]
+                        for b in data["benchmarks"]:
+                            if b.get("run_type") != "iteration" or b.get("error_occurred"):
+                                continue
+                            value = float(b["real_time"]) / (1e3 if turn == "key" else 1)  # ms
+                            key = (turn, screen, path)
+                            ms.setdefault(key, []).append(value)
+                            loads.setdefault(key, []).append(load)
+                            this_round[key] = value
+                for turn in [t for t, _ in TURNS] + ["key"]:
+                    f, p = this_round.get((turn, screen, "fast")), this_round.get((turn, screen, "plain"))
+                    if f and p:
+                        ratios.setdefault((turn, screen), []).append(p / f)
+        finally:
+            xvfb.kill()
+            xvfb.wait()
+    return ms, ratios, loads
+
+
+def time_table(ms, ratios, loads, rows, sizes, unmeasured, what, column="picture"):
+    print(f"| change | {column} | with the speed-ups | plain path | load | plain / fast |")
+    print("|---|---|---|---|---|---|")
+    for turn, label in rows:
+        for size in sizes:
+            f, p = ms.get((turn, size, "fast")), ms.get((turn, size, "plain"))
+            r = ratios.get((turn, size))
+            if not f or not p or not r:
+                unmeasured.append(f"{label} at {size} ({what})")
+                continue
+            load = load_range(loads[(turn, size, "fast")] + loads[(turn, size, "plain")])
+            print(f"| {label} | {size} | {milliseconds(statistics.median(f))} | "
+                  f"{milliseconds(statistics.median(p))} | {load} | {statistics.median(r):.2f}x |")
+
+
+def milliseconds(v):
+    return f"{v * 1e3:.0f} us" if v < 0.1 else f"{v:.2f} ms"
+
+
 def callgrind_count(bench, turn, size, iterations, plain, tmp):
     w, h = size.split("x")
     out = os.path.join(tmp, f"callgrind.{turn}.{size}.{iterations}.{plain}.out")
@@ -134,44 +214,51 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--jobs", type=int, default=2, help="callgrind runs at a time")
-    parser.add_argument("--only", choices=["times", "instructions"])
+    parser.add_argument("--only", choices=["times", "instructions", "window"])
     parser.add_argument("--save")
     parser.add_argument("--against")
     parser.add_argument("--sizes", default=",".join(SIZES))
+    parser.add_argument("--screens", default=",".join(SCREENS))
     args = parser.parse_args()
-    sizes = args.sizes.split(",")
+    sizes, screens = args.sizes.split(","), args.screens.split(",")
     bench = os.path.join(args.build, "bench", "platform_bench")
     missing = []
     if not os.access(bench, os.X_OK):
         missing.append(f"{bench} (a build with the benchmarks: cmake --build {args.build} --target platform_bench)")
-    if args.only != "times" and shutil.which("valgrind") is None:
+    if args.only in (None, "instructions") and shutil.which("valgrind") is None:
         missing.append("valgrind (apt-get install valgrind)")
+    if args.only in (None, "window"):
+        if shutil.which("Xvfb") is None:
+            missing.append("Xvfb (apt-get install xvfb)")
+        if not os.access(os.path.join(args.build, "bench", "window_bench"), os.X_OK):
+            missing.append(f"{args.build}/bench/window_bench")
     if missing:
         print("canvas-tables.py needs: " + "; ".join(missing), file=sys.stderr)
         return 1
     unmeasured = []
     with tempfile.TemporaryDirectory() as tmp:
-        if args.only != "instructions":
+        if args.only in (None, "times"):
             ms, ratios, loads = times(bench, args.rounds, sizes, tmp)
-            print(f"Machine: {machine()}. platform_bench's BM_PageTurnFiltered (drawing, filtering and")
+            print(f"Machine: {machine()}.")
+            print("platform_bench's BM_PageTurnFiltered (drawing, filtering and")
             print(f"keeping, no screen), {args.rounds} rounds of a run with the speed-ups then one on the plain")
             print("path; medians of the rounds, the 1-minute load average of the runs beside them, and")
             print("the median of the rounds' own plain / fast ratios:")
             print()
-            print("| change | picture | with the speed-ups | plain path | load | plain / fast |")
-            print("|---|---|---|---|---|---|")
-            for turn, label in TURNS:
-                for size in sizes:
-                    f, p = ms.get((turn, size, "fast")), ms.get((turn, size, "plain"))
-                    r = ratios.get((turn, size))
-                    if not f or not p or not r:
-                        unmeasured.append(f"{label} at {size} (time)")
-                        continue
-                    load = load_range(loads[(turn, size, "fast")] + loads[(turn, size, "plain")])
-                    print(f"| {label} | {size} | {statistics.median(f):.2f} ms | {statistics.median(p):.2f} ms "
-                          f"| {load} | {statistics.median(r):.2f}x |")
+            time_table(ms, ratios, loads, TURNS, sizes, unmeasured, "time")
             print()
-        if args.only != "times":
+        if args.only in (None, "window"):
+            ms, ratios, loads = window(args.build, args.rounds, screens, tmp)
+            print(f"Machine: {machine()}.")
+            print("window_bench in an Xvfb screen of each size (no window manager):")
+            print("from the start of the new page's drawing (the key's event, for the key echo) to the end")
+            print(f"of its present, {args.rounds} rounds of a run with the speed-ups then one on the plain path;")
+            print("medians of the rounds, the 1-minute load average of the runs beside them, and the")
+            print("median of the rounds' own plain / fast ratios:")
+            print()
+            time_table(ms, ratios, loads, TURNS + [("key", "key echo")], screens, unmeasured, "window", "screen")
+            print()
+        if args.only in (None, "instructions"):
             counts = instructions(bench, sizes, args.jobs, tmp)
             before = {}
             if args.against:
