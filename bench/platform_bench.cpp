@@ -12,11 +12,13 @@
 #include <iostream>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/full_page.h"
 #include "engine/engine.h"
 #include "platform/canvas/filter.h"
+#include "platform/canvas/filter_simd.h"
 #include "platform/headless/headless_host.h"
 #include "platform/run.h"
 #include "platform/window/window_host.h"
@@ -122,6 +124,18 @@ BENCHMARK(BM_PageTurnFiltered)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
+// The same turns a fixed number of times, for instruction counts under callgrind
+// (bench/canvas-tables.py): the count of a run of 2 turns taken from one of 10 leaves
+// 8 turns' updates in both directions, without the set-up and the first update.
+void BM_PageTurnCounted(benchmark::State& state) { BM_PageTurnFiltered(state); }
+void CountedTurns(benchmark::internal::Benchmark* b) {
+  for (const auto& [w, h] : {std::pair{1280, 682}, {1920, 1024}, {3840, 2048}, {5120, 2731}})
+    for (int turn = 0; turn < 4; ++turn) b->Args({turn, w, h});
+  b->UseManualTime();
+}
+BENCHMARK(BM_PageTurnCounted)->Apply(CountedTurns)->Iterations(2);
+BENCHMARK(BM_PageTurnCounted)->Apply(CountedTurns)->Iterations(10);
+
 // A typed digit echoed: drawn at the next place of a line and brought up to date in
 // the pixels, as BM_PageTurnFiltered does for a page.
 void BM_KeyEchoFiltered(benchmark::State& state) {
@@ -177,6 +191,13 @@ bool WindowCanBeShown() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // LESSONS_BENCH_KERNELS=ssse3 measures as on a processor without AVX2 (the pixel
+  // groups' kernel, no 3 x 3 kernel), =none as on one without SSSE3 (the plain loops
+  // in place of every wide kernel).
+  if (const char* kernels = std::getenv("LESSONS_BENCH_KERNELS")) {
+    if (std::string(kernels) == "ssse3") platform::wide::ForceWithoutAvx2(true);
+    if (std::string(kernels) == "none") platform::wide::ForcePlain(true);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (WindowCanBeShown())

@@ -70,36 +70,67 @@ bool DrawSign() {
   return true;
 }
 
-// "×", "÷" and "±" of the normal size, drawn with the pen of its "+" and "-" so that
-// they are as heavy as the digits' stems, and centred on the minus's axis in the 27
-// units of their advance. The font's cross stood as tall as a digit and read as the
-// letter X ("4×5" as "4X5"): this one is a little over half a digit's height (the
-// digits' ink is about 36 units tall). Beside a stacked fraction the plus-minus moves
-// to the bar's axis and narrows, as the "+" does, to keep clear of the bar's ends.
-void DrawNormalSizeSign(Num x, Num y) {
-  FE_S_SETDRAWWIDTH(5);
+// Where a sign's arms reach in a glyph of the normal size: from x + 4 to x + 23 on
+// the minus's axis (20 down), or, beside a stacked fraction, on the axis of its bar
+// (25 down), the arms ending 3.5 units clear of the bar's round ends (2 past the bar)
+// and so a little narrower.
+struct Arms {
+  Num left, right, axis;
+  bool by_bar;
+};
+
+Arms ArmsOfNormalSize(Num x, Num y) {
+  const text_detail::FractionBeside beside = text_detail::SignBesideFraction();
+  if (!beside.before && !beside.after) return {x + 4, x + 23, y + 20, false};
+  return {beside.after ? x + 8 : x + 4, beside.before ? x + 19 : x + 23, y + 25, true};
+}
+
+// "×", "÷" and "±" are drawn with the pen of "+" and "-", so that they are as heavy as
+// the digits' stems beside them, in both sizes. The font's cross stood as tall as a
+// digit and read as the letter X ("4×5" as "4X5"): this one is a little over half a
+// digit's height (the digits' ink is about 36 units tall). Where each size puts them:
+struct SignCell {
+  Num left, right;  // the ends of the bars of "÷" and "±"
+  Num axis;         // "×" and "÷" centre on it
+  Num plus_minus;   // the "±"'s top bar 3 above it, its bottom bar 11 below
+  Num stem;         // the "±"'s upright from this far above plus_minus to 4 below
+  Num arm;          // half the "×"'s height and width
+  Num dot;          // the "÷"'s dots this far above and below the axis
+};
+
+// The normal size: centred in the 27 units of the advance, on the minus's axis; beside
+// a stacked fraction the "±" moves to the bar's axis and narrows, as the "+" does.
+SignCell NormalSizeCell(Num x, Num y) {
+  const Arms arms = ArmsOfNormalSize(x, y);
   const Num axis = y + 20;
-  const Num middle = x + 13.5f;
+  if (B_S == G().plus_minus) return {arms.left, arms.right, axis, arms.axis, 11, 8, 9.5f};
+  return {x + 4, x + 23, axis, axis, 11, 8, 9.5f};
+}
+
+// The small size of fraction parts: in the cell of a double-byte glyph's row (advance
+// 38), a little smaller.
+SignCell SmallSizeCell(Num x, Num y) { return {x + 7, x + 26, y + 13.5f, y + 12, 10, 7.5f, 9}; }
+
+void DrawStrokedSign(const SignCell& c) {
+  FE_S_SETDRAWWIDTH(5);
+  const Num middle = (c.left + c.right) / 2;
   if (B_S == G().times) {
-    Stroke(middle - 8, axis - 8, middle + 8, axis + 8);
-    Stroke(middle - 8, axis + 8, middle + 8, axis - 8);
+    Stroke(middle - c.arm, c.axis - c.arm, middle + c.arm, c.axis + c.arm);
+    Stroke(middle - c.arm, c.axis + c.arm, middle + c.arm, c.axis - c.arm);
   } else if (B_S == G().divide) {
-    Stroke(x + 4, axis, x + 23, axis);
+    Stroke(c.left, c.axis, c.right, c.axis);
     // Each dot a stroke one unit long: round ends make it a dot as wide as the pen.
-    Stroke(middle - 0.5f, axis - 9.5f, middle + 0.5f, axis - 9.5f);
-    Stroke(middle - 0.5f, axis + 9.5f, middle + 0.5f, axis + 9.5f);
+    Stroke(middle - 0.5f, c.axis - c.dot, middle + 0.5f, c.axis - c.dot);
+    Stroke(middle - 0.5f, c.axis + c.dot, middle + 0.5f, c.axis + c.dot);
   } else {
-    const text_detail::FractionBeside beside = text_detail::SignBesideFraction();
-    const bool by_bar = beside.before || beside.after;
-    const Num centre = by_bar ? y + 25 : axis;
-    const Num left = beside.after ? x + 8 : x + 4;
-    const Num right = beside.before ? x + 19 : x + 23;
-    Stroke(left, centre - 3, right, centre - 3);
-    Stroke((left + right) / 2, centre - 11, (left + right) / 2, centre + 4);
-    Stroke(left, centre + 11, right, centre + 11);
+    Stroke(c.left, c.plus_minus - 3, c.right, c.plus_minus - 3);
+    Stroke(middle, c.plus_minus - c.stem, middle, c.plus_minus + 4);
+    Stroke(c.left, c.plus_minus + 11, c.right, c.plus_minus + 11);
   }
   FE_S_SETDRAWWIDTH(3);
 }
+
+bool IsStrokedSign() { return B_S == G().times || B_S == G().divide || B_S == G().plus_minus; }
 
 // Draws B$ by the first row whose test holds and returns the row's advance. The order
 // of the tests is the layout: a pending raise waits through the rows above it.
@@ -174,19 +205,15 @@ Num DrawGlyphRow() {
     return 32;
   }
   if (B_S == "-" || B_S == "+") {
-    const text_detail::FractionBeside beside = text_detail::SignBesideFraction();
     FE_S_SETDRAWWIDTH(5);
     const bool plus = B_S == "+";
     if (small) {
       Stroke(x + 6, y + 14, x + 26, y + 14);
       if (plus) Stroke(x + 16, y + 4, x + 16, y + 24);
-    } else if (beside.before || beside.after) {
-      // On the axis of the fraction bar beside it (25 down), the arms ending 3.5 units
-      // clear of the bar's round ends (2 past the bar), the cross a little narrower.
-      const Num left = beside.after ? x + 8 : x + 4;
-      const Num right = beside.before ? x + 19 : x + 23;
-      Stroke(left, y + 25, right, y + 25);
-      if (plus) Stroke((left + right) / 2, y + 16, (left + right) / 2, y + 34);
+    } else if (const Arms arms = ArmsOfNormalSize(x, y); arms.by_bar) {
+      Stroke(arms.left, arms.axis, arms.right, arms.axis);
+      const Num middle = (arms.left + arms.right) / 2;
+      if (plus) Stroke(middle, arms.axis - 9, middle, arms.axis + 9);
     } else {
       const Num bar_y = plus ? y + 22 : y + 20;  // the plus sits 2 units lower than the minus
       Stroke(x + 4, bar_y, x + 23, bar_y);
@@ -195,24 +222,13 @@ Num DrawGlyphRow() {
     FE_S_SETDRAWWIDTH(3);
     return small ? 32 : 27;
   }
-  if ((B_S == G().times || B_S == G().divide || B_S == G().plus_minus) && !small) {
-    DrawNormalSizeSign(x, y);
+  if (IsStrokedSign() && !small) {
+    DrawStrokedSign(NormalSizeCell(x, y));
     return 27;
   }
   if (B_S == " ") return 27;
-  if ((B_S == G().plus_minus || B_S == G().times) && small) {
-    // In a fraction's parts these two are drawn with the pen of the part's "+" and
-    // "-", as heavy as the digits' stems beside them, in the cell of row 18.
-    FE_S_SETDRAWWIDTH(5);
-    if (B_S == G().plus_minus) {
-      Stroke(x + 7, y + 9, x + 26, y + 9);
-      Stroke(x + 16.5f, y + 2, x + 16.5f, y + 16);
-      Stroke(x + 7, y + 23, x + 26, y + 23);
-    } else {
-      Stroke(x + 9, y + 6, x + 24, y + 21);
-      Stroke(x + 9, y + 21, x + 24, y + 6);
-    }
-    FE_S_SETDRAWWIDTH(3);
+  if (IsStrokedSign() && small) {
+    DrawStrokedSign(SmallSizeCell(x, y));
     return 38;
   }
   if (TA2 == 2 && small) {

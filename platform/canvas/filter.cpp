@@ -125,7 +125,7 @@ void Downsampler::RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std
 // rectangle faster than a dozen that cover most of it (a turn from the main menu to a
 // lesson page, in the window: 2.37 ms against 2.78 at 1920x1080, 6.29 against 7.22
 // at 4K).
-std::vector<Rect> Downsampler::TakeDiffering() {
+std::vector<Rect> Downsampler::TakeToSend() {
   Coalesce(differing_);
   long long area = 0;
   for (const Rect& r : differing_) area += Area(r);
@@ -153,7 +153,7 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   // pixels shown and sent: nothing else can differ. Both go by the few rectangles the
   // differing tiles make up (the pixels between are rendered and sent as they were).
   // The work is widened to the kernels' blocks; the pixels it adds are as shown already.
-  for (const Rect& samples : shown_.TakeDiffering(canvas, look)) {
+  for (const Rect& samples : shown_.CompareAndKeep(canvas, look)) {
     const Rect out = OutputRect(samples);
     if (!out.empty()) differing_.push_back(out);
     const Rect work = WorkRect(samples);
@@ -161,7 +161,7 @@ std::vector<Rect> Downsampler::UpdateShown(Canvas& canvas, std::uint32_t* pixels
   }
   RenderBands(canvas, outs, pixels, stride_words, &shown_);
   shown_.KeepLeft(canvas);
-  return TakeDiffering();
+  return TakeToSend();
 }
 
 std::vector<Rect> Downsampler::Update(Canvas& canvas, std::uint32_t* pixels, int stride_words) {

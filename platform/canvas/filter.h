@@ -55,7 +55,8 @@ class Downsampler {
                        int stride_words) const;
 
  private:
-  std::vector<Rect> TakeDiffering();
+  // What UpdateShown wrote since the last call, as the rectangles to send.
+  std::vector<Rect> TakeToSend();
   // The output pixels filtered again for a change of the samples of `changed`: those
   // they fall in, widened where the filter does whole blocks faster.
   Rect WorkRect(const Rect& changed) const;
@@ -66,7 +67,7 @@ class Downsampler {
   // left to keep in the sample rows of each band rendered.
   void RenderBands(Canvas& canvas, const std::vector<Rect>& outs, std::uint32_t* pixels, int stride_words,
                    ShownSamples* keeping = nullptr) const;
-  // What changed since the last TakeDiffering: the pixels of the samples that
+  // What changed since the last TakeToSend: the pixels of the samples that
   // differed from those shown.
   std::vector<Rect> differing_;
 
@@ -91,16 +92,18 @@ class Downsampler {
   int out_w_, out_h_;
   bool plain_;
   int factor_ = 0;  // samples per pixel each way when both ways are the same whole number
-  std::vector<int> col_start_;  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1])
+  // out_w_ + 1 sample columns: pixel x takes [start[x], start[x+1]) (but a pixel
+  // narrower than a sample: SampleRange in filter_render.cpp)
+  std::vector<int> col_start_;
   std::vector<int> row_start_;
   // Per output column: its samples [col_s0_, col_s1_), and for pixels up to 3 samples
-  // wide the mask and table of RenderAnySize's one look-up a row (else nullptr).
+  // wide the mask and table of RenderAnySizePlain's one look-up a row (else nullptr).
   std::vector<int> col_s0_, col_s1_;
   std::vector<std::uint32_t> col_mask_;
   std::vector<const std::uint64_t*> col_sums_;
-  // The output columns 8 by 8 for the wide kernel (all left to the plain loops where
-  // the pixels are too wide for it).
-  std::vector<wide::TripleGroup> triple_groups_;
+  // The output columns 8 by 8 for the pixel groups' kernel (all left to the plain
+  // loops where the pixels are too wide for it).
+  std::vector<wide::PixelGroup> pixel_groups_;
   // mean_[n][sum of one channel over n samples]: the few sample counts a pixel can have
   std::vector<std::vector<std::uint8_t>> mean_;
   bool all_tables_ = true;  // whether every sample count a pixel has has its table

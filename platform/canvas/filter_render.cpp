@@ -231,13 +231,16 @@ constexpr int kRunPixels = 8;
 static_assert(kRunPixels % 8 == 0 && kBlockPixels % kRunPixels == 0);
 
 // Sample ranges per output pixel: pixel p takes the samples whose index s has
-// p*samples <= s*pixels < (p+1)*samples; when the output is larger than the canvas
-// a pixel holding no sample centre takes the nearest one.
+// p*samples <= s*pixels < (p+1)*samples. Where the output is larger than the canvas
+// every pixel is narrower than a sample and holds one such index or none: each takes
+// the one sample under its centre instead, (2p+1)*samples / (2*pixels) rounded down,
+// so that an edge between samples falls on the pixel nearest to it.
 std::vector<int> Starts(int samples, int pixels) {
   std::vector<int> start(static_cast<std::size_t>(pixels) + 1);
-  for (int p = 0; p <= pixels; ++p)
-    start[static_cast<std::size_t>(p)] =
-        static_cast<int>((static_cast<long long>(p) * samples + pixels - 1) / pixels);
+  const long long s = samples, n = pixels;
+  for (long long p = 0; p <= n; ++p)
+    start[static_cast<std::size_t>(p)] = static_cast<int>(
+        pixels <= samples ? (p * s + n - 1) / n : p == n ? s : (2 * p + 1) * s / (2 * n));
   return start;
 }
 
@@ -307,7 +310,7 @@ Downsampler::Downsampler(int out_width, int out_height, bool plain)
   wide::Divisions division{};
   for (int n = 1; n < static_cast<int>(division.size()); ++n)
     division[static_cast<std::size_t>(n)] = wide::DivisionFor(n, MeanTable(n));
-  triple_groups_ = wide::TripleGroups(col_s0_, col_s1_, kCanvasWidth, division);
+  pixel_groups_ = wide::PixelGroups(col_s0_, col_s1_, kCanvasWidth, division);
   for (int t = 0; t <= Tiles::kColumns; ++t) {
     const int s = std::min(t * Tiles::kSize, kCanvasWidth);
     tile_first_px_.push_back(static_cast<int>(std::lower_bound(col_s0_.begin(), col_s0_.end(), s) - col_s0_.begin()));
@@ -382,7 +385,7 @@ Rect Downsampler::WorkRect(const Rect& changed) const {
       out.x0 = out_w_ - width;
       out.x1 = out_w_;
     }
-  } else if (factor_ == 0 && wide::Triples() != nullptr) {
+  } else if (factor_ == 0 && wide::Groups() != nullptr) {
     const int group = wide::kGroupPixels;
     out.x0 = out.x0 / group * group;
     out.x1 = std::min((out.x1 + group - 1) / group * group, out_w_);
@@ -393,9 +396,7 @@ Rect Downsampler::WorkRect(const Rect& changed) const {
 Rect Downsampler::OutputRect(const Rect& changed) const {
   // The pixels whose samples reach into `changed`: a pixel's first and last samples
   // grow with it, so they are those from the first whose samples end after
-  // changed.x0 to the last whose samples begin before changed.x1. (Where the picture
-  // is larger than the canvas, a pixel holding no sample centre shows the next sample:
-  // it lies before that sample's own pixels.)
+  // changed.x0 to the last whose samples begin before changed.x1.
   auto span = [](const std::vector<int>& start, int samples, int pixels, int s0, int s1) {
     const auto first = [&](auto&& past) {  // the first pixel p for which past(p)
       int lo = 0, hi = pixels;
@@ -510,13 +511,13 @@ void Downsampler::RenderWholeFactor(Canvas& canvas, const Rect& out, std::uint32
   }
 }
 
-// Rows of pixels up to 3 x 3 samples go to the wide kernel group by group; the pixels
+// Rows of pixels up to 4 x 4 samples go to the wide kernel group by group; the pixels
 // before the first whole group, after the last and in groups it cannot take go to the
 // plain loops.
 void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* at,
                                 int stride_words) const {
-  const wide::TriplesKernel triples = wide::Triples();
-  if (triples == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
+  const wide::GroupsKernel kernel = wide::Groups();
+  if (kernel == nullptr) return RenderAnySizePlain(canvas, out, at, stride_words);
   constexpr int kGroup = wide::kGroupPixels;
   for (int py = out.y0; py < out.y1; ++py) {
     auto [sy0, sy1] = SampleRange(row_start_, py, kCanvasHeight);
@@ -526,10 +527,13 @@ void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* 
       if (x1 > x0) RenderAnySizePlain(canvas, Rect{x0, py, x1, py + 1}, dst + (x0 - out.x0), stride_words);
     };
     const int h = sy1 - sy0;
-    const std::uint8_t* rows[wide::kMaxSide];
-    for (int k = 0; k < wide::kMaxSide; ++k) rows[k] = canvas.Row(std::min(sy0 + k, sy1 - 1));
+    // Only the rows the kernel reads: each Row asks whether a clear left its row of
+    // tiles to set back (taller pixels never reach the kernel).
+    const std::uint8_t* rows[wide::kMaxSide] = {};
+    if (h <= wide::kMaxSide)
+      for (int k = 0; k < h; ++k) rows[k] = canvas.Row(sy0 + k);
     const auto taken = [&](int g) {
-      return h <= wide::kMaxSide && (triple_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
+      return h <= wide::kMaxSide && (pixel_groups_[static_cast<std::size_t>(g)].heights >> h & 1u) != 0;
     };
     int x = out.x0;
     const int g_end = out.x1 / kGroup;
@@ -541,7 +545,7 @@ void Downsampler::RenderAnySize(Canvas& canvas, const Rect& out, std::uint32_t* 
       int run_end = g + 1;
       while (run_end < g_end && taken(run_end)) ++run_end;
       plain(x, g * kGroup);
-      triples(rows, h, &triple_groups_[static_cast<std::size_t>(g)], run_end - g, dst + (g * kGroup - out.x0));
+      kernel(rows, h, &pixel_groups_[static_cast<std::size_t>(g)], run_end - g, dst + (g * kGroup - out.x0));
       x = run_end * kGroup;
       g = run_end;
     }

@@ -6,7 +6,7 @@
 #include "platform/canvas/palette.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define PLATFORM_FILTER_AVX2 1
+#define PLATFORM_FILTER_X86_KERNELS 1
 #include <immintrin.h>
 #endif
 
@@ -15,6 +15,7 @@ namespace platform::wide {
 namespace {
 
 bool forced_plain = false;
+bool forced_without_avx2 = false;
 
 // The four low bits of a sample name its colour (palette index + 1, the background's
 // 16 as 0): one channel of each, as a 16-entry table for byte shuffles.
@@ -85,7 +86,7 @@ constexpr std::array<PairMeans, 256> kPairMeans = [] {
   return t;
 }();
 
-#if PLATFORM_FILTER_AVX2
+#if PLATFORM_FILTER_X86_KERNELS
 
 // Each 128-bit lane works on 16 pixels of its own: the low lane on the block's first
 // 16, the high lane on the next 16.
@@ -268,101 +269,69 @@ __attribute__((target("avx2"))) void ThirdsAvx2(const std::uint8_t* const rows[3
   }
 }
 
-__attribute__((target("avx2"))) inline __m128i Load16(const void* at) {
-  return _mm_loadu_si128(static_cast<const __m128i*>(at));
+// The pixel groups' kernel, compiled twice: for SSSE3, which every x86-64 processor of
+// the last fifteen years has, and for AVX2, whose encoding of the same 128-bit work
+// (three operands, no copies of registers) and one store for eight pixels of one
+// colour take 5 to 13% fewer instructions a turn (the near-identical turn, 1280 to
+// 5120 wide).
+#define PLATFORM_GROUPS_TARGET "ssse3"
+namespace ssse3 {
+__attribute__((target("ssse3"))) inline void FillEight(std::uint32_t* dst, std::uint32_t colour) {
+  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), four);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst) + 1, four);
 }
-
+#include "platform/canvas/filter_groups_kernel.inc"
+}  // namespace ssse3
+#undef PLATFORM_GROUPS_TARGET
+#define PLATFORM_GROUPS_TARGET "avx2"
+namespace avx2 {
 __attribute__((target("avx2"))) inline void FillEight(std::uint32_t* dst, std::uint32_t colour) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_set1_epi32(static_cast<int>(colour)));
 }
-
-template <int kRows>
-__attribute__((target("avx2"))) void TriplesAvx2Rows(const std::uint8_t* const rows[kMaxSide], const TripleGroup* groups,
-                                                     int count, std::uint32_t* dst) {
-  const __m128i low_bits = _mm_set1_epi8(0x0F);
-  const __m128i ones = _mm_set1_epi8(1);
-  const __m128i channels[3] = {Load16(kRed.data()), Load16(kGreen.data()), Load16(kBlue.data())};
-  for (int g = 0; g < count; ++g, dst += kGroupPixels) {
-    const TripleGroup& group = groups[g];
-    __m128i codes[kRows][2];
-#pragma GCC unroll 4
-    for (int r = 0; r < kRows; ++r)
-#pragma GCC unroll 2
-      for (int k = 0; k < 2; ++k) codes[r][k] = _mm_and_si128(Load16(rows[r] + group.base[k]), low_bits);
-    // The 16 samples from each half's base hold its pixels' (and a few more).
-    const __m128i first = _mm_shuffle_epi8(codes[0][0], _mm_setzero_si128());
-    __m128i equal = _mm_set1_epi8(-1);
-#pragma GCC unroll 4
-    for (int r = 0; r < kRows; ++r)
-#pragma GCC unroll 2
-      for (int k = 0; k < 2; ++k) equal = _mm_and_si128(equal, _mm_cmpeq_epi8(codes[r][k], first));
-    auto* out = reinterpret_cast<__m128i*>(dst);
-    if (_mm_movemask_epi8(equal) == 0xFFFF) {
-      FillEight(dst, kColourOfCode[rows[0][group.base[0]] & 0xF]);
-      continue;
-    }
-#pragma GCC unroll 4
-    for (int r = 0; r < kRows; ++r)
-#pragma GCC unroll 2
-      for (int k = 0; k < 2; ++k)
-        codes[r][k] = _mm_or_si128(_mm_shuffle_epi8(codes[r][k], Load16(group.shuffle[k].data())),
-                                   Load16(group.none[k].data()));
-    const __m128i round = Load16(group.round[kRows - 1].data());
-    const __m128i multiplier = Load16(group.multiplier[kRows - 1].data());
-    __m128i mean[3];
-#pragma GCC unroll 3
-    for (int c = 0; c < 3; ++c) {
-      __m128i half[2];
-#pragma GCC unroll 2
-      for (int k = 0; k < 2; ++k) {
-        half[k] = _mm_maddubs_epi16(_mm_shuffle_epi8(channels[c], codes[0][k]), ones);
-#pragma GCC unroll 4
-        for (int r = 1; r < kRows; ++r)
-          half[k] = _mm_add_epi16(half[k], _mm_maddubs_epi16(_mm_shuffle_epi8(channels[c], codes[r][k]), ones));
-      }
-      // Each pixel's two partial sums added: pixels 0-3 from the first half, 4-7 the second.
-      mean[c] = _mm_mulhi_epu16(_mm_add_epi16(_mm_hadd_epi16(half[0], half[1]), round), multiplier);
-    }
-    const __m128i gb = _mm_or_si128(_mm_slli_epi16(mean[1], 8), mean[2]);
-    _mm_storeu_si128(out, _mm_unpacklo_epi16(gb, mean[0]));
-    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(gb, mean[0]));
-  }
-}
-
-void TriplesAvx2(const std::uint8_t* const rows[kMaxSide], int h, const TripleGroup* groups, int count,
-                 std::uint32_t* dst) {
-  switch (h) {
-    case 1: return TriplesAvx2Rows<1>(rows, groups, count, dst);
-    case 2: return TriplesAvx2Rows<2>(rows, groups, count, dst);
-    case 3: return TriplesAvx2Rows<3>(rows, groups, count, dst);
-    default: return TriplesAvx2Rows<4>(rows, groups, count, dst);
-  }
-}
+#include "platform/canvas/filter_groups_kernel.inc"
+}  // namespace avx2
+#undef PLATFORM_GROUPS_TARGET
 
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
 
+bool HasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
 #else
 
 bool HasAvx2() { return false; }
+bool HasSsse3() { return false; }
 constexpr ThirdsKernel ThirdsAvx2 = nullptr;
-constexpr TriplesKernel TriplesAvx2 = nullptr;
+namespace ssse3 {
+constexpr GroupsKernel Kernel = nullptr;
+}
+namespace avx2 {
+constexpr GroupsKernel Kernel = nullptr;
+}
 
 #endif
 
-// `avx2` where the processor has it and the plain loops are not forced.
+// `kernel` where the processor has the instructions it needs and neither the plain
+// loops nor a processor without AVX2 are forced.
 template <class Kernel>
-Kernel Chosen(Kernel avx2) {
-  return !forced_plain && HasAvx2() ? avx2 : nullptr;
+Kernel Chosen(Kernel kernel, bool has) {
+  return !forced_plain && has ? kernel : nullptr;
 }
 
 }  // namespace
 
-ThirdsKernel Thirds() { return Chosen(ThirdsAvx2); }
+ThirdsKernel Thirds() { return Chosen(ThirdsAvx2, HasAvx2() && !forced_without_avx2); }
 
-TriplesKernel Triples() { return Chosen(TriplesAvx2); }
+GroupsKernel Groups() {
+  const bool avx2 = HasAvx2() && !forced_without_avx2;
+  return Chosen(avx2 ? avx2::Kernel : ssse3::Kernel, avx2 || HasSsse3());
+}
 
 Division DivisionFor(int n, const std::uint8_t* table) {
   if (table == nullptr || n < 1 || n > 255) return {};
@@ -378,12 +347,12 @@ Division DivisionFor(int n, const std::uint8_t* table) {
   return {};
 }
 
-std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
-                                      const Divisions& division) {
-  std::vector<TripleGroup> groups(s0.size() / kGroupPixels);
+std::vector<PixelGroup> PixelGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
+                                    const Divisions& division) {
+  std::vector<PixelGroup> groups(s0.size() / kGroupPixels);
   bool whole_rows = true;  // every group fits, but those whose loads pass the row's end
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    TripleGroup& group = groups[g];
+    PixelGroup& group = groups[g];
     bool fits = true, past_end = false;
     group.heights = 0b11110;
     for (std::size_t k = 0; k < 2 && fits; ++k) {
@@ -410,20 +379,26 @@ std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vec
       group.base[k] = base;
     }
     if (!fits || group.heights == 0) {
-      group = TripleGroup{};
+      group = PixelGroup{};
       whole_rows = whole_rows && past_end;
     }
   }
   // The plain loops are quicker along a whole row than in pieces between groups: the
   // kernel takes all of a row (but the last groups, whose loads would pass the row's
   // end: two at 1920 pixels, three at 5120) or none of it.
-  if (!whole_rows) groups.assign(groups.size(), TripleGroup{});
+  if (!whole_rows) groups.assign(groups.size(), PixelGroup{});
   return groups;
 }
 
 bool ForcePlain(bool plain) {
   const bool before = forced_plain;
   forced_plain = plain;
+  return before;
+}
+
+bool ForceWithoutAvx2(bool without) {
+  const bool before = forced_without_avx2;
+  forced_without_avx2 = without;
   return before;
 }
 

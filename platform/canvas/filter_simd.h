@@ -1,7 +1,9 @@
 #pragma once
 // The filter's wide kernels: many output pixels at a time with the vector instructions
-// the processor has, chosen once at run time (any x86-64 and other processors keep the
-// plain loops of filter_render.cpp). They give exactly the pixels of the plain loops.
+// the processor has, chosen at run time (the 3 x 3 kernel needs AVX2, the pixel groups'
+// SSSE3; a processor without a kernel's instructions, and other processors than x86-64,
+// keep the plain loops of filter_render.cpp for its pixels). They give exactly the
+// pixels of the plain loops.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -23,7 +25,7 @@ ThirdsKernel Thirds();
 // samples lie in the 16 from their `base` on.
 inline constexpr int kGroupPixels = 8;
 inline constexpr int kMaxSide = 4;  // samples a pixel's side
-struct TripleGroup {
+struct PixelGroup {
   std::array<int, 2> base{-1, -1};  // base[0] -1: the group is left to the plain loops
   // Bytes 4i to 4i + 3 of a half: its pixel i's sample columns from base, 0x80 for none.
   std::array<std::array<std::uint8_t, 16>, 2> shuffle{};
@@ -46,13 +48,15 @@ using Divisions = std::array<Division, kMaxSide * kMaxSide + 1>;
 // The groups of an output row whose column c takes samples [s0[c], s1[c]): group g
 // holds columns 8g to 8g + 7 (a last part group is left to the plain loops);
 // division[n]: that of n samples.
-std::vector<TripleGroup> TripleGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
-                                      const Divisions& division);
+std::vector<PixelGroup> PixelGroups(const std::vector<int>& s0, const std::vector<int>& s1, int samples_per_row,
+                                    const Divisions& division);
 
-// Pixels of TripleGroups, h (1 to kMaxSide) sample rows tall, rows[0..h-1].
-using TriplesKernel = void (*)(const std::uint8_t* const rows[kMaxSide], int h, const TripleGroup* groups, int count,
-                               std::uint32_t* dst);
-TriplesKernel Triples();
+// Pixels of PixelGroups, h (1 to kMaxSide) sample rows tall, rows[0..h-1].
+using GroupsKernel = void (*)(const std::uint8_t* const rows[kMaxSide], int h, const PixelGroup* groups, int count,
+                              std::uint32_t* dst);
+// The kernel for pixel groups, or nullptr where the processor has no SSSE3 (or the
+// plain loops are forced).
+GroupsKernel Groups();
 
 // The rounded mean of nine samples of one channel summing to `sum` (0 to 9 * 255), as
 // the wide kernels work it out without a table: it must equal the filter's table.
@@ -61,5 +65,8 @@ constexpr int MeanOfNine(int sum) { return ((sum + 4) * 7282) >> 16; }
 // For tests: true makes every kernel above nullptr, so that the plain loops run; gives
 // back the setting before.
 bool ForcePlain(bool plain);
+// For tests and benchmarks: true makes the kernels that need AVX2 nullptr, as on a
+// processor with SSSE3 but not AVX2; gives back the setting before.
+bool ForceWithoutAvx2(bool without);
 
 }  // namespace platform::wide

@@ -43,15 +43,31 @@ std::uint64_t PackBlock(const std::uint8_t* s) {
 
 static_assert(ShownSamples::kBlock == 16 && kPacked == 8, "PackBlock packs one 16-byte load into a word");
 
+constexpr int kWholeBlocks = kCanvasWidth / ShownSamples::kBlock;  // blocks lying wholly inside a row
+
 // Block b of a canvas row packed, the block holding the row's end as PackTail packs it.
 std::uint64_t PackAt(const std::uint8_t* row, int b) {
-  constexpr int kWhole = kCanvasWidth / ShownSamples::kBlock;  // blocks lying wholly inside a row
-  if (b < kWhole) return PackBlock(row + b * ShownSamples::kBlock);
+  if (b < kWholeBlocks) return PackBlock(row + b * ShownSamples::kBlock);
   std::uint8_t tail[kPacked];
   PackTail(row + b * ShownSamples::kBlock, kCanvasWidth - b * ShownSamples::kBlock, tail);
   std::uint64_t packed;
   std::memcpy(&packed, tail, sizeof packed);
   return packed;
+}
+
+// Blocks [from, to) of a canvas row packed into `shown`, the row's packed blocks: the
+// whole blocks without asking each whether it holds the row's end (a whole picture's
+// keeping packs 4 MB), then that block, if it is among them.
+void PackBlocks(const std::uint8_t* row, int from, int to, std::uint8_t* shown) {
+  const int whole_end = std::min(to, kWholeBlocks);
+  for (int b = from; b < whole_end; ++b) {
+    const std::uint64_t packed = PackBlock(row + b * ShownSamples::kBlock);
+    std::memcpy(shown + b * kPacked, &packed, sizeof packed);
+  }
+  for (int b = std::max(from, whole_end); b < to; ++b) {
+    const std::uint64_t packed = PackAt(row, b);
+    std::memcpy(shown + b * kPacked, &packed, sizeof packed);
+  }
 }
 
 }  // namespace
@@ -60,16 +76,8 @@ void ShownSamples::Keep(Canvas& canvas) {
   left_.clear();
   left_next_ = 0;
   if (packed_.empty()) packed_ = ZeroedBuffer(static_cast<std::size_t>(kRowBytes) * kCanvasHeight);
-  constexpr int kWhole = kCanvasWidth / kBlock;  // blocks lying wholly inside a row
-  for (int y = 0; y < kCanvasHeight; ++y) {
-    const std::uint8_t* row = canvas.Row(y);
-    std::uint8_t* out = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
-    for (int b = 0; b < kWhole; ++b) {
-      const std::uint64_t word = PackBlock(row + b * kBlock);
-      std::memcpy(out + b * kPacked, &word, sizeof word);
-    }
-    if (kWhole < kBlocksPerRow) PackTail(row + kWhole * kBlock, kCanvasWidth - kWhole * kBlock, out + kWhole * kPacked);
-  }
+  for (int y = 0; y < kCanvasHeight; ++y)
+    PackBlocks(canvas.Row(y), 0, kBlocksPerRow, packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes);
   for (int ty = 0; ty < Tiles::kRows; ++ty)
     for (int tx = 0; tx < Tiles::kColumns; ++tx) {
       uniform_[ty][tx] = canvas.UniformValue(tx, ty);
@@ -108,7 +116,7 @@ void ShownSamples::WriteOut(int tx, int ty) {
                 static_cast<std::size_t>((t.b1 - t.b0) * kPacked));
 }
 
-std::vector<Rect> ShownSamples::TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates) {
+std::vector<Rect> ShownSamples::CompareAndKeep(Canvas& canvas, const std::vector<Rect>& candidates) {
   // The candidates without overlaps (tile by tile), so that no sample is compared twice.
   for (const Rect& r : candidates) look_.Mark(r);
   // What differs: the tiles kept as one value that now hold another or ink (the latter
@@ -237,14 +245,8 @@ void ShownSamples::KeepLeft(Canvas& canvas, int rows_end) {
   for (std::size_t i = left_next_; i < left_.size() && left_[i].y0 < rows_end; ++i) {
     Left& left = left_[i];
     const int end = std::min(left.y1, rows_end);
-    for (int y = left.y0; y < end; ++y) {
-      const std::uint8_t* row = canvas.Row(y);
-      std::uint8_t* shown = packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes;
-      for (int b = left.from; b < left.to; ++b) {
-        const std::uint64_t packed = PackAt(row, b);
-        std::memcpy(shown + b * kPacked, &packed, sizeof packed);
-      }
-    }
+    for (int y = left.y0; y < end; ++y)
+      PackBlocks(canvas.Row(y), left.from, left.to, packed_.data() + static_cast<std::ptrdiff_t>(y) * kRowBytes);
     left.y0 = std::max(left.y0, end);
   }
   while (left_next_ < left_.size() && left_[left_next_].y0 >= left_[left_next_].y1) ++left_next_;

@@ -33,8 +33,8 @@ class ShownSamples {
   // white page), the whole picture is filtered and sent anyway: the rest of the new
   // samples are left to keep without comparing them and the whole canvas is returned.
   // What is left is kept by KeepLeft, which must run before the canvas changes.
-  std::vector<Rect> TakeDiffering(Canvas& canvas, const std::vector<Rect>& candidates);
-  // Keeps the samples TakeDiffering left to keep in the rows before `rows_end`: the
+  std::vector<Rect> CompareAndKeep(Canvas& canvas, const std::vector<Rect>& candidates);
+  // Keeps the samples CompareAndKeep left to keep in the rows before `rows_end`: the
   // filter keeps them band by band as it renders the whole picture, while the rows it
   // just read are in the cache, then the rest.
   void KeepLeft(Canvas& canvas, int rows_end = kCanvasHeight);
@@ -57,7 +57,7 @@ class ShownSamples {
   bool unwritten_[Tiles::kRows][Tiles::kColumns] = {};
   // Writes out an unwritten tile's packed samples.
   void WriteOut(int tx, int ty);
-  // TakeDiffering's working sets, empty between calls (kept: they are 15 KB each).
+  // CompareAndKeep's working sets, empty between calls (kept: they are 15 KB each).
   Tiles look_, differing_;
   std::vector<Rect> found_;  // per tile compared, what differed in it
   std::vector<std::pair<int, int>> spans_;  // the blocks of a piece to compare

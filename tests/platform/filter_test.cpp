@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,14 +47,18 @@ void DrawBusyPage() {
   S_PsSYMBOL40(3.1f, 640, 2, 3, 3, "二次方程式 x^2-5x+6=0"_sj);
 }
 
-// The samples output pixel (x, y) of a w x h picture takes, as the filter's header says:
-// those whose index s has p*samples <= s*pixels < (p+1)*samples, or the nearest one.
+// The samples output pixel p of a picture `pixels` wide (or tall) takes, as the filter
+// spreads them: those whose index s has p*samples <= s*pixels < (p+1)*samples, or,
+// where the picture is larger than the canvas, the one under the pixel's centre.
 std::pair<int, int> Samples(int p, int pixels, int samples) {
+  if (pixels > samples) {
+    const int s = static_cast<int>((2LL * p + 1) * samples / (2LL * pixels));
+    return {s, s + 1};
+  }
   auto start = [&](int q) {
     return static_cast<int>((static_cast<long long>(q) * samples + pixels - 1) / pixels);
   };
-  int s0 = std::min(start(p), samples - 1);
-  return {s0, std::max(start(p + 1), s0 + 1)};
+  return {start(p), start(p + 1)};
 }
 
 std::uint32_t MeanOfSamples(const platform::Canvas& canvas, int x, int y, int w, int h) {
@@ -298,6 +305,71 @@ TEST(FilterOnProgramScreens, FastPathsGiveThePixelsOfThePlainSums) {
   }
 }
 
+// Where the picture is larger than the canvas every pixel is narrower (or shorter)
+// than a sample, and shows the one sample under its centre: the sample in which
+// (p + 1/2) * samples / pixels falls. The canvas is a grid of lines 3 samples wide
+// whose edges lie on sample boundaries at uneven spacings, so that a pixel's centre
+// meets every phase of them; each path's pixels are checked against the sample read
+// at the pixel's centre.
+TEST(FilterLargerThanTheCanvas, EachPixelShowsTheSampleUnderItsCentre) {
+  platform::Canvas canvas(false);
+  // A line of pen width 1 (3 samples) drawn at sample s + 1/2 covers samples s to
+  // s + 2 (the pen is centred on the sample, not on its corner): its edges lie on
+  // sample boundaries, not on sample centres.
+  const auto at_sample = [](int s) { return (s + 0.5f) / platform::kSamples; };
+  const int kGaps[] = {5, 6, 7, 4, 9};
+  for (int s = 10, i = 0; s + 2 < kCanvasWidth; s += kGaps[i++ % 5])
+    canvas.DrawLine({at_sample(s), 0}, {at_sample(s), platform::kLogicalHeight}, 0, 1);
+  for (int s = 10, i = 0; s + 2 < kCanvasHeight; s += kGaps[i++ % 5])
+    canvas.DrawLine({0, at_sample(s)}, {platform::kLogicalWidth, at_sample(s)}, 4, 1);
+  // The first line's edges as drawn: samples 10 to 12 dark, 9 and 13 the page. (At
+  // 5120 pixels, pixel 14 lies wholly over sample 11.)
+  ASSERT_EQ(canvas.At(9, 5), platform::kBackground);
+  for (int s = 10; s < 13; ++s) ASSERT_EQ(canvas.At(s, 5), 0) << "sample " << s;
+  ASSERT_EQ(canvas.At(13, 5), platform::kBackground);
+
+  const auto colour = [](int index) {
+    const platform::Rgb& c = platform::kPalette[static_cast<std::size_t>(index)];
+    return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
+  };
+  const auto under_centre = [](int p, int pixels, int samples) {
+    return static_cast<int>(std::floor((p + 0.5) * samples / pixels));
+  };
+  // A 5K screen's window, a picture one pixel larger than the canvas each way, and
+  // one twice its size (where pixel 1 lies over sample 0, as pixel 0 does).
+  for (const Size& size : {Size{5120, 2731}, Size{4051, 2161}, Size{8100, 4320}}) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    platform::Downsampler down(size.w, size.h, false), plain_path(size.w, size.h, true);
+    // Bands along each edge and through the middle, every pixel of the picture's width
+    // or height in one of them.
+    const int w = size.w, h = size.h;
+    const platform::Rect kBands[] = {{0, 0, w, 40}, {0, h / 2 - 20, w, h / 2 + 20}, {0, h - 40, w, h},
+                                     {0, 0, 40, h}, {w / 2 - 20, 0, w / 2 + 20, h}, {w - 40, 0, w, h}};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    const auto check = [&](const char* path, const platform::Rect& band) {
+      for (int y = band.y0; y < band.y1; ++y)
+        for (int x = band.x0; x < band.x1; ++x) {
+          const int sx = under_centre(x, w, kCanvasWidth), sy = under_centre(y, h, kCanvasHeight);
+          const std::uint32_t got = pixels[static_cast<std::size_t>(y) * w + x];
+          ASSERT_EQ(got, colour(canvas.At(sx, sy)))
+              << path << ": pixel (" << x << ", " << y << ") over sample (" << sx << ", " << sy << ")";
+        }
+    };
+    for (const platform::Rect& band : kBands) {
+      down.Render(canvas, band, pixels.data(), w);
+      check("fast", band);
+      const bool before = platform::wide::ForcePlain(true);
+      down.Render(canvas, band, pixels.data(), w);
+      platform::wide::ForcePlain(before);
+      check("without the wide kernels", band);
+      down.RenderBySamples(canvas, band, pixels.data(), w);
+      check("sample by sample", band);
+    }
+    plain_path.RenderAll(canvas, pixels.data(), w);
+    for (const platform::Rect& band : kBands) check("plain path", band);
+  }
+}
+
 // A canvas whose pixels hold every mix: bands of each palette colour alone (long
 // runs of one colour, filled whole), then short strokes of random colours at random
 // sub-unit places over the rest, so that a pixel's samples are of up to nine colours.
@@ -394,6 +466,87 @@ TEST(FilterWideKernels, TheThirdsKernelGivesEachBlocksMeans) {
   }
 }
 
+// The pixel groups' kernel against a scalar twin of it, on random samples: every
+// pixel width from 1 to 4 samples, alone and mixed along a row, every height from 1 to
+// 4 rows, rows of odd lengths (the kernel's last loads end at a row's end, and each
+// row is its own allocation, so that a load past it shows under the sanitizers), and
+// random colours, two colours or one. The kernel needs SSSE3, not AVX2: a processor
+// without AVX2 has it too, compiled for SSSE3; both compilations are checked.
+TEST(FilterWideKernels, TheGroupsKernelGivesItsScalarTwinsPixels) {
+  namespace wide = platform::wide;
+  const bool before = wide::ForceWithoutAvx2(true);
+  const wide::GroupsKernel without_avx2 = wide::Groups();
+  EXPECT_EQ(wide::Thirds(), nullptr) << "the 3 x 3 kernel needs AVX2";
+  wide::ForceWithoutAvx2(before);
+  if (without_avx2 == nullptr) GTEST_SKIP() << "no SSSE3 on this processor";
+  for (const wide::GroupsKernel kernel : {without_avx2, wide::Groups()}) {
+    const auto rounded = [](int sum, int n) { return static_cast<int>(sum * (1.0 / n) + 0.5); };
+    wide::Divisions division{};
+    for (std::size_t n = 1; n < division.size(); ++n) {
+      std::vector<std::uint8_t> means(255 * n + 1);
+      for (std::size_t sum = 0; sum < means.size(); ++sum)
+        means[sum] = static_cast<std::uint8_t>(rounded(static_cast<int>(sum), static_cast<int>(n)));
+      division[n] = wide::DivisionFor(static_cast<int>(n), means.data());
+    }
+    std::mt19937 random(4);
+    // width 0: each pixel's width drawn from 1 to 4; else every pixel that wide.
+    for (int width : {0, 1, 2, 3, 4})
+      for (int row_length : {61, 127, 333, 1001})
+        for (int h = 1; h <= wide::kMaxSide; ++h)
+          for (int colours : {1, 2, 16}) {
+            SCOPED_TRACE(testing::Message() << "pixels " << (width == 0 ? "1 to 4" : std::to_string(width))
+                                            << " wide, " << h << " tall, rows of " << row_length << ", "
+                                            << colours << " colours");
+            std::vector<int> s0, s1;
+            std::uniform_int_distribution<int> any_width(1, wide::kMaxSide);
+            for (int s = 0;;) {
+              const int w = width == 0 ? any_width(random) : width;
+              if (s + w > row_length) break;
+              s0.push_back(s);
+              s1.push_back(s + w);
+              s += w;
+            }
+            std::vector<int> palette(static_cast<std::size_t>(colours));
+            for (int& c : palette) c = static_cast<int>(random() % 16);
+            std::vector<std::vector<std::uint8_t>> rows(wide::kMaxSide);
+            for (auto& row : rows) {
+              row.resize(static_cast<std::size_t>(row_length));
+              for (std::uint8_t& sample : row)
+                sample = static_cast<std::uint8_t>(palette[random() % palette.size()] +
+                                                   platform::Canvas::kStoredOffset);
+            }
+            const auto groups = wide::PixelGroups(s0, s1, row_length, division);
+            ASSERT_FALSE(groups.empty());
+            ASSERT_GE(groups[0].base[0], 0) << "the first group is left to the plain loops";
+            const std::uint8_t* const at[wide::kMaxSide] = {rows[0].data(), rows[1].data(), rows[2].data(),
+                                                            rows[3].data()};
+            std::vector<std::uint32_t> pixels(groups.size() * wide::kGroupPixels, 0xDEADBEEF);
+            for (std::size_t g = 0; g < groups.size(); ++g)
+              if (groups[g].base[0] >= 0) kernel(at, h, &groups[g], 1, pixels.data() + g * wide::kGroupPixels);
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+              if (groups[g].base[0] < 0) continue;
+              for (std::size_t i = g * wide::kGroupPixels; i < (g + 1) * wide::kGroupPixels; ++i) {
+                int sum[3] = {0, 0, 0};
+                for (int r = 0; r < h; ++r)
+                  for (int sx = s0[i]; sx < s1[i]; ++sx) {
+                    const int code = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(sx)];
+                    const platform::Rgb& c =
+                        platform::kPalette[static_cast<std::size_t>(code - platform::Canvas::kStoredOffset)];
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                  }
+                const int n = (s1[i] - s0[i]) * h;
+                const auto want = static_cast<std::uint32_t>(rounded(sum[0], n) << 16 | rounded(sum[1], n) << 8 |
+                                                             rounded(sum[2], n));
+                ASSERT_EQ(pixels[i], want) << "pixel " << i << " of group " << g << ", samples " << s0[i] << " to "
+                                           << s1[i] << (kernel == without_avx2 ? ", without AVX2" : "");
+              }
+            }
+          }
+  }
+}
+
 // The wide kernels (where the processor has them) and the plain loops give the plain
 // sums' pixels, each rectangle writing its own pixels and no others: rectangles whose
 // edges fall inside a block of pixels the kernels take together, one pixel wide, at
@@ -476,14 +629,9 @@ TEST(FilterWideKernels, TheKernelTakesEveryRowThatFitsButItsEnd) {
         Case{1280, kCanvasWidth, true}, Case{800, kCanvasWidth, false}}) {
     SCOPED_TRACE(testing::Message() << c.pixels << " pixels over " << c.samples << " samples");
     std::vector<int> s0(static_cast<std::size_t>(c.pixels)), s1(s0.size());
-    for (int p = 0; p < c.pixels; ++p) {  // as the filter spreads them, never none
-      const auto at = [&](int q) {
-        return static_cast<int>((static_cast<long long>(q) * c.samples + c.pixels - 1) / c.pixels);
-      };
-      s0[static_cast<std::size_t>(p)] = std::min(at(p), c.samples - 1);
-      s1[static_cast<std::size_t>(p)] = std::max(at(p + 1), s0[static_cast<std::size_t>(p)] + 1);
-    }
-    const auto groups = platform::wide::TripleGroups(s0, s1, c.samples, division);
+    for (int p = 0; p < c.pixels; ++p)
+      std::tie(s0[static_cast<std::size_t>(p)], s1[static_cast<std::size_t>(p)]) = Samples(p, c.pixels, c.samples);
+    const auto groups = platform::wide::PixelGroups(s0, s1, c.samples, division);
     for (std::size_t g = 0; g < groups.size(); ++g) {
       const bool past_end = s0[g * platform::wide::kGroupPixels + 4] + 16 > c.samples;
       EXPECT_EQ(groups[g].base[0] >= 0, c.taken && !past_end) << "group " << g;

@@ -40,7 +40,7 @@ class ShownSamplesTest : public ::testing::Test {
   std::vector<Rect> Differing() {
     platform::Canvas::Changes changes = canvas.TakeChanged();
     changes.rects.insert(changes.rects.end(), changes.reset.begin(), changes.reset.end());
-    std::vector<Rect> differing = shown.TakeDiffering(canvas, changes.rects);
+    std::vector<Rect> differing = shown.CompareAndKeep(canvas, changes.rects);
     shown.KeepLeft(canvas);
     return differing;
   }

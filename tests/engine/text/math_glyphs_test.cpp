@@ -119,9 +119,11 @@ TEST_F(MathGlyphs, SignsAreStrokesOfWidthFive) {
       {"+", 0, {{104, 222, 123, 222}, {113, 210, 113, 234}}, 27},
       {"-", 1, {{106, 214, 126, 214}}, 32},
       {"+", 1, {{106, 214, 126, 214}, {116, 204, 116, 224}}, 32},
-      // In fraction parts "±" and "×" are strokes of the same pen, in row 18's cell.
+      // In fraction parts "±", "×" and "÷" are strokes of the same pen, in row 18's
+      // cell.
       {"@", 1, {{107, 209, 126, 209}, {116.5f, 202, 116.5f, 216}, {107, 223, 126, 223}}, 38},
       {"*", 1, {{109, 206, 124, 221}, {109, 221, 124, 206}}, 38},
+      {"/", 1, {{107, 213.5f, 126, 213.5f}, {116, 204.5f, 117, 204.5f}, {116, 222.5f, 117, 222.5f}}, 38},
       // At the normal size "×", "÷" and "±" too, on the minus's axis (220), at the
       // advance of a digit.
       {"*", 0, {{105.5f, 212, 121.5f, 228}, {105.5f, 228, 121.5f, 212}}, 27},
