@@ -66,4 +66,11 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[], const P
   return AnswerCommandLine(argc, argv, about, std::cout, std::cerr);
 }
 
+int RunLessonProgram(int argc, const char* const argv[], const ProgramAbout& about,
+                     const Program& program, const char* title) {
+  EndOnStopSignals();
+  if (auto answered = AnswerCommandLine(argc, argv, about)) return *answered;
+  return RunInWindow(program, title);
+}
+
 }  // namespace platform

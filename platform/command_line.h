@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <optional>
 
+#include "platform/run.h"
+
 namespace platform {
 
 // What --help says of one program.
@@ -22,5 +24,10 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[], const P
 
 // The same, on standard output and standard error.
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], const ProgramAbout& about);
+
+// A lesson program's whole run, what its main() returns: the stop signals taken first
+// of all, then its command line answered, or else `program` run in its window.
+int RunLessonProgram(int argc, const char* const argv[], const ProgramAbout& about,
+                     const Program& program, const char* title);
 
 }  // namespace platform

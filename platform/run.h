@@ -22,7 +22,7 @@ int RunInWindow(const Program& program, const char* title = "");
 
 // From this call on, SIGTERM and SIGINT end the process at once with status 0 and
 // nothing said (a signal the launcher set to be ignored stays ignored). Each
-// program's main() calls it first of all, before reading its command line.
+// lesson program calls it first of all, before reading its command line.
 void EndOnStopSignals();
 
 struct HeadlessOptions {

@@ -1,4 +1,4 @@
-// A whole run in the window: what each program's main() calls.
+// A whole run in the window: what each program runs once its command line is read.
 #include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -75,7 +75,7 @@ void EndOnStopSignals() {
 }
 
 int RunInWindow(const Program& program, const char* title) {
-  // Each program's main() has taken the signals already; a caller that did not (the
+  // A lesson program has taken the signals already; a caller that did not (the
   // engine demo) takes them here, before anything can wait on a display.
   EndOnStopSignals();
   TiePrograms();
