@@ -1,29 +1,15 @@
 #include "platform/command_line.h"
 
-#include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
+
+#include "platform/terminal.h"
 
 namespace platform {
 
 namespace {
-
-// An argument as it can be shown on one line of a terminal: control bytes (a newline
-// typed into a launcher's field, an escape) as \xNN.
-std::string Shown(std::string_view arg) {
-  std::string shown;
-  for (unsigned char c : arg) {
-    if (c < 0x20 || c == 0x7f) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      shown += escaped;
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  return shown;
-}
 
 void PrintHelp(const ProgramAbout& about, std::ostream& out) {
   out << "usage: " << about.name << " [--help | --version]\n"
@@ -35,7 +21,7 @@ void PrintHelp(const ProgramAbout& about, std::ostream& out) {
       << "  --help     this text\n"
       << "  --version  the package's version\n"
       << "Exit status: 0 ended, closed, or stopped by SIGTERM or SIGINT; 1 no display, a missing\n"
-      << "font, or the X server lost; 2 a bad argument.\n"
+      << "font, the X server lost, or this answer not written; 2 a bad argument.\n"
       << "Manual: man " << about.name << "\n";
 }
 
@@ -57,13 +43,18 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[], const P
   if (argc > 2)
     err << argc - 1 << " arguments";
   else
-    err << "unknown argument \"" << Shown(arg) << "\"";
+    err << "unknown argument \"" << ShownOnATerminal(arg) << "\"";
   err << "; it takes one of --help and --version, or none\n";
   return 2;
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], const ProgramAbout& about) {
-  return AnswerCommandLine(argc, argv, about, std::cout, std::cerr);
+  std::ostringstream out;
+  const auto status = AnswerCommandLine(argc, argv, about, out, std::cerr);
+  // An answer that did not reach its reader (standard output closed, or a full disk)
+  // is a failure, as for any command-line tool, not a silent success.
+  if (status == 0 && !WriteAnswer(about.name, out.str())) return 1;
+  return status;
 }
 
 int RunLessonProgram(int argc, const char* const argv[], const ProgramAbout& about,

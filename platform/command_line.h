@@ -22,7 +22,8 @@ struct ProgramAbout {
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], const ProgramAbout& about,
                                      std::ostream& out, std::ostream& err);
 
-// The same, on standard output and standard error.
+// The same, on standard output and standard error; 1, with "NAME: write error: ..." on
+// standard error, when the answer to --help or --version could not be written.
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], const ProgramAbout& about);
 
 // A lesson program's whole run, what its main() returns: the stop signals taken first

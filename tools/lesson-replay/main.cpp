@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/headless/trace_writer.h"
 #include "platform/keys.h"
 #include "platform/run.h"
+#include "platform/terminal.h"
 #include "tools/engine-demo/demo.h"
 #ifdef HAVE_HALVANE
 #include "lessons/first-half/halvane.h"
@@ -76,9 +78,10 @@ constexpr const char* kHelp =
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 int Help() {
-  PrintUsage(std::cout);
-  std::cout << kHelp;
-  return 0;
+  std::ostringstream help;
+  PrintUsage(help);
+  help << kHelp;
+  return platform::WriteAnswer("lesson-replay", help.str()) ? 0 : 1;
 }
 
 // Resolves the escapes \r \b \f \\ of KEYS; false on any other escape.
@@ -130,7 +133,7 @@ int main(int argc, char** argv) {
   std::string name = argv[1];
   if (IsHelp(name)) return Help();
   auto found = Programs().find(name);
-  if (found == Programs().end()) return Usage("unknown program \"" + name + "\"");
+  if (found == Programs().end()) return Usage("unknown program \"" + platform::ShownOnATerminal(name) + "\"");
 
   platform::HeadlessOptions options;
   std::string trace_path;
@@ -139,7 +142,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string flag = argv[i];
     if (IsHelp(flag)) return Help();
-    if (i + 1 >= argc) return Usage(flag + " needs a value");
+    if (i + 1 >= argc) return Usage(platform::ShownOnATerminal(flag) + " needs a value");
     std::string value = argv[++i];
     if (flag == "--keys") {
       std::string typed;
@@ -159,7 +162,7 @@ int main(int argc, char** argv) {
       if (!ParseRandom(value, random))
         return Usage("--random takes numbers from 0 up to (not including) 1, separated by commas");
     } else {
-      return Usage("unknown option " + flag);
+      return Usage("unknown option " + platform::ShownOnATerminal(flag));
     }
   }
   if (!have_keys) return Usage("--keys is required (it may be empty)");
