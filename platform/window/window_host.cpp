@@ -29,6 +29,10 @@ constexpr std::size_t kMaxQueuedKeys = 64;
 // No wait lasts longer than this without looking again, so such a signal ends the
 // program this soon, not at the next key.
 constexpr int kLongestWaitMs = 250;
+// While the program works through keys typed ahead (a key held down, a pupil faster
+// than a slow PC draws) it waits for none, and the window would stay on the page where
+// the keys began: a key taken this long after the last picture shows the page it ends.
+constexpr std::uint32_t kLongestUnshownMs = 100;
 // The pixel layout the filter writes: 0x00RRGGBB words.
 constexpr Uint32 kFilterFormat = SDL_PIXELFORMAT_RGB888;
 
@@ -180,6 +184,7 @@ void WindowHost::Convert(const std::vector<Rect>& out) {
 }
 
 void WindowHost::Present() {
+  last_present_ = SDL_GetTicks();
   if (needs_fit_) FitToWindow();
   if (surface_ == nullptr) return;
   // Only pixels that differ are written and sent: a page turn that keeps its panel
@@ -293,6 +298,9 @@ void WindowHost::PumpEvents() {
 std::string WindowHost::TakeKey() {
   if (keys_.empty()) PumpEvents();
   if (keys_.empty()) return "";
+  // The program asks for a key only where its page is whole (a key wait, the entry
+  // field): the page it shows while it reads keys typed ahead.
+  if (SDL_GetTicks() - last_present_ >= kLongestUnshownMs) Present();
   std::string k = std::move(keys_.front());
   keys_.pop_front();
   // Every key that came is in the caller's hands now: none is left to end a wait for.

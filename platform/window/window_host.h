@@ -3,7 +3,7 @@
 // maximised, resizable and closable. The logical area is letterboxed into the window
 // at the display's real pixel resolution; the canvas's changed rectangles are filtered
 // straight into the window's own surface and only those rectangles are shown, when the
-// program waits. Keys are normalised here, the one border between SDL's events and
+// program waits, or at a steady pace while it reads keys typed ahead without waiting. Keys are normalised here, the one border between SDL's events and
 // the program's keys; where no window manager answers, Alt+F4 is the close box. A
 // window destroyed by another client ends the program as its close box does.
 #include <SDL.h>
@@ -75,6 +75,7 @@ class WindowHost : public CanvasHost {
   std::deque<std::string> keys_;
   bool key_arrived_ = false;  // since the last wait
   std::uint32_t last_pump_ = 0;
+  std::uint32_t last_present_ = 0;  // SDL ticks
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -288,6 +289,46 @@ TEST_F(WindowHostTest, TheWindowShowsTheFiltersPixelsAndWritesOnlyWhatChanged) {
   platform::SetHost(nullptr);
 }
 
+
+// Keys typed faster than the program draws (a key held down on a slow PC) are read
+// without a wait, page after page; the window still follows: it is never left on an
+// old page for long, however long the keys come.
+TEST_F(WindowHostTest, PagesReadThroughKeysTypedAheadAreShown) {
+  platform::WindowHost host("typed ahead");
+  platform::SetHost(&host);
+  host.Present();
+  auto centre = [&host] {
+    SDL_Surface* s = SDL_GetWindowSurface(host.window());
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<Uint8*>(s->pixels) + (s->h / 2) * s->pitch + (s->w / 2) * 4, 4);
+    return pixel & 0xFFFFFFu;
+  };
+  constexpr int kPages = 60;  // fewer than the keys kept typed ahead
+  constexpr std::uint32_t kSlowPageMs = 25;
+  for (int i = 0; i < kPages; ++i) PushText("1");
+  SDL_Delay(11);  // past the pump interval
+  host.PumpEvents();
+  // Each page is a box of its own colour, drawn slowly; then its key is read, as a key
+  // wait reads one, and found typed already.
+  std::uint32_t last_change = SDL_GetTicks(), longest_unchanged = 0;
+  Uint32 shown = centre();
+  for (int i = 0; i < kPages; ++i) {
+    S_PsCLS();
+    S_PsLINE(0, 0, 0, 1349, 719, 1 + i % 14, 2, 1 + i % 14);
+    SDL_Delay(kSlowPageMs);
+    ASSERT_EQ(host.TakeKey(), "1") << "page " << i;
+    const std::uint32_t now = SDL_GetTicks();
+    if (centre() != shown) {
+      shown = centre();
+      last_change = now;
+    }
+    longest_unchanged = std::max(longest_unchanged, now - last_change);
+  }
+  // 1.5 s of pages; at a picture every 100 ms, a span of a few pages at most even on a
+  // loaded machine.
+  EXPECT_LT(longest_unchanged, 500u) << "the window stayed on one page";
+  platform::SetHost(nullptr);
+}
 
 // While one lives, SDL cannot allocate a block the size of a window's pixels: a display
 // that has no pixels to give the window for a while. Everything else is SDL's own
