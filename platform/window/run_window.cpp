@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/values.h"
+#include "platform/canvas/fonts.h"
 #include "platform/run.h"
 #include "platform/window/window_host.h"
 
@@ -92,6 +93,10 @@ int RunInWindow(const Program& program, const char* title) {
   SetHost(&*host);
   int status = 0;
   try {
+    // A font missing from a broken install is said as the program starts, to whoever
+    // starts it (the technician who installs it), not at the first page that needs
+    // it, in the middle of a pupil's lesson.
+    FindEveryFace();
     program();
   } catch (const common::ProgramEnd& end) {
     status = end.status;
