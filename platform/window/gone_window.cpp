@@ -29,14 +29,19 @@ struct GuardRegistry {
 
   static int Handle(Display* display, XErrorEvent* error) {
     GuardRegistry& r = Get();
+    // Only these two say that a window does not exist (the server knows no such
+    // resource); every other error says something else about it.
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
     ErrorHandler next = nullptr;
     {
       std::lock_guard lock(r.mutex);
-      // Only these two say that a window does not exist (the server knows no such
-      // resource); every other error says something else about it.
-      if (error->error_code == BadWindow || error->error_code == BadDrawable)
-        for (const GoneWindowGuard* guard : r.guards)
-          if (guard->window_ != 0 && guard->window_ == error->resourceid) return 0;
+      for (const GoneWindowGuard* guard : r.guards) {
+        if (gone && guard->window_ != 0 && guard->window_ == error->resourceid) return 0;
+        // Giving the keyboard to a window that was unmapped meanwhile is refused so.
+        if ((error->error_code == BadWindow || error->error_code == BadMatch) && guard->connection_ != nullptr &&
+            guard->connection_ == display)
+          return 0;
+      }
       next = r.found;
     }
     return next != nullptr ? next(display, error) : 0;
@@ -77,6 +82,11 @@ void GoneWindowGuard::Watch(SDL_Window* window) {
 void GoneWindowGuard::Watch(unsigned long x_window) {
   std::lock_guard lock(GuardRegistry::Get().mutex);
   window_ = x_window;
+}
+
+void GoneWindowGuard::WatchConnection(_XDisplay* display) {
+  std::lock_guard lock(GuardRegistry::Get().mutex);
+  connection_ = display;
 }
 
 bool GoneWindowGuard::Destroyed(const SDL_Event& event) {

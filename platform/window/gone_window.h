@@ -11,6 +11,8 @@
 // live at once, and go in any order.
 #include <SDL.h>
 
+struct _XDisplay;  // Xlib's Display
+
 namespace platform {
 
 class GoneWindowGuard {
@@ -27,6 +29,10 @@ class GoneWindowGuard {
   void Watch(SDL_Window* window);
   // The same by its X11 window id.
   void Watch(unsigned long x_window);
+  // Every window that `display`, a connection of the host's own (not SDL's), asks
+  // about: windows of other clients, which may go at any moment. There the refusal to
+  // give the keyboard to a window no longer shown is forgiven too.
+  void WatchConnection(_XDisplay* display);
   // True when `event` says the watched window has been destroyed (by anyone).
   bool Destroyed(const SDL_Event& event);
   // Just before SDL destroys `window`, the watched one. SDL hides a window before it
@@ -38,6 +44,7 @@ class GoneWindowGuard {
  private:
   friend struct GuardRegistry;
   unsigned long window_ = 0;  // 0: none yet
+  _XDisplay* connection_ = nullptr;
   bool destroyed_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "common/values.h"
 #include "platform/canvas/fonts.h"
 #include "platform/run.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_host.h"
 
 namespace platform {
@@ -106,7 +107,7 @@ int RunInWindow(const Program& program, const char* title) {
     // acknowledged.
     const std::string message = kCouldNotRun + std::string(e.what());
     std::cerr << message << "\n";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, InLines(message).c_str(), host->window());
+    ShowErrorBox(host->window(), title, InLines(message));
     status = 1;
   }
   SetHost(nullptr);

@@ -1191,12 +1191,14 @@ TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndFails) {
   EXPECT_NE(lines[0].find("lesson-replay"), std::string::npos) << lines[0];
 }
 
-// Where no window manager frames it, the top-level window that `owner` owns (a dialog
-// of its), viewable; 0 when there is none.
-Window DialogOf(Xlib& x, Display* d, Window owner) {
+// The top-level window that `owner` owns (a dialog of its), viewable, in a window
+// manager's frame or not; 0 when there is none. `under` is where to look: the root,
+// then each frame.
+Window DialogOf(Xlib& x, Display* d, Window owner, Window under = 0) {
+  const bool at_root = under == 0;
   Window root, parent, *children = nullptr;
   unsigned n = 0;
-  if (x.QueryTree(d, x.DefaultRoot(d), &root, &parent, &children, &n) == 0) return 0;
+  if (x.QueryTree(d, at_root ? x.DefaultRoot(d) : under, &root, &parent, &children, &n) == 0) return 0;
   Window found = 0;
   for (unsigned i = 0; i < n && found == 0; ++i) {
     const std::vector<long> owned_by = LongsOf(x, d, children[i], "WM_TRANSIENT_FOR", 1);
@@ -1204,6 +1206,8 @@ Window DialogOf(Xlib& x, Display* d, Window owner) {
     if (!owned_by.empty() && static_cast<Window>(owned_by[0]) == owner && x.GetAttributes(d, children[i], &a) != 0 &&
         a.map_state == IsViewable)
       found = children[i];
+    else if (at_root)
+      found = DialogOf(x, d, owner, children[i]);
   }
   if (children != nullptr) x.Free(children);
   return found;
@@ -1354,6 +1358,80 @@ TEST(RealWindow, AnyMissingFontIsSaidBeforeTheFirstPage) {
       EXPECT_EQ(status, 1) << what;
       const std::string said = Said(path.string());
       EXPECT_EQ(said.rfind("the program could not run: cannot find the font " + std::string(family.name), 0), 0u)
+          << what << "; it said: " << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << what << "; it said: " << said;
+    }
+  }
+  x.SetErrorHandler(previous);
+}
+
+// The box over the window of a program whose fonts are gone, closed as the technician
+// closes it, from the keyboard, with a window manager and without one (a kiosk
+// session, where no manager gives the box the keyboard or takes Alt+F4 for it). Each
+// ends the program with status 1 and the one line said.
+TEST(RealWindow, EveryEndOfTheMissingFontBoxEndsTheProgramWithStatusOne) {
+  if (!OnPath("Xvfb") || !OnPath("openbox")) GTEST_SKIP() << "Xvfb or openbox is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  XTest xtest;
+  ASSERT_TRUE(xtest.ok()) << "libXtst could not be loaded";
+  const auto input_focus = x.Get<decltype(&XGetInputFocus)>("XGetInputFocus");
+  NoFontsConfig config;
+  if (!config.usable()) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  enum class Close { kReturn, kEscape, kAltF4 };
+  const std::pair<Close, const char*> ways[] = {
+      {Close::kReturn, "Return"},
+      {Close::kEscape, "Escape"},
+      {Close::kAltF4, "Alt+F4"},
+  };
+  const Program& program = kPrograms[2];
+  const fs::path path = platform_tests::BuildTree() / program.path;
+  for (bool managed : {false, true}) {
+    Session session(x, managed);
+    ASSERT_TRUE(session.ready()) << "no X server";
+    Display* d = session.display();
+    const auto key = [&](KeySym sym, Bool down) { xtest.Key(d, x.KeysymToKeycode(d, sym), down, CurrentTime); };
+    for (const auto& [close, name] : ways) {
+      const std::string what = std::string(name) + (managed ? ", under the manager" : ", in a kiosk session");
+      const pid_t pid = Spawn({path.string()}, session.name(), [&] { HideTheFonts(config.path()); });
+      const Window w = AwaitWindow(x, d, program.title);
+      Window box = 0;
+      if (w == 0 || !Await([&] { return (box = DialogOf(x, d, w)) != 0; })) {
+        Stop(pid);
+        ADD_FAILURE() << what << ": no box over the window; it said: " << Said(path.string());
+        continue;
+      }
+      if (!Await([&] {
+            Window focus = 0;
+            int revert = 0;
+            input_focus(d, &focus, &revert);
+            return focus == box;
+          })) {
+        Stop(pid);
+        ADD_FAILURE() << what << ": the box never had the keyboard";
+        continue;
+      }
+      switch (close) {
+        case Close::kReturn:
+        case Close::kEscape:
+          key(close == Close::kReturn ? XK_Return : XK_Escape, True);
+          key(close == Close::kReturn ? XK_Return : XK_Escape, False);
+          break;
+        case Close::kAltF4:
+          key(XK_Alt_L, True);
+          key(XK_F4, True);
+          key(XK_F4, False);
+          key(XK_Alt_L, False);
+          break;
+      }
+      x.Flush(d);
+      const int status = WaitFor(pid);
+      if (status == -1) Stop(pid);
+      EXPECT_EQ(status, 1) << what;
+      EXPECT_TRUE(Await([&] { return DialogOf(x, d, w) == 0; })) << what << ": the box stayed";
+      const std::string said = Said(path.string());
+      EXPECT_EQ(said.rfind("the program could not run: cannot find the font IPAGothic Regular", 0), 0u)
           << what << "; it said: " << said;
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << what << "; it said: " << said;
     }
