@@ -2,7 +2,9 @@
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 // After SDL: the X headers define macros (None, Status) that clash.
@@ -21,6 +23,9 @@ struct GuardRegistry {
   void* xlib = nullptr;
   SetErrorHandler set = nullptr;
   ErrorHandler found = nullptr;  // in force before the first guard
+  // The process the guards live in; read without the lock, which a child forked while
+  // another thread held it would wait on for good.
+  std::atomic<pid_t> process{0};
 
   static GuardRegistry& Get() {
     static GuardRegistry registry;
@@ -32,6 +37,8 @@ struct GuardRegistry {
     // Only these two say that a window does not exist (the server knows no such
     // resource); every other error says something else about it.
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    // SDL's message box, in a child of the guards' process: its window is gone.
+    if (gone && getpid() != r.process.load()) _exit(0);
     ErrorHandler next = nullptr;
     {
       std::lock_guard lock(r.mutex);
@@ -56,6 +63,7 @@ GoneWindowGuard::GoneWindowGuard() {
     r.xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
     r.set = r.xlib != nullptr ? reinterpret_cast<SetErrorHandler>(dlsym(r.xlib, "XSetErrorHandler")) : nullptr;
     if (r.set != nullptr) r.found = r.set(GuardRegistry::Handle);
+    r.process = getpid();
   }
   r.guards.push_back(this);
 }

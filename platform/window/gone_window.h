@@ -9,6 +9,14 @@
 // exactly those errors, for the windows it watches, and passes every other X error on
 // to the handler that was in force before the first guard. Any number of guards may
 // live at once, and go in any order.
+//
+// SDL shows its message box on X11 from a child process of the program's, with a
+// connection of its own, and the guards' handler is that process's too. Another
+// client may destroy the box's window as well: the box draws into it once more and
+// would then wait for good for events of a window that is no more, while Xlib's
+// default handler would print its report and end it. In such a child the first error
+// that says a window or drawing is gone ends the child at once and quietly, as the
+// box's own close does; the program goes on as after any close of the box.
 #include <SDL.h>
 
 struct _XDisplay;  // Xlib's Display

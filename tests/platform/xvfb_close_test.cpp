@@ -1367,8 +1367,9 @@ TEST(RealWindow, AnyMissingFontIsSaidBeforeTheFirstPage) {
 
 // The box over the window of a program whose fonts are gone, closed as the technician
 // closes it, from the keyboard, with a window manager and without one (a kiosk
-// session, where no manager gives the box the keyboard or takes Alt+F4 for it). Each
-// ends the program with status 1 and the one line said.
+// session, where no manager gives the box the keyboard or takes Alt+F4 for it); or
+// its window destroyed by another client. Each ends the program with status 1 and
+// the one line said, no X error's report with it.
 TEST(RealWindow, EveryEndOfTheMissingFontBoxEndsTheProgramWithStatusOne) {
   if (!OnPath("Xvfb") || !OnPath("openbox")) GTEST_SKIP() << "Xvfb or openbox is not installed";
   Xlib x;
@@ -1379,11 +1380,12 @@ TEST(RealWindow, EveryEndOfTheMissingFontBoxEndsTheProgramWithStatusOne) {
   NoFontsConfig config;
   if (!config.usable()) GTEST_SKIP() << "no mount namespace to hide the fonts in";
   const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
-  enum class Close { kReturn, kEscape, kAltF4 };
+  enum class Close { kReturn, kEscape, kAltF4, kDestroyed };
   const std::pair<Close, const char*> ways[] = {
       {Close::kReturn, "Return"},
       {Close::kEscape, "Escape"},
       {Close::kAltF4, "Alt+F4"},
+      {Close::kDestroyed, "its window destroyed by another client"},
   };
   const Program& program = kPrograms[2];
   const fs::path path = platform_tests::BuildTree() / program.path;
@@ -1402,7 +1404,7 @@ TEST(RealWindow, EveryEndOfTheMissingFontBoxEndsTheProgramWithStatusOne) {
         ADD_FAILURE() << what << ": no box over the window; it said: " << Said(path.string());
         continue;
       }
-      if (!Await([&] {
+      if (close != Close::kDestroyed && !Await([&] {
             Window focus = 0;
             int revert = 0;
             input_focus(d, &focus, &revert);
@@ -1424,6 +1426,7 @@ TEST(RealWindow, EveryEndOfTheMissingFontBoxEndsTheProgramWithStatusOne) {
           key(XK_F4, False);
           key(XK_Alt_L, False);
           break;
+        case Close::kDestroyed: x.DestroyWindow(d, box); break;
       }
       x.Flush(d);
       const int status = WaitFor(pid);
