@@ -16,7 +16,8 @@ using Program = std::function<void()>;
 // window manager, Alt+F4, another client destroying it); 1 when the program could
 // not run, with one line on stderr saying why: no window could be opened (no
 // display, for one), or a font it needs is missing, which a message box over the
-// window says too, until it is closed. SIGTERM and SIGINT end the process at once
+// window says too, until it is closed (its OK button, Return, Escape, Alt+F4, with a
+// window manager or without). SIGTERM and SIGINT end the process at once
 // with status 0, from the first statement on.
 int RunInWindow(const Program& program, const char* title = "");
 

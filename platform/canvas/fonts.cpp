@@ -55,20 +55,13 @@ class FontFiles {
   FontFiles(const FontFiles&) = delete;
   FontFiles& operator=(const FontFiles&) = delete;
 
-  // nullptr for the bold face when it cannot be found (the caller emboldens the
-  // Gothic face instead); the other faces are needed.
+  // Every file is needed: one that cannot be found throws.
   const Variant* Get(FileId file, bool bold, bool oblique) {
     Variant& v = variants_[file][bold][oblique];
     if (v.cairo != nullptr) return &v;
-    if (missing_[file]) return nullptr;
     const FoundFont found = FindFontFile(kFaceFiles[file]);
-    if (found.path.empty() || FT_New_Face(library_, found.path.c_str(), found.index, &v.ft) != 0) {
-      const std::string message = MissingFontMessage(kFaceFiles[file]);
-      if (file != kGothicBoldFile) throw std::runtime_error(message);
-      std::fprintf(stderr, "%s; bold kanji and kana are drawn as emboldened IPAGothic\n", message.c_str());
-      missing_[file] = true;
-      return nullptr;
-    }
+    if (found.path.empty() || FT_New_Face(library_, found.path.c_str(), found.index, &v.ft) != 0)
+      throw std::runtime_error(MissingFontMessage(kFaceFiles[file]));
     // Outlines only: an embedded bitmap would differ from the outline at some sizes.
     v.cairo = cairo_ft_font_face_create_for_ft_face(v.ft, FT_LOAD_NO_BITMAP);
     unsigned synth = (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) | (oblique ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0);
@@ -80,7 +73,6 @@ class FontFiles {
   FT_Library library_ = nullptr;
   // The faces live as long as the process: texts are drawn until its end.
   std::array<std::array<std::array<Variant, 2>, 2>, kFileCount> variants_{};
-  std::array<bool, kFileCount> missing_{};
 };
 
 FontFiles& Files() {
@@ -130,6 +122,12 @@ std::string MissingFontMessage(const FaceFile& face) {
          ") and fontconfig knows no face of that family and style";
 }
 
+void FindEveryFace() {
+  // The upright variant of each file: every text draws from it, or from another
+  // variant of the same file, which the same lookup finds.
+  for (int file = 0; file < kFileCount; ++file) Files().Get(static_cast<FileId>(file), false, false);
+}
+
 const cairo_font_options_t* TextOptions() {
   static cairo_font_options_t* options = [] {
     cairo_font_options_t* o = cairo_font_options_create();
@@ -150,10 +148,9 @@ GlyphSource FindGlyph(const Font& font, char32_t cp) {
     if (index != 0) return {v->cairo, index, false};
   }
   if (font.face == Face::kGothic && font.bold && IsKanaOrKanji(cp)) {
-    if (const Variant* b = Files().Get(kGothicBoldFile, false, font.italic)) {
-      FT_UInt index = FT_Get_Char_Index(b->ft, cp);
-      if (index != 0) return {b->cairo, index, true, kBoldKanjiScale};
-    }
+    const Variant* b = Files().Get(kGothicBoldFile, false, font.italic);
+    FT_UInt index = FT_Get_Char_Index(b->ft, cp);
+    if (index != 0) return {b->cairo, index, true, kBoldKanjiScale};
   }
   const Variant* g = Files().Get(kGothicFile, font.bold, font.italic);
   FT_UInt index = FT_Get_Char_Index(g->ft, cp);

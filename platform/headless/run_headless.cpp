@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/values.h"
+#include "platform/canvas/fonts.h"
 #include "platform/headless/headless_host.h"
 #include "platform/run.h"
 
@@ -64,6 +65,7 @@ int RunHeadless(const HeadlessOptions& options, const Program& program, Recorder
   SetRecorder(&snapshots);
   int status = 0;
   try {
+    FindEveryFace();  // as the window host does: a missing font fails the run at its start
     program();
   } catch (const common::ProgramEnd& end) {
     status = end.status;

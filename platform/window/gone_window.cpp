@@ -2,7 +2,9 @@
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 // After SDL: the X headers define macros (None, Status) that clash.
@@ -21,6 +23,9 @@ struct GuardRegistry {
   void* xlib = nullptr;
   SetErrorHandler set = nullptr;
   ErrorHandler found = nullptr;  // in force before the first guard
+  // The process the guards live in; read without the lock, which a child forked while
+  // another thread held it would wait on for good.
+  std::atomic<pid_t> process{0};
 
   static GuardRegistry& Get() {
     static GuardRegistry registry;
@@ -29,14 +34,21 @@ struct GuardRegistry {
 
   static int Handle(Display* display, XErrorEvent* error) {
     GuardRegistry& r = Get();
+    // Only these two say that a window does not exist (the server knows no such
+    // resource); every other error says something else about it.
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    // SDL's message box, in a child of the guards' process: its window is gone.
+    if (gone && getpid() != r.process.load()) _exit(0);
     ErrorHandler next = nullptr;
     {
       std::lock_guard lock(r.mutex);
-      // Only these two say that a window does not exist (the server knows no such
-      // resource); every other error says something else about it.
-      if (error->error_code == BadWindow || error->error_code == BadDrawable)
-        for (const GoneWindowGuard* guard : r.guards)
-          if (guard->window_ != 0 && guard->window_ == error->resourceid) return 0;
+      for (const GoneWindowGuard* guard : r.guards) {
+        if (gone && guard->window_ != 0 && guard->window_ == error->resourceid) return 0;
+        // Giving the keyboard to a window that was unmapped meanwhile is refused so.
+        if ((error->error_code == BadWindow || error->error_code == BadMatch) && guard->connection_ != nullptr &&
+            guard->connection_ == display)
+          return 0;
+      }
       next = r.found;
     }
     return next != nullptr ? next(display, error) : 0;
@@ -51,6 +63,7 @@ GoneWindowGuard::GoneWindowGuard() {
     r.xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
     r.set = r.xlib != nullptr ? reinterpret_cast<SetErrorHandler>(dlsym(r.xlib, "XSetErrorHandler")) : nullptr;
     if (r.set != nullptr) r.found = r.set(GuardRegistry::Handle);
+    r.process = getpid();
   }
   r.guards.push_back(this);
 }
@@ -77,6 +90,11 @@ void GoneWindowGuard::Watch(SDL_Window* window) {
 void GoneWindowGuard::Watch(unsigned long x_window) {
   std::lock_guard lock(GuardRegistry::Get().mutex);
   window_ = x_window;
+}
+
+void GoneWindowGuard::WatchConnection(_XDisplay* display) {
+  std::lock_guard lock(GuardRegistry::Get().mutex);
+  connection_ = display;
 }
 
 bool GoneWindowGuard::Destroyed(const SDL_Event& event) {

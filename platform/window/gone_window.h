@@ -9,7 +9,17 @@
 // exactly those errors, for the windows it watches, and passes every other X error on
 // to the handler that was in force before the first guard. Any number of guards may
 // live at once, and go in any order.
+//
+// SDL shows its message box on X11 from a child process of the program's, with a
+// connection of its own, and the guards' handler is that process's too. Another
+// client may destroy the box's window as well: the box draws into it once more and
+// would then wait for good for events of a window that is no more, while Xlib's
+// default handler would print its report and end it. In such a child the first error
+// that says a window or drawing is gone ends the child at once and quietly, as the
+// box's own close does; the program goes on as after any close of the box.
 #include <SDL.h>
+
+struct _XDisplay;  // Xlib's Display
 
 namespace platform {
 
@@ -27,6 +37,10 @@ class GoneWindowGuard {
   void Watch(SDL_Window* window);
   // The same by its X11 window id.
   void Watch(unsigned long x_window);
+  // Every window that `display`, a connection of the host's own (not SDL's), asks
+  // about: windows of other clients, which may go at any moment. There the refusal to
+  // give the keyboard to a window no longer shown is forgiven too.
+  void WatchConnection(_XDisplay* display);
   // True when `event` says the watched window has been destroyed (by anyone).
   bool Destroyed(const SDL_Event& event);
   // Just before SDL destroys `window`, the watched one. SDL hides a window before it
@@ -38,6 +52,7 @@ class GoneWindowGuard {
  private:
   friend struct GuardRegistry;
   unsigned long window_ = 0;  // 0: none yet
+  _XDisplay* connection_ = nullptr;
   bool destroyed_ = false;
 };
 

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "common/values.h"
+#include "platform/canvas/fonts.h"
 #include "platform/run.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_host.h"
 
 namespace platform {
@@ -92,6 +94,10 @@ int RunInWindow(const Program& program, const char* title) {
   SetHost(&*host);
   int status = 0;
   try {
+    // A font missing from a broken install is said as the program starts, to whoever
+    // starts it (the technician who installs it), not at the first page that needs
+    // it, in the middle of a pupil's lesson.
+    FindEveryFace();
     program();
   } catch (const common::ProgramEnd& end) {
     status = end.status;
@@ -101,7 +107,7 @@ int RunInWindow(const Program& program, const char* title) {
     // acknowledged.
     const std::string message = kCouldNotRun + std::string(e.what());
     std::cerr << message << "\n";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, InLines(message).c_str(), host->window());
+    ShowErrorBox(host->window(), title, InLines(message));
     status = 1;
   }
   SetHost(nullptr);

@@ -1191,12 +1191,14 @@ TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndFails) {
   EXPECT_NE(lines[0].find("lesson-replay"), std::string::npos) << lines[0];
 }
 
-// Where no window manager frames it, the top-level window that `owner` owns (a dialog
-// of its), viewable; 0 when there is none.
-Window DialogOf(Xlib& x, Display* d, Window owner) {
+// The top-level window that `owner` owns (a dialog of its), viewable, in a window
+// manager's frame or not; 0 when there is none. `under` is where to look: the root,
+// then each frame.
+Window DialogOf(Xlib& x, Display* d, Window owner, Window under = 0) {
+  const bool at_root = under == 0;
   Window root, parent, *children = nullptr;
   unsigned n = 0;
-  if (x.QueryTree(d, x.DefaultRoot(d), &root, &parent, &children, &n) == 0) return 0;
+  if (x.QueryTree(d, at_root ? x.DefaultRoot(d) : under, &root, &parent, &children, &n) == 0) return 0;
   Window found = 0;
   for (unsigned i = 0; i < n && found == 0; ++i) {
     const std::vector<long> owned_by = LongsOf(x, d, children[i], "WM_TRANSIENT_FOR", 1);
@@ -1204,6 +1206,8 @@ Window DialogOf(Xlib& x, Display* d, Window owner) {
     if (!owned_by.empty() && static_cast<Window>(owned_by[0]) == owner && x.GetAttributes(d, children[i], &a) != 0 &&
         a.map_state == IsViewable)
       found = children[i];
+    else if (at_root)
+      found = DialogOf(x, d, owner, children[i]);
   }
   if (children != nullptr) x.Free(children);
   return found;
@@ -1213,10 +1217,10 @@ Window DialogOf(Xlib& x, Display* d, Window owner) {
 constexpr int kNoFontsHidden = 77;
 
 // In the child, before the program starts: the program's view of the fonts as after
-// `dpkg -r --force-depends` of every font package. An empty folder stands over the
-// fonts' folder in a mount namespace of the program's own, and fontconfig reads
-// `config`, which names no folder.
-void HideTheFonts(const std::string& config) {
+// `dpkg -r --force-depends` of every font package (or of the one whose fonts are in
+// `folder`). An empty folder stands over `folder` in a mount namespace of the
+// program's own, and fontconfig reads `config`, which names no folder.
+void HideTheFonts(const std::string& config, const char* folder = "/usr/share/fonts") {
   const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
   if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoFontsHidden);
   for (const auto& [file, line] : {std::pair<const char*, std::string>{"/proc/self/setgroups", "deny"},
@@ -1225,8 +1229,49 @@ void HideTheFonts(const std::string& config) {
     std::ofstream out(file);
     out << line;
   }
-  if (mount("none", "/usr/share/fonts", "tmpfs", 0, nullptr) != 0) _exit(kNoFontsHidden);
+  if (mount("none", folder, "tmpfs", 0, nullptr) != 0) _exit(kNoFontsHidden);
   setenv("FONTCONFIG_FILE", config.c_str(), 1);
+}
+
+// A fontconfig configuration that names no folder, for HideTheFonts; removed with the
+// test. `usable` is false where the fonts cannot be hidden (no mount namespace).
+class NoFontsConfig {
+ public:
+  NoFontsConfig() {
+    std::ofstream(path_) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const pid_t probe = Spawn({"true"}, "", [&] { HideTheFonts(path_.string()); });
+    usable_ = WaitFor(probe) != kNoFontsHidden;
+  }
+  ~NoFontsConfig() { fs::remove(path_); }
+  NoFontsConfig(const NoFontsConfig&) = delete;
+  NoFontsConfig& operator=(const NoFontsConfig&) = delete;
+
+  bool usable() const { return usable_; }
+  std::string path() const { return path_.string(); }
+
+ private:
+  fs::path path_ = fs::temp_directory_path() / ("no-fonts-" + std::to_string(getpid()) + ".conf");
+  bool usable_ = false;
+};
+
+// Each font package, gone alone: the family fontconfig names and where its package
+// puts its files.
+struct FontFamily {
+  const char* name;
+  const char* folder;
+};
+const FontFamily kFontFamilies[] = {
+    {"IPAGothic", "/usr/share/fonts/opentype/ipafont-gothic"},
+    {"BIZ UDGothic", "/usr/share/fonts/truetype/bizud-gothic"},
+    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2"},
+};
+
+// Closes the box as a window manager's close, or its OK button, would.
+void CloseTheBox(Xlib& x, Display* d, Window box) {
+  XEvent close = ClientMessageFor(x, d, box, "WM_PROTOCOLS", 32);
+  close.xclient.data.l[0] = static_cast<long>(x.InternAtom(d, "WM_DELETE_WINDOW", False));
+  x.SendEvent(d, box, False, NoEventMask, &close);
+  x.Flush(d);
 }
 
 // A program started from the menu with its fonts gone: the message it writes to a
@@ -1237,10 +1282,8 @@ TEST(RealWindow, AMissingFontIsShownInABoxOverTheWindow) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   Xlib x;
   ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
-  const fs::path config = fs::temp_directory_path() / ("no-fonts-" + std::to_string(getpid()) + ".conf");
-  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-  const pid_t probe = Spawn({"true"}, "", [&] { HideTheFonts(config.string()); });
-  if (WaitFor(probe) == kNoFontsHidden) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+  NoFontsConfig config;
+  if (!config.usable()) GTEST_SKIP() << "no mount namespace to hide the fonts in";
   const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
   Session kiosk(x, false);
   ASSERT_TRUE(kiosk.ready()) << "no X server";
@@ -1249,7 +1292,7 @@ TEST(RealWindow, AMissingFontIsShownInABoxOverTheWindow) {
     const fs::path path = platform_tests::BuildTree() / program.path;
     for (bool stopped : {false, true}) {
       const char* how = stopped ? "SIGTERM while the box is up" : "the box closed";
-      const pid_t pid = Spawn({path.string()}, kiosk.name(), [&] { HideTheFonts(config.string()); });
+      const pid_t pid = Spawn({path.string()}, kiosk.name(), [&] { HideTheFonts(config.path()); });
       const Window w = AwaitWindow(x, d, program.title);
       Window box = 0;
       if (w == 0 || !Await([&] { return (box = DialogOf(x, d, w)) != 0; })) {
@@ -1260,11 +1303,7 @@ TEST(RealWindow, AMissingFontIsShownInABoxOverTheWindow) {
       if (stopped) {
         kill(pid, SIGTERM);
       } else {
-        // As a window manager's close, or its OK button, would.
-        XEvent close = ClientMessageFor(x, d, box, "WM_PROTOCOLS", 32);
-        close.xclient.data.l[0] = static_cast<long>(x.InternAtom(d, "WM_DELETE_WINDOW", False));
-        x.SendEvent(d, box, False, NoEventMask, &close);
-        x.Flush(d);
+        CloseTheBox(x, d, box);
       }
       const int status = WaitFor(pid, stopped ? kSignalDeadline : kDeadline);
       if (status == -1) Stop(pid);
@@ -1277,7 +1316,130 @@ TEST(RealWindow, AMissingFontIsShownInABoxOverTheWindow) {
     }
   }
   x.SetErrorHandler(previous);
-  fs::remove(config);
+}
+
+// A font missing from a broken install is said as the program starts, whichever it
+// is: the technician who starts it sees the box, and a pupil never sees a page of a
+// lesson that would stop at the first page that draws from the missing font (the
+// serif faces are drawn first on a formula page, the bold kanji on the menu). Before
+// the box comes, the window has shown no picture.
+TEST(RealWindow, AnyMissingFontIsSaidBeforeTheFirstPage) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  NoFontsConfig config;
+  if (!config.usable()) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  Session kiosk(x, false);
+  ASSERT_TRUE(kiosk.ready()) << "no X server";
+  Display* d = kiosk.display();
+  for (const Program& program : kPrograms) {
+    const fs::path path = platform_tests::BuildTree() / program.path;
+    for (const FontFamily& family : kFontFamilies) {
+      const std::string what = std::string(program.title) + " without " + family.name;
+      const pid_t pid = Spawn({path.string()}, kiosk.name(), [&] { HideTheFonts(config.path(), family.folder); });
+      const Window w = AwaitWindow(x, d, program.title);
+      Window box = 0;
+      bool pictured = false;
+      if (w == 0 || !Await([&] { return (box = DialogOf(x, d, w)) != 0 || (pictured = PictureShown(x, d, w)); })) {
+        Stop(pid);
+        ADD_FAILURE() << what << ": no box over the window; it said: " << Said(path.string());
+        continue;
+      }
+      if (pictured) {
+        Stop(pid);
+        ADD_FAILURE() << what << ": its first page was shown; it said: " << Said(path.string());
+        continue;
+      }
+      EXPECT_FALSE(PictureShown(x, d, w)) << what << ": a page shows under the box";
+      CloseTheBox(x, d, box);
+      const int status = WaitFor(pid);
+      if (status == -1) Stop(pid);
+      EXPECT_EQ(status, 1) << what;
+      const std::string said = Said(path.string());
+      EXPECT_EQ(said.rfind("the program could not run: cannot find the font " + std::string(family.name), 0), 0u)
+          << what << "; it said: " << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << what << "; it said: " << said;
+    }
+  }
+  x.SetErrorHandler(previous);
+}
+
+// The box over the window of a program whose fonts are gone, closed as the technician
+// closes it, from the keyboard, with a window manager and without one (a kiosk
+// session, where no manager gives the box the keyboard or takes Alt+F4 for it); or
+// its window destroyed by another client. Each ends the program with status 1 and
+// the one line said, no X error's report with it.
+TEST(RealWindow, EveryEndOfTheMissingFontBoxEndsTheProgramWithStatusOne) {
+  if (!OnPath("Xvfb") || !OnPath("openbox")) GTEST_SKIP() << "Xvfb or openbox is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  XTest xtest;
+  ASSERT_TRUE(xtest.ok()) << "libXtst could not be loaded";
+  const auto input_focus = x.Get<decltype(&XGetInputFocus)>("XGetInputFocus");
+  NoFontsConfig config;
+  if (!config.usable()) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  enum class Close { kReturn, kEscape, kAltF4, kDestroyed };
+  const std::pair<Close, const char*> ways[] = {
+      {Close::kReturn, "Return"},
+      {Close::kEscape, "Escape"},
+      {Close::kAltF4, "Alt+F4"},
+      {Close::kDestroyed, "its window destroyed by another client"},
+  };
+  const Program& program = kPrograms[2];
+  const fs::path path = platform_tests::BuildTree() / program.path;
+  for (bool managed : {false, true}) {
+    Session session(x, managed);
+    ASSERT_TRUE(session.ready()) << "no X server";
+    Display* d = session.display();
+    const auto key = [&](KeySym sym, Bool down) { xtest.Key(d, x.KeysymToKeycode(d, sym), down, CurrentTime); };
+    for (const auto& [close, name] : ways) {
+      const std::string what = std::string(name) + (managed ? ", under the manager" : ", in a kiosk session");
+      const pid_t pid = Spawn({path.string()}, session.name(), [&] { HideTheFonts(config.path()); });
+      const Window w = AwaitWindow(x, d, program.title);
+      Window box = 0;
+      if (w == 0 || !Await([&] { return (box = DialogOf(x, d, w)) != 0; })) {
+        Stop(pid);
+        ADD_FAILURE() << what << ": no box over the window; it said: " << Said(path.string());
+        continue;
+      }
+      if (close != Close::kDestroyed && !Await([&] {
+            Window focus = 0;
+            int revert = 0;
+            input_focus(d, &focus, &revert);
+            return focus == box;
+          })) {
+        Stop(pid);
+        ADD_FAILURE() << what << ": the box never had the keyboard";
+        continue;
+      }
+      switch (close) {
+        case Close::kReturn:
+        case Close::kEscape:
+          key(close == Close::kReturn ? XK_Return : XK_Escape, True);
+          key(close == Close::kReturn ? XK_Return : XK_Escape, False);
+          break;
+        case Close::kAltF4:
+          key(XK_Alt_L, True);
+          key(XK_F4, True);
+          key(XK_F4, False);
+          key(XK_Alt_L, False);
+          break;
+        case Close::kDestroyed: x.DestroyWindow(d, box); break;
+      }
+      x.Flush(d);
+      const int status = WaitFor(pid);
+      if (status == -1) Stop(pid);
+      EXPECT_EQ(status, 1) << what;
+      EXPECT_TRUE(Await([&] { return DialogOf(x, d, w) == 0; })) << what << ": the box stayed";
+      const std::string said = Said(path.string());
+      EXPECT_EQ(said.rfind("the program could not run: cannot find the font IPAGothic Regular", 0), 0u)
+          << what << "; it said: " << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << what << "; it said: " << said;
+    }
+  }
+  x.SetErrorHandler(previous);
 }
 
 // How many descriptors this process has open.
