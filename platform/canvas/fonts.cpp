@@ -55,13 +55,20 @@ class FontFiles {
   FontFiles(const FontFiles&) = delete;
   FontFiles& operator=(const FontFiles&) = delete;
 
-  // Every file is needed: one that cannot be found throws.
+  // nullptr for the bold face when it cannot be found (the caller emboldens the
+  // Gothic face instead, and it is said once); the other faces are needed.
   const Variant* Get(FileId file, bool bold, bool oblique) {
     Variant& v = variants_[file][bold][oblique];
     if (v.cairo != nullptr) return &v;
+    if (missing_[file]) return nullptr;
     const FoundFont found = FindFontFile(kFaceFiles[file]);
-    if (found.path.empty() || FT_New_Face(library_, found.path.c_str(), found.index, &v.ft) != 0)
-      throw std::runtime_error(MissingFontMessage(kFaceFiles[file]));
+    if (found.path.empty() || FT_New_Face(library_, found.path.c_str(), found.index, &v.ft) != 0) {
+      const std::string message = MissingFontMessage(kFaceFiles[file]);
+      if (file != kGothicBoldFile) throw std::runtime_error(message);
+      std::fprintf(stderr, "%s; bold kanji and kana are drawn as emboldened IPAGothic\n", message.c_str());
+      missing_[file] = true;
+      return nullptr;
+    }
     // Outlines only: an embedded bitmap would differ from the outline at some sizes.
     v.cairo = cairo_ft_font_face_create_for_ft_face(v.ft, FT_LOAD_NO_BITMAP);
     unsigned synth = (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) | (oblique ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0);
@@ -73,6 +80,7 @@ class FontFiles {
   FT_Library library_ = nullptr;
   // The faces live as long as the process: texts are drawn until its end.
   std::array<std::array<std::array<Variant, 2>, 2>, kFileCount> variants_{};
+  std::array<bool, kFileCount> missing_{};
 };
 
 FontFiles& Files() {
@@ -148,9 +156,10 @@ GlyphSource FindGlyph(const Font& font, char32_t cp) {
     if (index != 0) return {v->cairo, index, false};
   }
   if (font.face == Face::kGothic && font.bold && IsKanaOrKanji(cp)) {
-    const Variant* b = Files().Get(kGothicBoldFile, false, font.italic);
-    FT_UInt index = FT_Get_Char_Index(b->ft, cp);
-    if (index != 0) return {b->cairo, index, true, kBoldKanjiScale};
+    if (const Variant* b = Files().Get(kGothicBoldFile, false, font.italic)) {
+      FT_UInt index = FT_Get_Char_Index(b->ft, cp);
+      if (index != 0) return {b->cairo, index, true, kBoldKanjiScale};
+    }
   }
   const Variant* g = Files().Get(kGothicFile, font.bold, font.italic);
   FT_UInt index = FT_Get_Char_Index(g->ft, cp);

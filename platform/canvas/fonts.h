@@ -10,7 +10,7 @@
 // Other bold is Cairo's synthetic emboldening (IPAGothic has no bold file); italic
 // Gothic is the synthetic oblique. A character missing from the face in force is
 // drawn from IPAGothic. A face that cannot be found stops the program with a message
-// naming it and its package.
+// naming it and its package; the bold kanji fall back to emboldened IPAGothic.
 #include <cairo.h>
 
 #include <string>
@@ -52,7 +52,8 @@ std::string MissingFontMessage(const FaceFile& face);
 // Opens every font file the faces are drawn from, so that a broken install stops a
 // program as it starts, before its first page, and not in the middle of a lesson at
 // the first page that draws from the missing file. Throws std::runtime_error with
-// MissingFontMessage for the first file that cannot be found.
+// MissingFontMessage for the first needed file that cannot be found; a missing bold
+// kanji file is said on stderr, here, and the program runs on without it.
 void FindEveryFace();
 
 // The face and glyph that draw code point `cp` in `font` (with the fallback).

@@ -1259,11 +1259,12 @@ class NoFontsConfig {
 struct FontFamily {
   const char* name;
   const char* folder;
+  bool needed;  // false: the program says it is missing and runs on without it
 };
 const FontFamily kFontFamilies[] = {
-    {"IPAGothic", "/usr/share/fonts/opentype/ipafont-gothic"},
-    {"BIZ UDGothic", "/usr/share/fonts/truetype/bizud-gothic"},
-    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2"},
+    {"IPAGothic", "/usr/share/fonts/opentype/ipafont-gothic", true},
+    {"BIZ UDGothic", "/usr/share/fonts/truetype/bizud-gothic", false},
+    {"Liberation Serif", "/usr/share/fonts/truetype/liberation2", true},
 };
 
 // Closes the box as a window manager's close, or its OK button, would.
@@ -1321,8 +1322,9 @@ TEST(RealWindow, AMissingFontIsShownInABoxOverTheWindow) {
 // A font missing from a broken install is said as the program starts, whichever it
 // is: the technician who starts it sees the box, and a pupil never sees a page of a
 // lesson that would stop at the first page that draws from the missing font (the
-// serif faces are drawn first on a formula page, the bold kanji on the menu). Before
-// the box comes, the window has shown no picture.
+// serif faces are drawn first on a formula page). Before the box comes, the window
+// has shown no picture. The bold kanji alone are not needed: their absence is said
+// before the first page, which then shows, drawn with emboldened IPAGothic.
 TEST(RealWindow, AnyMissingFontIsSaidBeforeTheFirstPage) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   Xlib x;
@@ -1344,6 +1346,18 @@ TEST(RealWindow, AnyMissingFontIsSaidBeforeTheFirstPage) {
       if (w == 0 || !Await([&] { return (box = DialogOf(x, d, w)) != 0 || (pictured = PictureShown(x, d, w)); })) {
         Stop(pid);
         ADD_FAILURE() << what << ": no box over the window; it said: " << Said(path.string());
+        continue;
+      }
+      if (!family.needed) {
+        const std::string said = Said(path.string());
+        EXPECT_TRUE(pictured) << what << ": a box came for a font it can do without; it said: " << said;
+        EXPECT_EQ(said.rfind("cannot find the font " + std::string(family.name), 0), 0u) << what << "; it said: " << said;
+        EXPECT_NE(said.find("drawn as emboldened IPAGothic\n"), std::string::npos) << what << "; it said: " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << what << "; it said: " << said;
+        kill(pid, SIGTERM);
+        const int status = WaitFor(pid, kSignalDeadline);
+        if (status == -1) Stop(pid);
+        EXPECT_EQ(status, 0) << what;
         continue;
       }
       if (pictured) {
