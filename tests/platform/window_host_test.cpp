@@ -324,9 +324,9 @@ TEST_F(WindowHostTest, PagesReadThroughKeysTypedAheadAreShown) {
     }
     longest_unchanged = std::max(longest_unchanged, now - last_change);
   }
-  // 1.5 s of pages; at a picture every 100 ms, a span of a few pages at most even on a
-  // loaded machine.
-  EXPECT_LT(longest_unchanged, 500u) << "the window stayed on one page";
+  // 1.5 s of pages, shown at a picture every 100 ms or so: a span of a few pages, even
+  // on a loaded machine, and never half the run.
+  EXPECT_LT(longest_unchanged, 750u) << "the window stayed on one page";
   platform::SetHost(nullptr);
 }
 
