@@ -6,9 +6,10 @@
 // and the server may take the destruction first. Either way the server answers those
 // requests with an error that the window does not exist, and Xlib's default error
 // handler would end the program with status 1 and a report. This guard forgives
-// exactly those errors, for the windows it watches, and passes every other X error on
-// to the handler that was in force before the first guard. Any number of guards may
-// live at once, and go in any order.
+// exactly those errors, for the windows it watches, and the few that SDL's own
+// handling of a gone window brings about (see Forgives in the source), and passes
+// every other X error on to the handler that was in force before the first guard. Any
+// number of guards may live at once, and go in any order.
 #include <SDL.h>
 
 namespace platform {

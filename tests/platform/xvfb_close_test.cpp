@@ -1103,7 +1103,9 @@ TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
   XServer xvfb = StartXvfb("640x480x24");
   ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
   // kGoOn: no request from the second connection; the host draws and waits on.
-  enum class Request { kWakeUp, kMap, kZeroWidth, kGoOn };
+  // kQueryThenTranslate: as SDL answers a ConfigureNotify, the window's parent asked
+  // for and coordinates translated at once from what the query left (0 when it failed).
+  enum class Request { kWakeUp, kMap, kZeroWidth, kQueryThenTranslate, kGoOn };
   struct Case {
     const char* what;
     bool own_window;  // else a window no one made
@@ -1120,6 +1122,10 @@ TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
       {"a request to a window no one made", false, false, Request::kMap, 1, {"BadWindow", "X_MapWindow"}},
       {"a bad size for the host's window, there", true, false, Request::kZeroWidth, 1,
        {"BadValue", "X_ConfigureWindow"}},
+      {"a translation from an unset parent after the query for it failed", true, true,
+       Request::kQueryThenTranslate, 0, {}},
+      {"a translation from no window, its window there", true, false, Request::kQueryThenTranslate, 1,
+       {"BadWindow", "X_TranslateCoords"}},
   };
   for (const Case& c : cases) {
     int out[2];
@@ -1144,6 +1150,15 @@ TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
         }
         case Request::kMap: map(second, target); break;
         case Request::kZeroWidth: resize(second, target, 0, 10); break;
+        case Request::kQueryThenTranslate: {
+          Window root = 0, parent = 0, *children = nullptr, child = 0;
+          unsigned n = 0;
+          int left = 0, top = 0;
+          if (c.destroyed) x.QueryTree(second, target, &root, &parent, &children, &n);
+          if (children != nullptr) x.Free(children);
+          x.Translate(second, parent, x.DefaultRoot(second), 0, 0, &left, &top, &child);
+          break;
+        }
         case Request::kGoOn: break;
       }
       x.Sync(second, False);
