@@ -15,9 +15,11 @@
 namespace {
 
 int passed_on = 0;  // errors that reached the handler in force before the guards
+std::vector<unsigned long> passed_on_about;  // the resource each of them named
 
-int Count(Display*, XErrorEvent*) {
+int Count(Display*, XErrorEvent* error) {
   ++passed_on;
+  passed_on_about.push_back(error->resourceid);
   return 0;
 }
 
@@ -144,6 +146,38 @@ TEST(GoneWindowGuard, ForgivesWhatSdlsHandlingOfTheGoneWindowBringsAbout) {
     platform::GoneWindowGuard guard;
     guard.Watch(kFirst);
     EXPECT_EQ(Unforgiven(handlers.Current(), c.errors), c.unforgiven) << c.what;
+  }
+  handlers.set(outside);
+}
+
+// While the window to watch is being made its id is not known: errors that a window
+// does not exist wait until it is named, then are forgiven when about it (it is gone)
+// and passed on, as Xlib would have passed them, when not. Other errors pass at once.
+TEST(GoneWindowGuard, ErrorsWhileTheWindowIsMadeWaitForItsName) {
+  ErrorHandlers handlers;
+  ASSERT_NE(handlers.set, nullptr) << "libX11 could not be loaded";
+  const XErrorHandler outside = handlers.set(Count);
+  {
+    platform::GoneWindowGuard made_gone, made_whole;
+    made_gone.BeforeCreate();
+    EXPECT_EQ(Unforgiven(handlers.Current(), {{"the window being made, gone", BadWindow, kFirst, X_ChangeProperty},
+                                              {"another window gone", BadDrawable, kOther, X_CopyArea},
+                                              {"another error", BadValue, kFirst, X_ConfigureWindow}}),
+              "another error");
+    passed_on_about.clear();
+    made_gone.Watch(kFirst);
+    EXPECT_EQ(passed_on_about, std::vector<unsigned long>{kOther});
+    EXPECT_TRUE(made_gone.Gone());
+    // Once named, errors about the window go by the window.
+    EXPECT_EQ(Unforgiven(handlers.Current(), {{"the window, gone", BadWindow, kFirst, X_MapWindow},
+                                              {"another window gone", BadWindow, kOther, X_MapWindow}}),
+              "another window gone");
+
+    made_whole.BeforeCreate();
+    passed_on_about.clear();
+    made_whole.Watch(kSecond);
+    EXPECT_TRUE(passed_on_about.empty());
+    EXPECT_FALSE(made_whole.Gone());
   }
   handlers.set(outside);
 }
