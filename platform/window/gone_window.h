@@ -1,14 +1,16 @@
 #pragma once
 // The host's window can be gone while requests to it are still on their way. Another
-// client may destroy it (session and kiosk tools close windows so); and as the program
-// closes, SDL 2.26 on X11 wakes its own event wait by a client message sent through a
-// second connection to the X server while the window is destroyed through the first,
-// and the server may take the destruction first. Either way the server answers those
-// requests with an error that the window does not exist, and Xlib's default error
-// handler would end the program with status 1 and a report. This guard forgives
-// exactly those errors, for the windows it watches, and passes every other X error on
-// to the handler that was in force before the first guard. Any number of guards may
-// live at once, and go in any order.
+// client may destroy it (session and kiosk tools close windows so) at any moment, from
+// the moment it is made; and as the program closes, SDL 2.26 on X11 wakes its own
+// event wait by a client message sent through a second connection to the X server
+// while the window is destroyed through the first, and the server may take the
+// destruction first. Either way the server answers those requests with an error that
+// the window does not exist, and Xlib's default error handler would end the program
+// with status 1 and a report. This guard forgives exactly those errors, for the
+// windows it watches, and the few that SDL's own handling of a gone window brings
+// about (see Forgives in the source), and passes every other X error on to the
+// handler that was in force before the first guard. Any number of guards may live at
+// once, and go in any order.
 //
 // SDL shows its message box on X11 from a child process of the program's, with a
 // connection of its own, and the guards' handler is that process's too. Another
@@ -33,9 +35,19 @@ class GoneWindowGuard {
   GoneWindowGuard(const GoneWindowGuard&) = delete;
   GoneWindowGuard& operator=(const GoneWindowGuard&) = delete;
 
-  // The window whose end is forgiven (an X11 window; others are ignored).
+  // Just before SDL makes the window to watch. SDL makes requests to it before it is
+  // handed over, and another client may have destroyed it by then: until Watch names
+  // it, errors that a window does not exist are held back.
+  void BeforeCreate();
+  // The window whose end is forgiven (an X11 window; others are ignored), once SDL
+  // has made it and before it is shown: the errors held back since BeforeCreate are
+  // forgiven when they are about it and passed on when not. When the window is gone
+  // already, SDL, taking it for alive from queries that failed, would wait for good
+  // for it to be mapped: Gone says so first. Should it go later, while SDL waits for
+  // its map, SDL is handed that word.
   void Watch(SDL_Window* window);
-  // The same by its X11 window id.
+  // The same by its X11 window id, the errors held back settled by what the X server
+  // has said so far.
   void Watch(unsigned long x_window);
   // Every window that `display`, a connection of the host's own (not SDL's), asks
   // about: windows of other clients, which may go at any moment. There the refusal to
@@ -43,6 +55,9 @@ class GoneWindowGuard {
   void WatchConnection(_XDisplay* display);
   // True when `event` says the watched window has been destroyed (by anyone).
   bool Destroyed(const SDL_Event& event);
+  // True once the watched window is known to be destroyed: its destruction came as
+  // an event, or the X server said of a request to it that it does not exist.
+  bool Gone() const;
   // Just before SDL destroys `window`, the watched one. SDL hides a window before it
   // destroys it, and waits for the X server's word that it was unmapped; a window
   // already destroyed had that word long ago, and SDL, taking it for mapped from a
@@ -53,7 +68,8 @@ class GoneWindowGuard {
   friend struct GuardRegistry;
   unsigned long window_ = 0;  // 0: none yet
   _XDisplay* connection_ = nullptr;
-  bool destroyed_ = false;
+  bool making_ = false;  // between BeforeCreate and Watch
+  bool gone_ = false;
 };
 
 }  // namespace platform

@@ -111,18 +111,30 @@ WindowHost::WindowHost(const char* title) {
                  kLogicalWidth, kLogicalHeight};
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) place = usable;
+  // Made hidden and shown once watched: another client may destroy it from the moment
+  // it exists (see GoneWindowGuard::Watch).
+  gone_window_.BeforeCreate();
   window_ = SDL_CreateWindow(title, place.x, place.y, place.w, place.h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  gone_window_.Watch(window_);
   if (window_ == nullptr) {
     SDL_Quit();
     throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
   }
-  gone_window_.Watch(window_);
   // The X server's own events, among them the window's destruction by another client,
   // which SDL reports no other way.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  // A window gone already is not shown: the program ends at its first look at it.
+  if (!gone_window_.Gone()) SDL_ShowWindow(window_);
   SDL_SetWindowMinimumSize(window_, kLogicalWidth / 4, kLogicalHeight / 4);
   SDL_StartTextInput();
+}
+
+void WindowHost::EndIfGone() {
+  // A window destroyed by another client (session and kiosk tools close windows so)
+  // is closed as surely as by its close box. SDL knows nothing of a window gone while
+  // it was being made, and what it keeps of it is not to be drawn into.
+  if (gone_window_.Gone()) throw common::ProgramEnd{0};
 }
 
 WindowHost::~WindowHost() {
@@ -184,6 +196,7 @@ void WindowHost::Convert(const std::vector<Rect>& out) {
 }
 
 void WindowHost::Present() {
+  EndIfGone();
   last_present_ = SDL_GetTicks();
   if (needs_fit_) FitToWindow();
   if (surface_ == nullptr) return;
@@ -261,9 +274,7 @@ void WindowHost::Handle(const SDL_Event& event) {
       // Closing the window ends the program at once, from anywhere.
       throw common::ProgramEnd{0};
     case SDL_SYSWMEVENT:
-      // A window destroyed by another client (session and kiosk tools close windows
-      // so) is closed as surely as by its close box.
-      if (gone_window_.Destroyed(event)) throw common::ProgramEnd{0};
+      if (gone_window_.Destroyed(event)) EndIfGone();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -288,6 +299,7 @@ void WindowHost::Handle(const SDL_Event& event) {
 }
 
 void WindowHost::PumpEvents() {
+  EndIfGone();
   std::uint32_t now = SDL_GetTicks();
   if (now - last_pump_ < kPumpIntervalMs && last_pump_ != 0) return;
   last_pump_ = now;

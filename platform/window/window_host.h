@@ -50,6 +50,7 @@ class WindowHost : public CanvasHost {
   const SDL_Rect& area() const { return area_; }
 
  private:
+  void EndIfGone();  // throws common::ProgramEnd{0}
   void Handle(const SDL_Event& event);
   // Handles the events SDL has already taken from the display, without asking it for
   // more (each asking is a round of calls into the display's connection).

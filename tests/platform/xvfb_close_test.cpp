@@ -90,6 +90,9 @@ struct Xlib {
   decltype(&XSync) Sync = Get<decltype(&XSync)>("XSync");
   decltype(&XDestroyWindow) DestroyWindow = Get<decltype(&XDestroyWindow)>("XDestroyWindow");
   decltype(&XSelectInput) SelectInput = Get<decltype(&XSelectInput)>("XSelectInput");
+  decltype(&XPending) Pending = Get<decltype(&XPending)>("XPending");
+  decltype(&XNextEvent) NextEvent = Get<decltype(&XNextEvent)>("XNextEvent");
+  decltype(&XConnectionNumber) SocketOf = Get<decltype(&XConnectionNumber)>("XConnectionNumber");
   decltype(&XDisplayKeycodes) DisplayKeycodes = Get<decltype(&XDisplayKeycodes)>("XDisplayKeycodes");
   decltype(&XKeysymToKeycode) KeysymToKeycode = Get<decltype(&XKeysymToKeycode)>("XKeysymToKeycode");
   decltype(&XKeysymToString) KeysymToString = Get<decltype(&XKeysymToString)>("XKeysymToString");
@@ -731,6 +734,145 @@ std::string TestName(const ::testing::TestParamInfo<Program>& info) {
 
 INSTANTIATE_TEST_SUITE_P(RealWindow, EveryClose, ::testing::ValuesIn(kPrograms), TestName);
 
+// A program whose window is gone ends at its next look at the window: well within
+// this, were it not for a wait that lasts for good.
+constexpr seconds kDestroyedDeadline{10};
+// Each moment's tries: on the code before the window was watched from its making, two
+// failed all the moments but one, nearly every time.
+constexpr int kSightingRepeats = 2;
+
+// The moments of a window's appearance at which another client destroys it, each
+// the X server's word that it came.
+enum class Sighting { kCreated, kFramed, kMapped, kTitled };
+
+struct WindowSighting {
+  Sighting sighting;
+  const char* name;
+  bool managed;  // under a window manager, else in a kiosk session
+};
+
+const WindowSighting kSightings[] = {
+    {Sighting::kCreated, "as it is created, under the manager", true},
+    {Sighting::kFramed, "as the manager puts its frame around it", true},
+    {Sighting::kMapped, "as it is mapped, under the manager", true},
+    {Sighting::kTitled, "as its title can be found, under the manager", true},
+    {Sighting::kCreated, "as it is created, in a kiosk session", false},
+    {Sighting::kMapped, "as it is mapped, in a kiosk session", false},
+    {Sighting::kTitled, "as its title can be found, in a kiosk session", false},
+};
+
+// Waits up to `limit` for the next event on `d`, woken by the X server; false when
+// none came.
+bool NextEvent(Xlib& x, Display* d, XEvent& event, Clock::duration limit) {
+  for (const auto end = Clock::now() + limit; x.Pending(d) == 0;) {
+    const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd readable{x.SocketOf(d), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(left));
+  }
+  x.NextEvent(d, &event);
+  return true;
+}
+
+// True when `event` or what the X server says of `w` now shows that `sighting` came.
+bool Sighted(Xlib& x, Display* d, Window w, Sighting sighting, const XEvent* event) {
+  switch (sighting) {
+    case Sighting::kCreated: return true;
+    case Sighting::kFramed: {
+      if (event != nullptr) return event->type == ReparentNotify && event->xreparent.window == w;
+      Window root = 0, parent = 0, *children = nullptr;
+      unsigned n = 0;
+      if (x.QueryTree(d, w, &root, &parent, &children, &n) == 0) return false;
+      if (children != nullptr) x.Free(children);
+      return parent != root;
+    }
+    case Sighting::kMapped: {
+      if (event != nullptr) return event->type == MapNotify && event->xmap.window == w;
+      XWindowAttributes a{};
+      return x.GetAttributes(d, w, &a) != 0 && a.map_state != IsUnmapped;
+    }
+    case Sighting::kTitled: {
+      if (event != nullptr) return event->type == PropertyNotify && event->xproperty.window == w;
+      char* name = nullptr;
+      const bool named = x.FetchName(d, w, &name) != 0 && name != nullptr;
+      if (name != nullptr) x.Free(name);
+      return named;
+    }
+  }
+  return false;
+}
+
+// Starts the program and destroys its window from a connection of the test's own at
+// `sighting`; "" when the program then ended with status 0 and said nothing, else
+// what went wrong.
+std::string DestroyWhenSighted(Xlib& x, const Session& session, const Program& program, Sighting sighting) {
+  const fs::path path = platform_tests::BuildTree() / program.path;
+  Display* d = x.OpenDisplay(session.name().c_str());
+  if (d == nullptr) return "no connection of the test's own";
+  const Window root = x.DefaultRoot(d);
+  // The program's window is the first to come on the root after it starts: the
+  // manager makes its frame only once asked to map that window.
+  x.SelectInput(d, root, SubstructureNotifyMask);
+  x.Sync(d, False);
+  const pid_t pid = Spawn({path.string()}, session.name());
+  Window w = 0;
+  bool sighted = false;
+  XEvent event;
+  while (!sighted && NextEvent(x, d, event, kDeadline)) {
+    if (w == 0 && event.type == CreateNotify && event.xcreatewindow.parent == root &&
+        !event.xcreatewindow.override_redirect) {
+      w = event.xcreatewindow.window;
+      // What comes to the window itself from now on; what came before it was watched
+      // shows in what the server says of it.
+      x.SelectInput(d, w, StructureNotifyMask | PropertyChangeMask);
+      sighted = Sighted(x, d, w, sighting, nullptr);
+    } else if (w != 0) {
+      sighted = Sighted(x, d, w, sighting, &event);
+    }
+  }
+  if (!sighted) {
+    Stop(pid);
+    x.CloseDisplay(d);
+    return "the moment did not come; it said: " + Said(path.string());
+  }
+  x.DestroyWindow(d, w);
+  x.Sync(d, False);
+  std::string why = HowItEnded(pid, path, kDestroyedDeadline);
+  x.CloseDisplay(d);
+  return why;
+}
+
+class DestroyedAsItAppears : public ::testing::TestWithParam<Program> {};
+
+// Another client destroys the window at once, at every moment of its appearance the
+// X server reports, with a window manager and without: the program ends with status
+// 0 and says nothing. Each moment is tried several times: the harm depends on where
+// SDL is in its own handling of the window when the destruction reaches it.
+TEST_P(DestroyedAsItAppears, EndsTheProgramWithStatusZeroAndSaysNothing) {
+  const Program& program = GetParam();
+  if (!fs::exists(platform_tests::BuildTree() / program.path)) GTEST_SKIP() << "no " << program.path;
+  if (!OnPath("Xvfb") || !OnPath("openbox")) GTEST_SKIP() << "Xvfb or openbox is not installed";
+  Xlib x;
+  ASSERT_TRUE(x.ok()) << "libX11 could not be loaded";
+  const XErrorHandler previous = x.SetErrorHandler(IgnoreError);
+  {
+    Session managed(x, true), kiosk(x, false);
+    ASSERT_TRUE(managed.ready()) << "no X server with a window manager";
+    ASSERT_TRUE(kiosk.ready()) << "no X server";
+    for (const WindowSighting& s : kSightings) {
+      for (int attempt = 1; attempt <= kSightingRepeats; ++attempt) {
+        const std::string why = DestroyWhenSighted(x, s.managed ? managed : kiosk, program, s.sighting);
+        std::cout << program.title << " | destroyed " << s.name << " | " << attempt << " | "
+                  << (why.empty() ? "status 0, nothing said" : why) << "\n";
+        EXPECT_EQ(why, "") << "destroyed " << s.name << ", time " << attempt;
+      }
+    }
+  }
+  x.SetErrorHandler(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, DestroyedAsItAppears, ::testing::ValuesIn(kPrograms), TestName);
+
 // Whether process `pid` has handlers of its own for both SIGTERM and SIGINT.
 bool TakesTheSignals(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -1103,7 +1245,9 @@ TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
   XServer xvfb = StartXvfb("640x480x24");
   ASSERT_FALSE(xvfb.display.empty()) << "Xvfb did not start";
   // kGoOn: no request from the second connection; the host draws and waits on.
-  enum class Request { kWakeUp, kMap, kZeroWidth, kGoOn };
+  // kQueryThenTranslate: as SDL answers a ConfigureNotify, the window's parent asked
+  // for and coordinates translated at once from what the query left (0 when it failed).
+  enum class Request { kWakeUp, kMap, kZeroWidth, kQueryThenTranslate, kGoOn };
   struct Case {
     const char* what;
     bool own_window;  // else a window no one made
@@ -1120,6 +1264,10 @@ TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
       {"a request to a window no one made", false, false, Request::kMap, 1, {"BadWindow", "X_MapWindow"}},
       {"a bad size for the host's window, there", true, false, Request::kZeroWidth, 1,
        {"BadValue", "X_ConfigureWindow"}},
+      {"a translation from an unset parent after the query for it failed", true, true,
+       Request::kQueryThenTranslate, 0, {}},
+      {"a translation from no window, its window there", true, false, Request::kQueryThenTranslate, 1,
+       {"BadWindow", "X_TranslateCoords"}},
   };
   for (const Case& c : cases) {
     int out[2];
@@ -1144,6 +1292,15 @@ TEST(RealWindow, OnlyErrorsThatItsOwnWindowIsGoneAreForgiven) {
         }
         case Request::kMap: map(second, target); break;
         case Request::kZeroWidth: resize(second, target, 0, 10); break;
+        case Request::kQueryThenTranslate: {
+          Window root = 0, parent = 0, *children = nullptr, child = 0;
+          unsigned n = 0;
+          int left = 0, top = 0;
+          if (c.destroyed) x.QueryTree(second, target, &root, &parent, &children, &n);
+          if (children != nullptr) x.Free(children);
+          x.Translate(second, parent, x.DefaultRoot(second), 0, 0, &left, &top, &child);
+          break;
+        }
         case Request::kGoOn: break;
       }
       x.Sync(second, False);
