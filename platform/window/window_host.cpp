@@ -299,10 +299,12 @@ void WindowHost::Handle(const SDL_Event& event) {
 }
 
 void WindowHost::PumpEvents() {
-  EndIfGone();
+  // Called before every statement of a busy loop: the window's end is looked at no
+  // more often than the events are.
   std::uint32_t now = SDL_GetTicks();
   if (now - last_pump_ < kPumpIntervalMs && last_pump_ != 0) return;
   last_pump_ = now;
+  EndIfGone();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
 }

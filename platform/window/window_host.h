@@ -3,9 +3,10 @@
 // maximised, resizable and closable. The logical area is letterboxed into the window
 // at the display's real pixel resolution; the canvas's changed rectangles are filtered
 // straight into the window's own surface and only those rectangles are shown, when the
-// program waits, or at a steady pace while it reads keys typed ahead without waiting. Keys are normalised here, the one border between SDL's events and
-// the program's keys; where no window manager answers, Alt+F4 is the close box. A
-// window destroyed by another client ends the program as its close box does.
+// program waits, or at a steady pace while it reads keys typed ahead without waiting.
+// Keys are normalised here, the one border between SDL's events and the program's keys;
+// where no window manager answers, Alt+F4 is the close box. A window destroyed by
+// another client ends the program as its close box does.
 #include <SDL.h>
 
 #include <cstdint>
